@@ -1,0 +1,159 @@
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/operations.h"
+#include "engine/view.h"
+#include "platform/runtime.h"
+
+namespace korvesta {
+
+namespace {
+
+// The coefficient boxes of one Draw. Nothing can reach the boxes while a Draw
+// runs, so each box is read on the first sample and converted where the formula
+// first needs it; later samples take the same double.
+class Coefficients {
+public:
+    explicit Coefficients(const Platform& platform) : m_platform(platform) {}
+
+    void read(std::span<const TextBox> boxes) {
+        for (const TextBox box : boxes) slot(box).text = m_platform.controls.text(box);
+    }
+
+    double operator()(TextBox box) {
+        Slot& s = slot(box);
+        if (!s.converted) [[unlikely]] {
+            s.value = toDouble(box, s.text);
+            s.converted = true;
+        }
+        return s.value;
+    }
+
+private:
+    struct Slot {
+        std::string text;
+        double value = 0;
+        bool converted = false;
+    };
+    Slot& slot(TextBox box) { return m_slots[static_cast<std::size_t>(box)]; }
+
+    const Platform& m_platform;
+    std::array<Slot, textBoxCount> m_slots{};
+};
+
+// y for x, or no value where a power has none; each step checked.
+using Formula = std::optional<double> (*)(double x, Coefficients& k, const Checked& fp);
+
+std::optional<double> powerFormula(double x, Coefficients& k, const Checked& fp) {
+    using enum TextBox;
+    const double exponent = k(r);
+    double t = fp.mul(k(a), x);
+    t = fp.sub(t, k(bb));
+    const std::optional<double> p = power(t, exponent, x);
+    if (!p) return std::nullopt;
+    t = fp.mul(k(s), *p);
+    return fp.add(k(cc), t);
+}
+
+std::optional<double> modulusFormula(double x, Coefficients& k, const Checked& fp) {
+    using enum TextBox;
+    double t = fp.mul(k(d2), x);
+    t = std::fabs(fp.sub(t, k(d3)));
+    t = fp.mul(k(d1), t);
+    return fp.add(k(d4), t);
+}
+
+std::optional<double> rationalFormula(double x, Coefficients& k, const Checked& fp) {
+    using enum TextBox;
+    const double numerator = k(A1);
+    const double q = fp.div(numerator, fp.sub(x, k(A2)));
+    return fp.add(k(A3), q);
+}
+
+std::optional<double> polynomialFormula(double x, Coefficients& k, const Checked& fp) {
+    using enum TextBox;
+    const std::optional<double> p1 = power(x, k(b5), x);
+    if (!p1) return std::nullopt;
+    const double t1 = fp.mul(k(b3), *p1);
+    const double t2 = fp.mul(k(b2), x);
+    double u = fp.add(k(b1), t2);
+    u = fp.add(u, t1);
+    const std::optional<double> p2 = power(x, k(b6), x);
+    if (!p2) return std::nullopt;
+    const double t3 = fp.mul(k(b4), *p2);
+    return fp.add(t3, u);
+}
+
+struct Family {
+    std::int16_t PlotState::*colorIndex;
+    TextBox start;
+    TextBox end;
+    double step;
+    std::span<const TextBox> reads;  // the coefficient texts, in reading order
+    bool movesOffPole;                     // an x equal to A2 moves on by a whole unit
+    Formula formula;
+};
+
+using enum TextBox;
+constexpr std::array powerReads{a, bb, r, cc, s};
+constexpr std::array modulusReads{d2, d3, d4, d1};
+constexpr std::array rationalReads{A2, A3, A1};
+constexpr std::array polynomialReads{b2, b3, b5, b4, b6, b1};
+constexpr std::array poleBox{A2};
+
+constexpr Family powerFamily{&PlotState::powerColorIndex, N, M, 0.0001, powerReads, false, powerFormula};
+constexpr Family modulusFamily{&PlotState::modulusColorIndex, n2, m2, 0.0001, modulusReads, false, modulusFormula};
+constexpr Family rationalFamily{&PlotState::rationalColorIndex, n1, m1, 0.00007, rationalReads, true, rationalFormula};
+constexpr Family polynomialFamily{
+    &PlotState::polynomialColorIndex, n4, m4, 0.0001, polynomialReads, false, polynomialFormula};
+
+// Samples expected from start to end, for progress reports only.
+std::uint64_t expectedSamples(double start, double end, double step) {
+    const double n = std::floor((end - start) / step) + 1;
+    return n >= 0x1p63 ? std::uint64_t{1} << 63 : n >= 1 ? static_cast<std::uint64_t>(n) : 1;
+}
+
+// The one sampling procedure: from the domain start to its end at the family's
+// step, x advanced by repeated addition, one dot of width 3 per sample.
+void drawCurve(const Family& family, PlotState& state, Platform& platform) {
+    const double end = fieldValue(platform, family.end);
+    state.curX = fieldValue(platform, family.start);
+    const std::uint64_t total = expectedSamples(state.curX, end, family.step);
+
+    Coefficients k(platform);
+    const Color color = paletteColor(state.*family.colorIndex);
+    std::uint64_t done = 0;
+    while (!(state.curX > end)) {
+        const bool first = done == 0;
+        if (family.movesOffPole) {
+            if (first) k.read(poleBox);
+            if (k(A2) == state.curX) state.curX = Checked{state.curX}.add(state.curX, 1);
+        }
+        if (first) {
+            platform.surface.setDrawWidth(3);
+            k.read(family.reads);
+        }
+        const Checked fp{state.curX};
+        if (const std::optional<double> y = family.formula(state.curX, k, fp)) {
+            state.curY = *y;
+            platform.surface.pset(toSingle(state.curX), toSingle(state.curY), color);
+        }
+        const double next = fp.add(state.curX, family.step);
+        if (next == state.curX) throw Error::noProgress(Counter::sample, state.curX);
+        state.curX = next;
+        if (++done % drawProgressInterval == 0 && !platform.host.drawProgress(done, total))
+            throw Error(ErrorKind::cancelled);
+    }
+}
+
+}  // namespace
+
+void drawPowerCurve(PlotState& state, Platform& platform) { drawCurve(powerFamily, state, platform); }
+void drawRationalCurve(PlotState& state, Platform& platform) { drawCurve(rationalFamily, state, platform); }
+void drawModulusCurve(PlotState& state, Platform& platform) { drawCurve(modulusFamily, state, platform); }
+void drawPolynomialCurve(PlotState& state, Platform& platform) { drawCurve(polynomialFamily, state, platform); }
+
+}  // namespace korvesta

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace korvesta {
+
+// What kind of run-time error ended an operation.
+enum class ErrorKind {
+    overflow,       // a 16-bit flag or palette index left the signed 16-bit range
+    floatingPoint,  // an invalid operation, a division by zero or an overflow; see FloatFault
+    conversion,     // a box's text is not a number; see ConversionFault
+    platform,       // the surface or a control reported a failure
+    noProgress,     // a counter stopped advancing: its step is lost in its magnitude
+    cancelled,      // the user stopped a long Draw; shown to nobody
+};
+
+enum class FloatFault {
+    invalidOperation,
+    divisionByZero,
+    overflow,
+};
+
+enum class ConversionFault {
+    notANumber,     // empty, letters, stray signs, trailing characters, inf, nan, hex
+    decimalComma,   // a comma or Arabic comma where a decimal point belongs
+    outOfRange,     // beyond the largest double
+};
+
+// What the platform could not do, for ErrorKind::platform.
+enum class PlatformFault {
+    viewWithoutArea,  // a view whose width or height rounds to nothing, or is not finite
+    paletteIndex,     // a palette index outside 0 to 15
+    control,          // a control or the window refused a call
+};
+
+// Which loop stopped advancing, for ErrorKind::noProgress.
+enum class Counter {
+    sample,    // the x of a Draw: the domain is too wide for the step
+    gridLine,  // the grid's line counter: the view centre is too far out for unit lines
+};
+
+// The one error type of the program. The engine never catches it; the window
+// turns it into a message that names what went wrong and where.
+class Error : public std::exception {
+public:
+    explicit Error(ErrorKind kind) : m_kind(kind) {}
+
+    static Error conversion(TextBox box, std::string text, ConversionFault fault);
+    static Error floatingPoint(FloatFault fault, std::optional<double> x);
+    static Error noProgress(Counter counter, double at);
+    static Error platform(PlatformFault fault, std::string detail);
+
+    [[nodiscard]] ErrorKind kind() const { return m_kind; }
+    // conversion: the box and its text as read
+    [[nodiscard]] std::optional<TextBox> box() const { return m_box; }
+    [[nodiscard]] const std::string& text() const { return m_text; }
+    [[nodiscard]] ConversionFault conversionFault() const { return m_conversionFault; }
+    // floatingPoint: which fault, and the x of the sample where it arose if any
+    [[nodiscard]] FloatFault floatFault() const { return m_floatFault; }
+    [[nodiscard]] std::optional<double> x() const { return m_x; }
+    // noProgress: which counter, at which value (in x())
+    [[nodiscard]] Counter counter() const { return m_counter; }
+    // platform: what failed; text() holds the platform's own detail
+    [[nodiscard]] PlatformFault platformFault() const { return m_platformFault; }
+
+    // A short English summary for logs and test failures; users see the window's Arabic text.
+    [[nodiscard]] const char* what() const noexcept override;
+
+private:
+    ErrorKind m_kind;
+    std::optional<TextBox> m_box;
+    std::string m_text;
+    ConversionFault m_conversionFault = ConversionFault::notANumber;
+    FloatFault m_floatFault = FloatFault::invalidOperation;
+    Counter m_counter = Counter::sample;
+    PlatformFault m_platformFault = PlatformFault::control;
+    std::optional<double> m_x;
+    mutable std::string m_what;
+};
+
+}  // namespace korvesta

@@ -1,0 +1,160 @@
+#include "platform/qt/canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/error.h"
+#include "platform/qt/color.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr QSize designSize{896, 576};
+
+QRgb toRgb(Color color) { return toQColor(color).rgb(); }
+
+// Clips the segment p0-p1 to the box [lo, hi] in both coordinates (Liang-Barsky).
+// False when nothing of it lies inside.
+bool clip(double& x0, double& y0, double& x1, double& y1, double lo, double hiX, double hiY) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, x0 - lo) || !edge(dx, hiX - x0) || !edge(-dy, y0 - lo) || !edge(dy, hiY - y0)) return false;
+    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = nx0;
+    y0 = ny0;
+    return true;
+}
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent), m_back(qRgb(255, 255, 255)) {
+    setLayoutDirection(Qt::LeftToRight);  // the drawing is never mirrored
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(designSize);
+    ensureImage(designSize);
+}
+
+void Canvas::ensureImage(QSize logical) {
+    const double ratio = devicePixelRatioF();
+    const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
+                       static_cast<int>(std::ceil(logical.height() * ratio)));
+    if (!m_image.isNull() && ratio == m_ratio && m_image.width() >= wanted.width() &&
+        m_image.height() >= wanted.height())
+        return;
+    // Grow only, so that shrinking and enlarging again keeps what was drawn.
+    QImage old = ratio == m_ratio || m_image.isNull()
+                     ? m_image
+                     : m_image.scaled(m_image.size() * (ratio / m_ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage grown(wanted.expandedTo(old.size()), QImage::Format_RGB32);
+    grown.fill(m_back);
+    if (!old.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, old);
+    }
+    m_image = std::move(grown);
+    m_image.setDevicePixelRatio(ratio);
+    m_ratio = ratio;
+}
+
+void Canvas::changed() {
+    if (!m_updatePending) {
+        m_updatePending = true;
+        update();
+    }
+}
+
+void Canvas::scale(double x1, double y1, double x2, double y2) {
+    const double columns = std::max(width(), 1), rows = std::max(height(), 1);
+    const double perColumn = (x2 - x1) / columns, perRow = (y2 - y1) / rows;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(perColumn) || !std::isfinite(perRow) ||
+        perColumn == 0 || perRow == 0)
+        throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
+    m_left = x1;
+    m_top = y1;
+    m_unitsPerColumn = perColumn;
+    m_unitsPerRow = perRow;
+}
+
+void Canvas::pset(float x, float y, Color color) {
+    const double cx = column(x), cy = row(y);
+    const double w = m_width;
+    const double logicalWidth = m_image.width() / m_ratio, logicalHeight = m_image.height() / m_ratio;
+    if (!(cx > -w && cx < logicalWidth + w && cy > -w && cy < logicalHeight + w)) return;  // also NaN
+    // The w by w square of logical pixels centred on the pixel that holds the point.
+    const double left = std::floor(cx) - (m_width - 1) / 2, top = std::floor(cy) - (m_width - 1) / 2;
+    const int x0 = std::max(0, static_cast<int>(std::lround(left * m_ratio)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(top * m_ratio)));
+    const int x1 = std::min(m_image.width(), static_cast<int>(std::lround((left + w) * m_ratio)));
+    const int y1 = std::min(m_image.height(), static_cast<int>(std::lround((top + w) * m_ratio)));
+    if (x0 >= x1 || y0 >= y1) return;
+    const QRgb rgb = toRgb(color);
+    for (int j = y0; j < y1; ++j) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(j));
+        std::fill(line + x0, line + x1, rgb);
+    }
+    changed();
+}
+
+void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
+    double c0 = column(x1), r0 = row(y1), c1 = column(x2), r1 = row(y2);
+    if (!std::isfinite(c0) || !std::isfinite(r0) || !std::isfinite(c1) || !std::isfinite(r1)) return;
+    // Whole pixels: both ends are the pixels that hold the end points.
+    const double margin = m_width + 1;
+    if (!clip(c0, r0, c1, r1, -margin, m_image.width() / m_ratio + margin, m_image.height() / m_ratio + margin))
+        return;
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(toQColor(color), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLine(QPointF(std::floor(c0) + 0.5, std::floor(r0) + 0.5), QPointF(std::floor(c1) + 0.5, std::floor(r1) + 0.5));
+    changed();
+}
+
+void Canvas::cls() {
+    m_image.fill(m_back);
+    changed();
+}
+
+void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, 64); }
+
+void Canvas::setBackColor(Color color) {
+    // Every pixel of the old back colour takes the new one, so the drawing stays.
+    const QRgb back = toRgb(color);
+    if (back != m_back) {
+        for (int j = 0; j < m_image.height(); ++j) {
+            QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(j));
+            std::replace(line, line + m_image.width(), m_back, back);
+        }
+        m_back = back;
+    }
+    changed();
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    m_updatePending = false;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_image, QRectF(QPointF(event->rect().topLeft()) * m_ratio, QSizeF(event->rect().size()) * m_ratio));
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    ensureImage(size());
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace korvesta

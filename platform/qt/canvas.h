@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/surface.h"
+
+namespace korvesta {
+
+// The drawing surface on Qt: everything is drawn into a retained image, which
+// survives repaints, covering and resizing. Widths are in logical pixels; the
+// image follows the device pixel ratio.
+class Canvas : public QWidget, public Surface {
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    void scale(double x1, double y1, double x2, double y2) override;
+    void pset(float x, float y, Color color) override;
+    void line(float x1, float y1, float x2, float y2, Color color) override;
+    void cls() override;
+    void setDrawWidth(std::int16_t width) override;
+    void setBackColor(Color color) override;
+
+    // The retained drawing, in device pixels; at least as large as the widget.
+    [[nodiscard]] const QImage& image() const { return m_image; }
+    [[nodiscard]] QRgb backColor() const { return m_back; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A user coordinate as a logical pixel column or row, before flooring.
+    [[nodiscard]] double column(double x) const { return (x - m_left) / m_unitsPerColumn; }
+    [[nodiscard]] double row(double y) const { return (y - m_top) / m_unitsPerRow; }
+    void ensureImage(QSize logical);
+    void changed();
+
+    QImage m_image;
+    double m_ratio = 1;        // device pixels per logical pixel
+    double m_left = 0;         // user x at the left edge
+    double m_top = 0;          // user y at the top edge
+    double m_unitsPerColumn = 1;
+    double m_unitsPerRow = -1;  // negative: y grows upwards
+    int m_width = 1;           // pen width in logical pixels
+    QRgb m_back;
+    bool m_updatePending = false;
+};
+
+}  // namespace korvesta

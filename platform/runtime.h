@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/error.h"
+
+namespace korvesta {
+
+// Result of the text-to-double conversion: a finite double, or why there is none.
+struct Parsed {
+    std::optional<double> value;
+    ConversionFault fault = ConversionFault::notANumber;
+};
+
+// Converts a UTF-8 text to a double. Surrounding white space and direction marks
+// are ignored; the sign may be +, - or U+2212; digits may be ASCII, Arabic-Indic or
+// Extended Arabic-Indic; the decimal point is '.' or U+066B; an exponent e or E
+// may follow. A value below the smallest double gives the nearest double.
+[[nodiscard]] Parsed parseNumber(std::string_view text);
+
+// The conversion as the engine uses it: throws Error of kind conversion naming the box.
+[[nodiscard]] double toDouble(TextBox box, std::string_view text);
+
+// base raised to exponent, for finite operands. No value where the power has no
+// real result (negative base, fractional exponent) or no finite one (zero base,
+// negative exponent); throws the floating-point overflow where a real result
+// exists but exceeds the double range.
+[[nodiscard]] std::optional<double> power(double base, double exponent, double x);
+
+// Palette lookup: index 0 to 15 in IRGB order, as 0x00BBGGRR.
+[[nodiscard]] Color paletteColor(std::int16_t index);
+
+// Checked 16-bit arithmetic: throws Error of kind overflow instead of wrapping.
+[[nodiscard]] std::int16_t add16(std::int16_t a, std::int16_t b);
+[[nodiscard]] std::int16_t sub16(std::int16_t a, std::int16_t b);
+
+// The counted-loop test: go on while the counter has not passed the end in the
+// direction of the step.
+[[nodiscard]] constexpr bool loopGoesOn(double counter, double end, double step) {
+    return step >= 0 ? !(counter > end) : !(counter < end);
+}
+
+// Floating-point checks. Every operand is finite, so a result that is not finite
+// is a fault: NaN an invalid operation, an infinity an overflow (or a division by
+// zero, for a quotient with a zero divisor). x is the sample where it arose, if any.
+[[noreturn]] void raiseFloatFault(double result, std::optional<double> x, bool division = false);
+
+struct Checked {
+    std::optional<double> x;  // the sample being computed, for the error message
+
+    [[nodiscard]] double check(double v) const {
+        if (!std::isfinite(v)) [[unlikely]]
+            raiseFloatFault(v, x);
+        return v;
+    }
+    [[nodiscard]] double add(double a, double b) const { return check(a + b); }
+    [[nodiscard]] double sub(double a, double b) const { return check(a - b); }
+    [[nodiscard]] double mul(double a, double b) const { return check(a * b); }
+    [[nodiscard]] double div(double a, double b) const {
+        const double q = a / b;
+        if (!std::isfinite(q)) [[unlikely]]
+            raiseFloatFault(q, x, b == 0);
+        return q;
+    }
+};
+
+}  // namespace korvesta
