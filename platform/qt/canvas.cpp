@@ -16,30 +16,25 @@ constexpr QSize designSize{896, 576};
 
 QRgb toRgb(Color color) { return toQColor(color).rgb(); }
 
-// Clips the segment p0-p1 to the box [lo, hi] in both coordinates (Liang-Barsky).
-// False when nothing of it lies inside.
+// Clips the segment (x0, y0)-(x1, y1) to the box lo..hiX by lo..hiY, one edge at a
+// time; a clipped end lands exactly on its edge, so that far ends lose no precision.
+// False when nothing of the segment lies inside.
 bool clip(double& x0, double& y0, double& x1, double& y1, double lo, double hiX, double hiY) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
+    // Keeps the part with a >= edge (sign +1) or a <= edge (sign -1).
+    const auto edge = [](double& a0, double& b0, double& a1, double& b1, double edgeAt, double sign) {
+        const bool in0 = sign * (a0 - edgeAt) >= 0, in1 = sign * (a1 - edgeAt) >= 0;
+        if (!in0 && !in1) return false;
+        if (!in0) {
+            b0 += (b1 - b0) * ((edgeAt - a0) / (a1 - a0));
+            a0 = edgeAt;
+        } else if (!in1) {
+            b1 += (b0 - b1) * ((edgeAt - a1) / (a0 - a1));
+            a1 = edgeAt;
         }
         return true;
     };
-    if (!edge(-dx, x0 - lo) || !edge(dx, hiX - x0) || !edge(-dy, y0 - lo) || !edge(dy, hiY - y0)) return false;
-    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = nx0;
-    y0 = ny0;
-    return true;
+    return edge(x0, y0, x1, y1, lo, 1) && edge(x0, y0, x1, y1, hiX, -1) && edge(y0, x0, y1, x1, lo, 1) &&
+           edge(y0, x0, y1, x1, hiY, -1);
 }
 
 }  // namespace

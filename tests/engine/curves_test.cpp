@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/operations.h"
+#include "tests/engine/recording_platform.h"
+
+namespace korvesta::test {
+namespace {
+
+using enum TextBox;
+
+class CurvesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform p = rec.platform();
+        initPlotState(state, p);
+        rec.log.clear();
+        rec.reads.clear();
+        rec.scales.clear();
+    }
+    void run(Operation op) {
+        Platform p = rec.platform();
+        op(state, p);
+    }
+    Error runFailing(Operation op) {
+        try {
+            run(op);
+        } catch (const Error& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no error";
+        return Error(ErrorKind::platform);
+    }
+
+    RecordingPlatform rec;
+    PlotState state;
+};
+
+struct DefaultDraw {
+    Operation op;
+    std::size_t points;
+    double lastX;
+    double lastY;
+};
+
+TEST_F(CurvesTest, DefaultDrawsPlotEverySampleUpToTheAccumulatedEnd) {
+    const double last = 4.999900000003372;
+    for (const DefaultDraw& d : {
+             DefaultDraw{drawPowerCurve, 100000, last, last * last},
+             DefaultDraw{drawModulusCurve, 100000, last, last},
+             DefaultDraw{drawPolynomialCurve, 100000, last, std::pow(last, 3) + (1 + last + std::pow(last, 2))},
+             DefaultDraw{drawRationalCurve, 142858, 4.9999900000019215, 1 / 4.9999900000019215},
+         }) {
+        rec.dots.clear();
+        run(d.op);
+        ASSERT_EQ(rec.dots.size(), d.points);
+        EXPECT_EQ(rec.dots.front().x, -5.0f);
+        EXPECT_EQ(rec.dots.back().x, static_cast<float>(d.lastX));
+        EXPECT_EQ(state.curY, d.lastY);
+        if (d.op != drawRationalCurve) {
+            EXPECT_EQ(state.curX, 5.0000000000033715);
+        }
+        EXPECT_EQ(rec.dots.back().width, 3);
+        EXPECT_EQ(rec.dots.back().color, paletteColor(0));
+    }
+}
+
+TEST_F(CurvesTest, XAdvancesByRepeatedAddition) {
+    rec.setText(N, "0");
+    rec.setText(M, "1");
+    run(drawPowerCurve);
+    ASSERT_EQ(rec.dots.size(), 10001u);
+    EXPECT_EQ(state.curY, 0.9999999999999062 * 0.9999999999999062);
+}
+
+TEST_F(CurvesTest, RationalPointsNearestThePoleArePlottedAsComputed) {
+    run(drawRationalCurve);
+    bool left = false, right = false;
+    for (const auto& dot : rec.dots) {
+        left |= dot.x == static_cast<float>(-3.999999903905429e-05) && dot.y == static_cast<float>(-25000.000600591084);
+        right |= dot.x == static_cast<float>(3.0000000960945703e-05) && dot.y == static_cast<float>(33333.33226561592);
+    }
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(right);
+}
+
+TEST_F(CurvesTest, RationalXOnThePoleMovesOnByAWholeUnit) {
+    rec.setText(n1, "0");
+    run(drawRationalCurve);
+    ASSERT_GE(rec.dots.size(), 2u);
+    EXPECT_EQ(rec.dots[0].x, 1.0f);
+    EXPECT_EQ(rec.dots[0].y, 1.0f);
+    EXPECT_EQ(rec.dots[1].x, 1.00007f);
+}
+
+TEST_F(CurvesTest, RationalOnePointDomainOnThePolePlotsOutsideTheDomain) {
+    rec.setText(n1, "0");
+    rec.setText(m1, "0");
+    rec.setText(A1, "2");
+    rec.setText(A3, "0.5");
+    run(drawRationalCurve);
+    ASSERT_EQ(rec.dots.size(), 1u);
+    EXPECT_EQ(rec.dots[0].x, 1.0f);
+    EXPECT_EQ(rec.dots[0].y, 2.5f);
+}
+
+TEST_F(CurvesTest, EmptyDomainReadsNoCoefficientAndTouchesNothing) {
+    rec.setText(N, "3");
+    rec.setText(M, "2");
+    rec.setText(a, "");  // would fail if read
+    state.curY = 7;
+    run(drawPowerCurve);
+    EXPECT_TRUE(rec.dots.empty());
+    EXPECT_TRUE(rec.log.empty());
+    EXPECT_EQ(state.curX, 3);
+    EXPECT_EQ(state.curY, 7);
+    EXPECT_EQ(rec.reads, (std::vector<TextBox>{M, N}));
+}
+
+TEST_F(CurvesTest, OnePointDomain) {
+    rec.setText(n2, "2.5");
+    rec.setText(m2, "2.5");
+    run(drawModulusCurve);
+    ASSERT_EQ(rec.dots.size(), 1u);
+    EXPECT_EQ(rec.dots[0].x, 2.5f);
+}
+
+struct FailingBox {
+    Operation op;
+    TextBox box;
+    bool widthSet;  // the pen width was set before the error
+};
+
+TEST_F(CurvesTest, ConversionErrorsArisewhereTheBoxIsConverted) {
+    for (const FailingBox& f : {
+             FailingBox{drawPowerCurve, M, false}, FailingBox{drawPowerCurve, N, false},
+             FailingBox{drawPowerCurve, a, true}, FailingBox{drawPowerCurve, cc, true},
+             FailingBox{drawRationalCurve, A2, false}, FailingBox{drawRationalCurve, A1, true},
+             FailingBox{drawModulusCurve, d4, true}, FailingBox{drawPolynomialCurve, b6, true},
+         }) {
+        RecordingPlatform fresh;
+        rec = fresh;
+        state.curX = 42;
+        rec.setText(f.box, "abc");
+        const Error e = runFailing(f.op);
+        EXPECT_EQ(e.kind(), ErrorKind::conversion);
+        EXPECT_EQ(e.box(), f.box);
+        EXPECT_EQ(e.text(), "abc");
+        EXPECT_TRUE(rec.dots.empty());
+        EXPECT_EQ(rec.width == 3, f.widthSet) << textBoxName(f.box);
+        if (f.box == M || f.box == N) {
+            EXPECT_EQ(state.curX, 42);
+        }
+    }
+}
+
+TEST_F(CurvesTest, FirstFaultingConversionInEvaluationOrderWins) {
+    // The power curve converts r before a, and a before bb.
+    rec.setText(a, "x");
+    rec.setText(r, "y");
+    EXPECT_EQ(runFailing(drawPowerCurve).box(), r);
+    // A floating-point fault in a·x comes before bb is converted.
+    rec.setText(r, "2");
+    rec.setText(a, "1e308");
+    rec.setText(bb, "bad");
+    const Error e = runFailing(drawPowerCurve);
+    EXPECT_EQ(e.kind(), ErrorKind::floatingPoint);
+    EXPECT_EQ(e.floatFault(), FloatFault::overflow);
+    EXPECT_EQ(e.x(), -5.0);
+}
+
+TEST_F(CurvesTest, FloatingPointFaultStopsBeforeThePointAndKeepsEarlierOnes) {
+    // y = 1e308·x² + 0 overflows once x² exceeds about 1.8.
+    rec.setText(s, "1e308");
+    rec.setText(N, "1");
+    rec.setText(M, "2");
+    const Error e = runFailing(drawPowerCurve);
+    EXPECT_EQ(e.kind(), ErrorKind::floatingPoint);
+    EXPECT_EQ(e.floatFault(), FloatFault::overflow);
+    ASSERT_FALSE(rec.dots.empty());
+    EXPECT_LT(rec.dots.back().x, 1.35f);
+    EXPECT_GT(*e.x(), 1.34);
+    EXPECT_TRUE(std::isfinite(state.curY));
+}
+
+TEST_F(CurvesTest, PowerWithoutRealValueSkipsTheSample) {
+    rec.setText(r, "0.5");
+    run(drawPowerCurve);
+    ASSERT_EQ(rec.dots.size(), 50000u);  // x from about 0.0001 to 4.9999
+    EXPECT_GT(rec.dots.front().x, 0.0f);
+    // Zero base with a negative exponent has no finite value either.
+    rec.dots.clear();
+    rec.setText(r, "-1");
+    rec.setText(N, "0");
+    rec.setText(M, "0.00025");
+    run(drawPowerCurve);
+    EXPECT_EQ(rec.dots.size(), 2u);
+}
+
+TEST_F(CurvesTest, AxTooWideForTheStepEndsWithAnError) {
+    rec.setText(N, "1e13");
+    rec.setText(M, "2e13");
+    const Error e = runFailing(drawPowerCurve);
+    EXPECT_EQ(e.kind(), ErrorKind::noProgress);
+    EXPECT_EQ(e.counter(), Counter::sample);
+    EXPECT_EQ(rec.dots.size(), 1u);
+}
+
+TEST_F(CurvesTest, ProgressIsReportedAndCanStopTheDraw) {
+    rec.stopAfter = 65536;
+    const Error e = runFailing(drawPowerCurve);
+    EXPECT_EQ(e.kind(), ErrorKind::cancelled);
+    EXPECT_EQ(rec.dots.size(), 65536u);
+    ASSERT_EQ(rec.progress.size(), 1u);
+    EXPECT_EQ(rec.progress[0].first, 65536u);
+    EXPECT_EQ(rec.progress[0].second, 100001u);
+}
+
+TEST_F(CurvesTest, CoefficientTextsAreReadInFormulaOrderOnce) {
+    rec.setText(N, "0");
+    rec.setText(M, "0.001");
+    run(drawPolynomialCurve);
+    EXPECT_EQ(rec.reads, (std::vector<TextBox>{m4, n4, b2, b3, b5, b4, b6, b1}));
+    rec.reads.clear();
+    run(drawRationalCurve);
+    EXPECT_EQ(rec.reads, (std::vector<TextBox>{m1, n1, A2, A2, A3, A1}));
+}
+
+TEST_F(CurvesTest, DrawsOverlayAndUseTheirFamilysColour) {
+    state.modulusColorIndex = 4;
+    run(drawPowerCurve);
+    run(drawModulusCurve);
+    ASSERT_EQ(rec.dots.size(), 200000u);
+    EXPECT_EQ(rec.dots.front().color, paletteColor(0));
+    EXPECT_EQ(rec.dots.back().color, paletteColor(4));
+    EXPECT_TRUE(rec.scales.empty());
+}
+
+}  // namespace
+}  // namespace korvesta::test
