@@ -142,14 +142,6 @@ double toDouble(TextBox box, std::string_view text) {
     return *parsed.value;
 }
 
-std::optional<double> power(double base, double exponent, double x) {
-    const double p = std::pow(base, exponent);
-    if (std::isfinite(p)) [[likely]]
-        return p;
-    if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result
-    raiseFloatFault(p, x);
-}
-
 Color paletteColor(std::int16_t index) {
     static constexpr std::array<Color, 16> palette = {
         0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,

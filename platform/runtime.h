@@ -30,7 +30,7 @@ struct Parsed {
 // real result (negative base, fractional exponent) or no finite one (zero base,
 // negative exponent); throws the floating-point overflow where a real result
 // exists but exceeds the double range.
-[[nodiscard]] std::optional<double> power(double base, double exponent, double x);
+[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x);
 
 // Palette lookup: index 0 to 15 in IRGB order, as 0x00BBGGRR.
 [[nodiscard]] Color paletteColor(std::int16_t index);
@@ -68,5 +68,13 @@ struct Checked {
         return q;
     }
 };
+
+std::optional<double> power(double base, double exponent, double x) {
+    const double p = std::pow(base, exponent);
+    if (std::isfinite(p)) [[likely]]
+        return p;
+    if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result
+    raiseFloatFault(p, x);
+}
 
 }  // namespace korvesta

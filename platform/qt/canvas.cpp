@@ -16,6 +16,12 @@ constexpr QSize designSize{896, 576};
 
 QRgb toRgb(Color color) { return toQColor(color).rgb(); }
 
+// floor for a value well inside the int range, without a library call.
+int floorToInt(double v) {
+    const int t = static_cast<int>(v);
+    return t > v ? t - 1 : t;
+}
+
 // Clips the segment (x0, y0)-(x1, y1) to the box lo..hiX by lo..hiY, one edge at a
 // time; a clipped end lands exactly on its edge, so that far ends lose no precision.
 // False when nothing of the segment lies inside.
@@ -66,6 +72,8 @@ void Canvas::ensureImage(QSize logical) {
     m_image = std::move(grown);
     m_image.setDevicePixelRatio(ratio);
     m_ratio = ratio;
+    m_logicalWidth = m_image.width() / ratio;
+    m_logicalHeight = m_image.height() / ratio;
 }
 
 void Canvas::changed() {
@@ -90,21 +98,38 @@ void Canvas::scale(double x1, double y1, double x2, double y2) {
 void Canvas::pset(float x, float y, Color color) {
     const double cx = column(x), cy = row(y);
     const double w = m_width;
-    const double logicalWidth = m_image.width() / m_ratio, logicalHeight = m_image.height() / m_ratio;
-    if (!(cx > -w && cx < logicalWidth + w && cy > -w && cy < logicalHeight + w)) return;  // also NaN
+    if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
     // The w by w square of logical pixels centred on the pixel that holds the point.
-    const double left = std::floor(cx) - (m_width - 1) / 2, top = std::floor(cy) - (m_width - 1) / 2;
-    const int x0 = std::max(0, static_cast<int>(std::lround(left * m_ratio)));
-    const int y0 = std::max(0, static_cast<int>(std::lround(top * m_ratio)));
-    const int x1 = std::min(m_image.width(), static_cast<int>(std::lround((left + w) * m_ratio)));
-    const int y1 = std::min(m_image.height(), static_cast<int>(std::lround((top + w) * m_ratio)));
+    const int half = (m_width - 1) / 2;
+    int x0 = floorToInt(cx) - half, y0 = floorToInt(cy) - half;
+    int x1 = x0 + m_width, y1 = y0 + m_width;
+    if (m_ratio != 1) {
+        x0 = static_cast<int>(std::lround(x0 * m_ratio));
+        y0 = static_cast<int>(std::lround(y0 * m_ratio));
+        x1 = static_cast<int>(std::lround(x1 * m_ratio));
+        y1 = static_cast<int>(std::lround(y1 * m_ratio));
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, m_image.width());
+    y1 = std::min(y1, m_image.height());
     if (x0 >= x1 || y0 >= y1) return;
-    const QRgb rgb = toRgb(color);
+    const QRgb rgb = rgbOf(color);
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
     for (int j = y0; j < y1; ++j) {
-        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(j));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + j * stride);
         std::fill(line + x0, line + x1, rgb);
     }
     changed();
+}
+
+QRgb Canvas::rgbOf(Color color) {
+    if (color != m_lastColor) {
+        m_lastColor = color;
+        m_lastRgb = toRgb(color);
+    }
+    return m_lastRgb;
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
@@ -112,7 +137,7 @@ void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
     if (!std::isfinite(c0) || !std::isfinite(r0) || !std::isfinite(c1) || !std::isfinite(r1)) return;
     // Whole pixels: both ends are the pixels that hold the end points.
     const double margin = m_width + 1;
-    if (!clip(c0, r0, c1, r1, -margin, m_image.width() / m_ratio + margin, m_image.height() / m_ratio + margin))
+    if (!clip(c0, r0, c1, r1, -margin, m_logicalWidth + margin, m_logicalHeight + margin))
         return;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
