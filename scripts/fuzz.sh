@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Fuzzes the text-to-double conversion for a bounded time under AddressSanitizer
+# and UndefinedBehaviorSanitizer. Exits non-zero if the fuzzer finds a crash, a
+# sanitizer report or a broken property.
+#
+#   KORVESTA_FUZZ_SECONDS  how long to fuzz (default 30)
+#
+# The committed seeds in tests/fuzz/corpus are copied to a working corpus under
+# build/fuzz, so a run never changes the repository. A failing input is left in
+# build/fuzz/artifacts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${KORVESTA_FUZZ_SECONDS:-30}
+out=build/fuzz
+binary=$out/conversion_fuzz
+log=$out/fuzz.log
+
+mkdir -p "$out"
+if ! clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I. tests/fuzz/conversion_fuzz.cpp platform/runtime.cpp \
+    -o "$binary" 2>"$out/build.log"; then
+  echo "fuzz: building the fuzzer failed:" >&2
+  tail -n 30 "$out/build.log" >&2
+  exit 1
+fi
+
+rm -rf "$out/corpus" "$out/artifacts"
+mkdir -p "$out/corpus" "$out/artifacts"
+cp tests/fuzz/corpus/* "$out/corpus/"
+
+status=0
+ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  "$binary" -max_total_time="$seconds" -max_len=256 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="$out/artifacts/" \
+  "$out/corpus" >"$log" 2>&1 || status=$?
+
+if [ "$status" -ne 0 ]; then
+  echo "fuzz: the conversion fuzzer failed (exit $status); log $log, inputs in $out/artifacts:" >&2
+  tail -n 40 "$log" >&2
+  exit 1
+fi
+
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+units=$(find "$out/corpus" -type f | wc -l)
+echo "fuzz: ${runs:-?} runs in ${seconds} s, no failure; working corpus $units inputs"

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/color.h"
+#include "platform/runtime.h"
+#include "ui/face_button.h"
+#include "ui/main_window.h"
+
+namespace korvesta {
+namespace {
+
+const QRgb black = qRgb(0, 0, 0);
+const QRgb white = qRgb(255, 255, 255);
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QPushButton* button(std::string_view name) { return qobject_cast<QPushButton*>(window.control(name)); }
+    QLineEdit* box(std::string_view name) { return qobject_cast<QLineEdit*>(window.control(name)); }
+    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // The canvas pixel where the view centred on (0, 0) puts the point (x, y).
+    QRgb plotted(double x, double y) {
+        const int column = static_cast<int>(std::floor((x + 10) / (15.0 / 896)));
+        const int row = static_cast<int>(std::floor((5 - y) / (10.0 / 576)));
+        return window.canvas().image().pixel(column, row);
+    }
+    int count(QRgb color) {
+        const QImage& image = window.canvas().image();
+        int n = 0;
+        for (int y = 0; y < 576; ++y)
+            for (int x = 0; x < 896; ++x) n += image.pixel(x, y) == color;
+        return n;
+    }
+    // Runs action while a modal dialog of type D comes up; handles it with onDialog.
+    template <class D>
+    void whileDialog(const std::function<void()>& action, const std::function<void(D*)>& onDialog) {
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget()); dialog && !seen) {
+                seen = true;
+                onDialog(dialog);
+            }
+        });
+        poll.start(20);
+        action();
+        EXPECT_TRUE(seen);
+    }
+
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
+    EXPECT_EQ(window.windowTitle(), "Korvesta");
+    EXPECT_EQ(window.geometry(), QRect(30, 107, 896, 576));
+    int built = 0;
+    for (const ControlSpec& spec : controls) {
+        QWidget* widget = window.control(spec.name);
+        ASSERT_NE(widget, nullptr) << spec.name;
+        ++built;
+        const int offset = spec.inPanel ? 2 : 0;
+        EXPECT_EQ(widget->geometry(), QRect(std::lround(spec.left / 15.0) + offset, std::lround(spec.top / 15.0) + offset,
+                                            std::lround(spec.width / 15.0), std::lround(spec.height / 15.0)))
+            << spec.name;
+        EXPECT_EQ(widget->parentWidget() == window.control("Picture1"), spec.inPanel) << spec.name;
+        const QString text = QString::fromUtf8(spec.text.data(), spec.text.size());
+        if (auto* b = qobject_cast<FaceButton*>(widget)) {
+            EXPECT_EQ(b->text(), text);
+            EXPECT_EQ(b->accessibleName(), text);
+            EXPECT_EQ(b->face(), toQColor(spec.back)) << spec.name;
+        } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(e->text(), text);
+            EXPECT_FALSE(e->accessibleName().isEmpty());
+            EXPECT_EQ(e->palette().color(QPalette::Base), toQColor(spec.back)) << spec.name;
+            EXPECT_EQ(e->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            EXPECT_EQ(e->layoutDirection(), Qt::RightToLeft);
+        } else if (auto* l = qobject_cast<QLabel*>(widget); l && spec.kind == Kind::label) {
+            EXPECT_EQ(l->text(), text);
+            EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
+        }
+        if (spec.font != FontSize::standard) {
+            EXPECT_EQ(widget->font().families().value(0), "Arial") << spec.name;
+            EXPECT_TRUE(widget->font().bold());
+            const double points = spec.font == FontSize::pt12 ? 12 : spec.font == FontSize::pt11_25 ? 11.25 : 9.75;
+            EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points) << spec.name;
+        }
+    }
+    EXPECT_EQ(built, 58);
+    EXPECT_EQ(window.canvas().backColor(), white);
+    EXPECT_EQ(window.canvas().layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(window.state(), (PlotState{.backColorIndex = 15}));
+}
+
+TEST_F(MainWindowTest, TabWalksTheFocusOrderAndWrapsAround) {
+    ASSERT_EQ(QApplication::focusWidget(), window.control("Command1"));
+    for (std::size_t i = 1; i <= tabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), tabOrder[i % tabOrder.size()]);
+    }
+}
+
+TEST_F(MainWindowTest, EveryButtonRunsItsOperation) {
+    click("Command1");
+    EXPECT_EQ(plotted(2, 4), black);
+    EXPECT_EQ(plotted(-2, 4), black);
+    EXPECT_EQ(plotted(2, -4), white);
+    click("Command11");
+    click("Command1");
+    EXPECT_EQ(plotted(2, 4), toQColor(paletteColor(1)).rgb());
+    click("Command5");
+    EXPECT_EQ(plotted(0.5, 2), black);
+    click("Command2");
+    EXPECT_EQ(plotted(-3, 3), black);
+    click("Command9");
+    EXPECT_EQ(plotted(1, 4), black);
+    for (auto name : {"Command12", "Command13", "Command15", "Command10"}) {
+        click(name);
+        EXPECT_EQ(static_cast<FaceButton*>(button(name))->face(), toQColor(paletteColor(1))) << name;
+    }
+
+    click("Command3");
+    EXPECT_EQ(button("Command3")->text(), "مسح الشبكة");
+    EXPECT_EQ(plotted(4, 1), toQColor(paletteColor(1)).rgb());  // a grid crossing, in the grid colour
+    click("Command4");
+    EXPECT_EQ(button("Command4")->text(), "مسح المحاور");
+    EXPECT_EQ(window.canvas().image().pixel(597 + 40, 288), toQColor(paletteColor(1)).rgb());
+
+    click("Command16");
+    EXPECT_EQ(window.canvas().backColor(), toQColor(paletteColor(14)).rgb());
+    EXPECT_EQ(static_cast<FaceButton*>(button("Command16"))->face(), toQColor(paletteColor(14)));
+    EXPECT_EQ(button("Command3")->text(), "رسم الشبكة");
+    EXPECT_EQ(button("Command4")->text(), "رسم المحاور");
+    EXPECT_EQ(plotted(4.5, -4.5), toQColor(paletteColor(14)).rgb());
+
+    click("Command7");
+    EXPECT_EQ(count(toQColor(paletteColor(14)).rgb()), 896 * 576);
+
+    click("Command6");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, EditedCentreTakesEffectAtTheAxesPressWhichClears) {
+    click("Command1");
+    QTest::keyClicks(box("b"), "1");  // "01"
+    EXPECT_EQ(window.state().viewChanged, 1);
+    click("Command5");  // still the old view
+    EXPECT_EQ(plotted(0.5, 2), black);
+    click("Command4");
+    EXPECT_EQ(window.state().viewChanged, 0);
+    EXPECT_EQ(plotted(2, 4), white) << "the parabola was cleared";
+    // The x axis now spans x = -4 to 6: the new view starts at x = -9.
+    const int row = 288, column = static_cast<int>((5.5 + 9) / (15.0 / 896));
+    EXPECT_EQ(window.canvas().image().pixel(column, row), black);
+}
+
+TEST_F(MainWindowTest, ErrorIsShownInArabicAndTheWindowGoesOn) {
+    box("a")->setText("abc");
+    click("Command9");
+    whileDialog<QMessageBox>([&] { click("Command1"); }, [](QMessageBox* message) {
+        EXPECT_TRUE(message->text().contains("معامل س داخل القوس في الدالة التربيعية والتكعيبية")) << message->text().toStdString();
+        EXPECT_TRUE(message->text().contains("abc"));
+        message->accept();
+    });
+    EXPECT_FALSE(window.busy());
+    EXPECT_EQ(window.focusWidget(), box("a"));
+    EXPECT_EQ(box("a")->selectedText(), "abc");
+    EXPECT_EQ(plotted(1, 4), black) << "the polynomial drawn before stays";
+
+    box("a")->setText("1");
+    click("Command1");
+    EXPECT_EQ(plotted(2, 4), black);
+
+    box("A2")->setText("2,5");
+    whileDialog<QMessageBox>([&] { click("Command5"); }, [](QMessageBox* message) {
+        EXPECT_TRUE(message->text().contains("٫"));
+        message->accept();
+    });
+}
+
+TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
+    box("M")->setText("2000");
+    whileDialog<QProgressDialog>([&] { click("Command1"); }, [](QProgressDialog* progress) {
+        EXPECT_EQ(progress->labelText().isEmpty(), false);
+        progress->cancel();
+    });
+    EXPECT_FALSE(window.busy());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for a cancel";
+    EXPECT_EQ(plotted(-2, 4), black) << "the points drawn before the cancel stay";
+    EXPECT_LT(window.state().curX, 2000);
+    click("Command7");  // the window goes on
+    EXPECT_EQ(button("Command3")->text(), "رسم الشبكة");
+}
+
+}  // namespace
+}  // namespace korvesta
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korvesta::configureApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/operations.h"
+#include "platform/controls.h"
+
+namespace korvesta {
+
+inline constexpr int twipsPerPixel = 15;
+
+enum class Kind { picture, image, label, button, textBox };
+
+// "Arial" bold, Arabic script, at one of three sizes; or the platform's default font.
+enum class FontSize { standard, pt12, pt11_25, pt9_75 };
+
+enum class Align { centre, right };
+
+// Plain colours 0x00BBGGRR and system colour references.
+inline constexpr Color white = 0xFFFFFF;
+inline constexpr Color lightBlue = 0xFFC0C0;  // (192, 192, 255)
+inline constexpr Color lightCyan = 0xFFFF80;  // (128, 255, 255)
+inline constexpr Color menuColor = systemColorFlag | 4;
+inline constexpr Color captionTextColor = systemColorFlag | 9;
+inline constexpr Color inactiveCaptionTextColor = systemColorFlag | 19;
+inline constexpr Color noColor = 0xFFFFFFFF;  // not set: the platform's default
+
+// One control of the main window. Rectangles are in twips, within the container.
+struct ControlSpec {
+    std::string_view name;
+    Kind kind;
+    bool inPanel;  // a child of Picture1 rather than of the window
+    int left, top, width, height;
+    std::string_view text;  // caption of a button or label, first text of a box
+    FontSize font = FontSize::standard;
+    Color back = noColor;
+    Color fore = noColor;
+    Align align = Align::centre;
+    std::string_view description = {};  // what a text box holds, in Arabic
+};
+
+struct WindowSpec {
+    std::string_view caption;
+    int clientLeft, clientTop, clientWidth, clientHeight;  // twips on the screen
+    Color back;
+};
+
+extern const WindowSpec form1;
+// In stacking order, back to front, containers before what they hold.
+extern const std::array<ControlSpec, 58> controls;
+// Focus order; after the last the focus returns to the first.
+extern const std::array<std::string_view, 43> tabOrder;
+
+// Which event of which control runs which operation.
+enum class Event { load, change, click };
+struct Binding {
+    std::string_view control;
+    Event event;
+    Operation operation;
+    std::string_view action;  // what the operation does, in Arabic, for messages
+};
+extern const std::array<Binding, 17> bindings;
+
+// The window's own operation: ends the program at once.
+void endProgram(PlotState& state, Platform& platform);
+
+// Where each text box and engine-written button appears in the table.
+[[nodiscard]] std::string_view controlName(TextBox box);
+[[nodiscard]] std::string_view controlName(Button button);
+[[nodiscard]] const ControlSpec& specOf(std::string_view name);
+
+}  // namespace korvesta

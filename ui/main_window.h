@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/plot_state.h"
+#include "platform/qt/canvas.h"
+#include "platform/surface.h"
+#include "ui/form_description.h"
+
+class QLineEdit;
+class QProgressDialog;
+
+namespace korvesta {
+
+class FaceButton;
+
+// The main window Form1, built from its description: the drawing surface
+// under the panel, the panel's controls in front, every event bound to its
+// operation. One operation runs at a time; an error it raises is shown in
+// Arabic and the window goes on.
+class MainWindow : public QWidget, public Controls, public Host {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Controls
+    [[nodiscard]] std::string text(TextBox box) const override;
+    void setCaption(Button button, std::string_view caption) override;
+    void setBackColor(Button button, Color color) override;
+    // Host
+    [[nodiscard]] bool drawProgress(std::uint64_t done, std::uint64_t total) override;
+    void quit() override;
+
+    [[nodiscard]] Canvas& canvas() { return *m_canvas; }
+    [[nodiscard]] const PlotState& state() const { return m_state; }
+    // The control of the description with this name, or nullptr.
+    [[nodiscard]] QWidget* control(std::string_view name) const;
+    // Whether an operation is running.
+    [[nodiscard]] bool busy() const { return m_running; }
+
+    // A Draw that has run this long shows its progress, in milliseconds.
+    static constexpr int progressDelay = 300;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    void bind();
+    void run(const Binding& binding);
+    void report(const QString& message, std::optional<TextBox> box);
+
+    PlotState m_state;
+    Canvas* m_canvas = nullptr;
+    std::vector<QWidget*> m_widgets;  // parallel to the description table
+    std::array<QLineEdit*, textBoxCount> m_boxes{};
+    std::array<FaceButton*, 8> m_engineButtons{};
+    QProgressDialog* m_progress = nullptr;
+    QElapsedTimer m_runTime;
+    bool m_running = false;
+};
+
+// Application-wide settings the window relies on: names, icon, right to left.
+void configureApplication();
+
+}  // namespace korvesta
