@@ -47,15 +47,16 @@ constexpr int pictureTopTwips = 360;
 constexpr int pictureHeightTwips = 8505;
 
 struct Section {
-    int top;     // twips inside the panel: the section's heading
-    int bottom;  // twips inside the panel: the foot of its domain line
+    int top;            // twips inside the panel: the section's heading
+    int headingBottom;  // twips inside the panel: the foot of the heading
+    int bottom;         // twips inside the panel: the foot of its domain line
 };
 
 constexpr Section sections[] = {
-    {1580, 3135},  // powers
-    {3399, 4984},  // rationals
-    {5240, 6805},  // modulus
-    {7080, 8650},  // polynomials
+    {1580, 1955, 3135},  // powers
+    {3399, 3774, 4984},  // rationals
+    {5240, 5495, 6805},  // modulus
+    {7080, 7335, 8650},  // polynomials
 };
 
 constexpr int blockMargin = 4;   // pixels left free at each side
@@ -66,6 +67,8 @@ const QColor panelColour(192, 192, 255);
 const QColor blockTop(214, 214, 255);
 const QColor blockBottom(204, 204, 255);
 const QColor blockFrame(110, 110, 212);
+// A deep blue band behind each heading, on which the light-cyan titles read well.
+const QColor headingBand(38, 52, 138);
 
 double pictureRow(int panelTwips) {
     return double(panelTwips - pictureTopTwips) * panelHeight / pictureHeightTwips;
@@ -91,6 +94,13 @@ QImage drawPanel() {
         painter.setBrush(fill);
         painter.setPen(QPen(blockFrame, 1.0));
         painter.drawRoundedRect(block, blockRadius, blockRadius);
+
+        QPainterPath outline;
+        outline.addRoundedRect(block, blockRadius, blockRadius);
+        const double bandBottom = std::ceil(pictureRow(section.headingBottom)) + 1;
+        QPainterPath band;
+        band.addRect(QRectF(block.left(), block.top(), block.width(), bandBottom - block.top()));
+        painter.fillPath(outline.intersected(band), headingBand);
     }
     painter.end();
     return image;

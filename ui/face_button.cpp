@@ -32,8 +32,16 @@ void FaceButton::paintEvent(QPaintEvent*) {
 
     painter.setFont(font());
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
-    const QRect textRect = isDown() ? r.translated(1, 1) : r;
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // A caption wider than the face is condensed to fit rather than cut.
+    const QRectF textRect = isDown() ? QRectF(r).translated(1, 1) : QRectF(r);
+    const double room = r.width() - 4;
+    const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
+    const double scaleX = textWidth > room ? room / textWidth : 1.0;
+    painter.translate(textRect.center().x(), 0);
+    painter.scale(scaleX, 1);
+    painter.drawText(QRectF(-textRect.width() / (2 * scaleX), textRect.top(), textRect.width() / scaleX, textRect.height()),
+                     Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.resetTransform();
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

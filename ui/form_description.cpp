@@ -82,6 +82,25 @@ const std::array<ControlSpec, 58> controls{{
     {"m4", textBox, false, 2000, 7790, 350, 270, "5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "نهاية مجال كثيرة الحدود"},
 }};
 
+namespace {
+FormulaPart box(std::string_view name) { return {{}, {name}}; }
+std::vector<FormulaPart> domain(std::string_view start, std::string_view end) {
+    return {{"المجال ["}, box(start), {"،"}, box(end), {"] م"}};
+}
+}  // namespace
+
+const std::vector<FormulaFit> formulaFits{
+    {"Label1", {{"د (س) ="}, box("s"), {"("}, box("a"), {"س ــ"}, box("bb"), {")"}, box("r"), {"+"}, box("cc")}},
+    {"Label5", {{"د (س) ="}, {"ــــــــــــــــــ", {"A1", "A2", "Label17"}}, {"+"}, box("A3")}},
+    {"Label8", {{"د (س) ="}, box("d1"), {"|"}, box("d2"), {"س -"}, box("d3"), {"| +"}, box("d4")}},
+    {"Label13",
+     {{"د(س) ="}, box("b1"), {"+"}, box("b2"), {"س +"}, box("b3"), {"س"}, box("b5"), {"+"}, box("b4"), {"س"}, box("b6")}},
+    {"Label3", domain("N", "M")},
+    {"Label7", domain("n1", "m1")},
+    {"Label9", domain("n2", "m2")},
+    {"Label14", domain("n4", "m4")},
+};
+
 const std::array<std::string_view, 43> tabOrder{
     "Command1", "Command2", "a", "r", "cc", "bb", "s", "c", "b", "Picture1", "Command4",
     "Command3", "Command5", "Command6", "Command7", "Command9", "m4", "n4", "d1", "d2", "m1",

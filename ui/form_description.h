@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/operations.h"
 #include "platform/controls.h"
@@ -53,6 +54,20 @@ extern const WindowSpec form1;
 extern const std::array<ControlSpec, 58> controls;
 // Focus order; after the last the focus returns to the first.
 extern const std::array<std::string_view, 43> tabOrder;
+
+// How a formula or domain label is set around the boxes that stand in it:
+// its visible pieces of text and the controls between them, from right to left.
+// A letter that names a coefficient lies under its box and is no piece.
+struct FormulaPart {
+    std::string_view text;                      // a piece of the label's text, or empty
+    std::array<std::string_view, 3> anchor{};  // the control standing here; with a text,
+                                                // the piece is stretched across them all
+};
+struct FormulaFit {
+    std::string_view label;
+    std::vector<FormulaPart> parts;
+};
+extern const std::vector<FormulaFit> formulaFits;
 
 // Which event of which control runs which operation.
 enum class Event { load, change, click };

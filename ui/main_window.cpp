@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/qt/color.h"
 #include "ui/face_button.h"
+#include "ui/formula_label.h"
 #include "ui/messages.h"
 
 namespace korvesta {
@@ -105,7 +106,9 @@ void MainWindow::build() {
             break;
         }
         case Kind::label: {
-            auto* label = new QLabel(text, parent);
+            const bool formula = std::any_of(formulaFits.begin(), formulaFits.end(),
+                                             [&](const FormulaFit& fit) { return fit.label == spec.name; });
+            auto* label = formula ? new FormulaLabel(text, parent) : new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(spec.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                                            : Qt::AlignCenter);
@@ -135,6 +138,16 @@ void MainWindow::build() {
         widget->setGeometry(pixelRect(spec));
         if (const std::optional<QFont> font = fontOf(spec.font)) widget->setFont(*font);
         m_widgets.push_back(widget);
+    }
+
+    for (const FormulaFit& fit : formulaFits) {
+        std::vector<FormulaLabel::Part> parts;
+        for (const FormulaPart& part : fit.parts) {
+            FormulaLabel::Part& placed = parts.emplace_back(FormulaLabel::Part{fromView(part.text), {}});
+            for (std::string_view name : part.anchor)
+                if (!name.empty()) placed.anchor.push_back(control(name));
+        }
+        static_cast<FormulaLabel*>(control(fit.label))->setParts(std::move(parts));
     }
 
     for (std::size_t i = 0; i < textBoxCount; ++i)
