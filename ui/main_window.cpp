@@ -184,6 +184,7 @@ QWidget* MainWindow::control(std::string_view name) const {
 void MainWindow::run(const Binding& binding) {
     if (m_running) return;  // operations never overlap
     m_running = true;
+    m_lastError.reset();
     m_runTime.start();
     Platform platform{*m_canvas, *this, *this};
     std::optional<QString> failure;
@@ -191,6 +192,7 @@ void MainWindow::run(const Binding& binding) {
     try {
         binding.operation(m_state, platform);
     } catch (const Error& error) {
+        m_lastError = error.kind();
         if (error.kind() != ErrorKind::cancelled) failure = errorMessage(error, binding.action);
         box = error.box();
     } catch (const std::exception&) {
@@ -246,8 +248,9 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
 }
 
 void MainWindow::quit() {
+    // The window closes now; the event loop ends before any later event runs.
     close();
-    QApplication::exit(0);
+    QApplication::quit();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "engine/plot_state.h"
 #include "platform/qt/canvas.h"
+#include "platform/error.h"
 #include "platform/surface.h"
 #include "ui/form_description.h"
 
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] QWidget* control(std::string_view name) const;
     // Whether an operation is running.
     [[nodiscard]] bool busy() const { return m_running; }
+    // The kind of error that ended the last operation, if one did.
+    [[nodiscard]] std::optional<ErrorKind> lastError() const { return m_lastError; }
 
     // A Draw that has run this long shows its progress, in milliseconds.
     static constexpr int progressDelay = 300;
@@ -62,6 +65,7 @@ private:
     QProgressDialog* m_progress = nullptr;
     QElapsedTimer m_runTime;
     bool m_running = false;
+    std::optional<ErrorKind> m_lastError;
 };
 
 // Application-wide settings the window relies on: names, icon, right to left.

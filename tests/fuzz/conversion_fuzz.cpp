@@ -7,8 +7,9 @@
 //  - the input's first 8 bytes, taken as a double, survive a round trip through
 //    its shortest decimal text in every form a user may type it: ASCII digits,
 //    Arabic-Indic digits with the Arabic decimal separator, Extended Arabic-Indic
-//    digits with the minus sign U+2212, behind a right-to-left mark, and in
-//    plain (non-exponent) notation, which can run to hundreds of digits.
+//    digits with the minus sign U+2212, behind a right-to-left mark, between
+//    white space, and in plain (non-exponent) notation, which can run to
+//    hundreds of digits.
 
 #include <charconv>
 #include <cmath>
@@ -27,29 +28,30 @@ void require(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-// Well-formed UTF-8 as RFC 3629 defines it: no overlong forms, no surrogates,
-// nothing above U+10FFFF.
+// Well-formed UTF-8 by the table of well-formed byte sequences in the Unicode
+// standard: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool isWellFormedUtf8(std::string_view s) {
+    struct Lead {
+        unsigned char first, last;  // range of the lead byte
+        std::size_t length;
+        unsigned char low, high;  // range of the second byte
+    };
+    static constexpr Lead leads[] = {
+        {0x00, 0x7F, 1, 0, 0},       {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+        {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
+        {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+    };
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     for (std::size_t i = 0; i < s.size();) {
-        const unsigned char b = at(i);
-        std::size_t n;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (b < 0x80) n = 1;
-        else if (b >= 0xC2 && b <= 0xDF) n = 2;
-        else if (b == 0xE0) n = 3, lo = 0xA0;
-        else if (b == 0xED) n = 3, hi = 0x9F;
-        else if (b >= 0xE1 && b <= 0xEF) n = 3;
-        else if (b == 0xF0) n = 4, lo = 0x90;
-        else if (b == 0xF4) n = 4, hi = 0x8F;
-        else if (b >= 0xF1 && b <= 0xF3) n = 4;
-        else return false;
-        if (s.size() - i < n) return false;
-        for (std::size_t k = 1; k < n; ++k) {
+        const Lead* lead = nullptr;
+        for (const Lead& l : leads)
+            if (at(i) >= l.first && at(i) <= l.last) lead = &l;
+        if (lead == nullptr || s.size() - i < lead->length) return false;
+        for (std::size_t k = 1; k < lead->length; ++k) {
             const unsigned char c = at(i + k);
-            if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80) return false;
+            if (k == 1 ? (c < lead->low || c > lead->high) : (c & 0xC0) != 0x80) return false;
         }
-        i += n;
+        i += lead->length;
     }
     return true;
 }
@@ -84,6 +86,7 @@ void requireSameDouble(std::string_view text, double expected) {
 
 void requireRoundTrip(std::string_view ascii, double d) {
     requireSameDouble(ascii, d);
+    requireSameDouble("\t " + std::string(ascii) + "\u00A0", d);
     const std::string arabic = rewrite(ascii, U'\u0660', "\u066B", "-");
     requireSameDouble(arabic, d);
     requireSameDouble("\u200F" + arabic, d);

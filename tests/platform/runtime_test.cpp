@@ -46,6 +46,9 @@ TEST(ConversionTest, RejectedTexts) {
              Rejected{"1e", notANumber}, Rejected{"e5", notANumber}, Rejected{"1.2.3", notANumber},
              Rejected{"5a", notANumber}, Rejected{"1 2", notANumber}, Rejected{"-", notANumber},
              Rejected{"\xff", notANumber}, Rejected{"\xd9", notANumber},
+             Rejected{"\xc0\xb5", notANumber},      // overlong '5'
+             Rejected{"\xe0\x99\xa5", notANumber},  // overlong U+0665
+             Rejected{"1\xc1\xa5" "3", notANumber},  // overlong 'e'
              Rejected{"2,5", decimalComma}, Rejected{"2\u060C" "5", decimalComma},
              Rejected{"1e400", outOfRange}, Rejected{"-1e400", outOfRange},
              Rejected{"1.7976931348623159e308", outOfRange},

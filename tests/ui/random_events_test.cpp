@@ -1,0 +1,143 @@
+// Long random sequences of clicks and edits on the built window. After every
+// event the window's state must be sound and the window must go on working.
+// KORVESTA_SEED replays a sequence; KORVESTA_EVENTS sets its length.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <random>
+
+#include "platform/qt/color.h"
+#include "platform/runtime.h"
+#include "ui/face_button.h"
+#include "ui/main_window.h"
+
+namespace korvesta {
+namespace {
+
+const std::vector<QString> texts = [] {
+    std::vector<QString> t{
+        "", "   ", "abc", "1e400", "1e-400", "-0", "٢٫٥", "2,5", "--5", "0", "1", "-1", "0.5", "3", "-3",
+        "1e300", "-1e300", "1e17", "0.01", "١2", "\u200F-2\u200E", "۳", "\u2212" "1", "1e6", "-0.5", "+2", "0x1",
+    };
+    t.push_back(QString(10000, '7'));
+    t.push_back(QString(10000, QChar(0x0661)));
+    return t;
+}();
+
+const std::vector<std::string_view> buttons{
+    "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+    "Command9", "Command10", "Command11", "Command12", "Command13", "Command15", "Command16"};
+
+struct ColourButton {
+    std::string_view name;
+    std::int16_t PlotState::*index;
+};
+const std::vector<ColourButton> colourButtons{
+    {"Command10", &PlotState::gridColorIndex},     {"Command11", &PlotState::powerColorIndex},
+    {"Command12", &PlotState::rationalColorIndex}, {"Command13", &PlotState::modulusColorIndex},
+    {"Command15", &PlotState::polynomialColorIndex}, {"Command16", &PlotState::backColorIndex},
+};
+
+// Domain ends stay small, so that every Draw is short.
+bool isDomainBox(std::string_view name) {
+    return name.size() <= 2 && (name[0] == 'N' || name[0] == 'M' || name[0] == 'n' || name[0] == 'm');
+}
+bool shortDomainText(const QString& text) {
+    const Parsed p = parseNumber(text.toStdString());
+    return !p.value || std::abs(*p.value) <= 12;
+}
+
+std::uint32_t seedFromEnvironment() {
+    const QByteArray s = qgetenv("KORVESTA_SEED");
+    return s.isEmpty() ? 20261222u : s.toUInt();
+}
+
+TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
+    const std::uint32_t seed = seedFromEnvironment();
+    const int events = qEnvironmentVariableIsSet("KORVESTA_EVENTS") ? qEnvironmentVariableIntValue("KORVESTA_EVENTS") : 1500;
+    std::mt19937 random(seed);
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const ControlSpec& spec : controls)
+        if (spec.kind == Kind::textBox && isDomainBox(spec.name))
+            static_cast<QLineEdit*>(window.control(spec.name))->setText(spec.text == "-5" ? "-0.5" : "0.5");
+
+    // Every message box is closed as soon as it shows, and counted.
+    int messages = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++messages;
+            EXPECT_TRUE(box->text().startsWith("تعذّر")) << box->text().toStdString();
+            box->accept();
+        }
+    });
+    closer.start(0);
+
+    std::vector<bool> pressed(colourButtons.size(), false);
+    std::vector<std::string_view> boxes;
+    for (const ControlSpec& spec : controls)
+        if (spec.kind == Kind::textBox) boxes.push_back(spec.name);
+
+    for (int step = 0; step < events; ++step) {
+        std::string event;
+        if (random() % 2 == 0) {
+            const std::string_view name = buttons[random() % buttons.size()];
+            event = "click " + std::string(name);
+            QTest::mouseClick(static_cast<QPushButton*>(window.control(name)), Qt::LeftButton);
+            for (std::size_t i = 0; i < colourButtons.size(); ++i) pressed[i] = pressed[i] || colourButtons[i].name == name;
+            if (name == "Command6") {
+                EXPECT_FALSE(window.isVisible());
+                window.show();  // the program would have ended; carry on with the same window
+            }
+        } else {
+            const std::string_view name = boxes[random() % boxes.size()];
+            QString text = texts[random() % texts.size()];
+            if (isDomainBox(name) && !shortDomainText(text)) text = "0";
+            event = "edit " + std::string(name) + " = " + text.left(20).toStdString();
+            static_cast<QLineEdit*>(window.control(name))->setText(text);
+        }
+        const int before = messages;
+        QApplication::processEvents();
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", event " + std::to_string(step) + ": " + event);
+
+        const PlotState& state = window.state();
+        ASSERT_FALSE(window.busy());
+        for (std::int16_t flag : {state.viewChanged, state.gridShown, state.axesShown}) ASSERT_TRUE(flag == 0 || flag == 1);
+        for (std::size_t i = 0; i < colourButtons.size(); ++i) {
+            const std::int16_t index = state.*colourButtons[i].index;
+            ASSERT_TRUE(index >= 0 && index <= 15);
+            if (pressed[i]) {
+                ASSERT_EQ(static_cast<FaceButton*>(window.control(colourButtons[i].name))->face(),
+                          toQColor(paletteColor(index)));
+            }
+        }
+        ASSERT_EQ(static_cast<QPushButton*>(window.control("Command3"))->text(),
+                  state.gridShown ? "مسح الشبكة" : "رسم الشبكة");
+        ASSERT_EQ(static_cast<QPushButton*>(window.control("Command4"))->text(),
+                  state.axesShown ? "مسح المحاور" : "رسم المحاور");
+        if (messages > before) {
+            ASSERT_TRUE(window.lastError().has_value()) << "a message without a known kind of error";
+            ASSERT_NE(*window.lastError(), ErrorKind::cancelled);
+        }
+    }
+    EXPECT_GT(messages, 0) << "the sequence raised no error at all";
+}
+
+}  // namespace
+}  // namespace korvesta
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korvesta::configureApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
