@@ -6,6 +6,8 @@
 #include <QImage>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 #include <string>
 
 #include "engine/operations.h"
@@ -38,7 +40,18 @@ private:
     std::array<std::string, textBoxCount> m_texts;
 };
 
-void runDraw(benchmark::State& st, Operation draw, const char* domainStart = nullptr, const char* domainEnd = nullptr) {
+// Resident memory in kilobytes, from the kernel's own accounting.
+long residentKilobytes() {
+    std::FILE* status = std::fopen("/proc/self/statm", "r");
+    if (!status) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(status, "%ld %ld", &pages, &resident);
+    std::fclose(status);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+void runDraw(benchmark::State& st, Operation draw, double step, const char* domainStart = nullptr,
+             const char* domainEnd = nullptr) {
     Canvas canvas;
     canvas.resize(896, 576);
     FixedControls controls;
@@ -49,10 +62,16 @@ void runDraw(benchmark::State& st, Operation draw, const char* domainStart = nul
     Platform platform{canvas, controls, controls};
     PlotState state;
     initPlotState(state, platform);
+    const double start = std::stod(controls.text(TextBox::N)), end = std::stod(controls.text(TextBox::M));
+    const long residentBefore = residentKilobytes();
+    double samples = 0;
     for (auto _ : st) {
         draw(state, platform);
         benchmark::DoNotOptimize(canvas.image().constBits());
+        samples += std::floor((end - start) / step) + 1;
     }
+    st.counters["ns_per_sample"] = benchmark::Counter(samples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - residentBefore);
 }
 
 // The bare work: the formula on run-time coefficients, x advanced by the same
@@ -84,10 +103,12 @@ void runBaseline(benchmark::State& st, double step, Formula formula) {
 // Coefficients the compiler cannot fold.
 volatile double one = 1, zero = 0, two = 2, three = 3;
 
-void BM_DrawPower(benchmark::State& st) { runDraw(st, drawPowerCurve); }
-void BM_DrawRational(benchmark::State& st) { runDraw(st, drawRationalCurve); }
-void BM_DrawModulus(benchmark::State& st) { runDraw(st, drawModulusCurve); }
-void BM_DrawPolynomial(benchmark::State& st) { runDraw(st, drawPolynomialCurve); }
+void BM_DrawPower(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001); }
+void BM_DrawRational(benchmark::State& st) { runDraw(st, drawRationalCurve, 0.00007); }
+void BM_DrawModulus(benchmark::State& st) { runDraw(st, drawModulusCurve, 0.0001); }
+void BM_DrawPolynomial(benchmark::State& st) { runDraw(st, drawPolynomialCurve, 0.0001); }
+// Ten million samples of the power curve.
+void BM_WideDraw(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001, "-500", "500"); }
 
 void BM_BaselinePower(benchmark::State& st) {
     const double s = one, a = one, bb = zero, r = two, cc = zero;
@@ -114,6 +135,7 @@ BENCHMARK(BM_DrawModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselinePolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvesta
