@@ -14,6 +14,8 @@ constexpr std::array<std::string_view, textBoxCount> boxNames = {
 };
 
 // Decodes one UTF-8 code point at text[i], advancing i; malformed bytes give U+FFFD.
+// Overlong forms, surrogates and values past U+10FFFF are malformed: an overlong
+// "\xC0\xB5" must not pass for the digit 5.
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -29,6 +31,11 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
             return U'\uFFFD';
         }
         cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    static constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < shortest[extra] || cp > U'\U0010FFFF' || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return U'\uFFFD';
     }
     i += extra + 1;
     return cp;

@@ -31,15 +31,17 @@ mkdir -p "$out/corpus" "$out/artifacts"
 cp tests/fuzz/corpus/* "$out/corpus/"
 
 status=0
-ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+ASAN_OPTIONS=detect_leaks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   "$binary" -max_total_time="$seconds" -max_len=256 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$out/artifacts/" \
   "$out/corpus" >"$log" 2>&1 || status=$?
 
 if [ "$status" -ne 0 ]; then
-  echo "fuzz: the conversion fuzzer failed (exit $status); log $log, inputs in $out/artifacts:" >&2
-  tail -n 40 "$log" >&2
+  echo "fuzz: the conversion fuzzer failed (exit $status); full log $log, failing input in $out/artifacts" >&2
+  # The report, the frames in our code, and where the input was written.
+  grep -E 'ERROR: |runtime error: |SUMMARY: | in .* /.*(platform|tests/fuzz)/|Test unit written|^Base64: ' "$log" \
+    | head -n 30 >&2 || tail -n 30 "$log" >&2
   exit 1
 fi
 
