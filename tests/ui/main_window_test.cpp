@@ -193,17 +193,75 @@ TEST_F(MainWindowTest, ErrorIsShownInArabicAndTheWindowGoesOn) {
 }
 
 TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
-    box("M")->setText("2000");
-    whileDialog<QProgressDialog>([&] { click("Command1"); }, [](QProgressDialog* progress) {
-        EXPECT_EQ(progress->labelText().isEmpty(), false);
-        progress->cancel();
-    });
-    EXPECT_FALSE(window.busy());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for a cancel";
+    // From -5, the first points fall in the view; from -2000, forty million samples lie ahead.
+    for (const char* start : {"-5", "-2000"}) {
+        box("N")->setText(start);
+        box("M")->setText("2000");
+        whileDialog<QProgressDialog>([&] { click("Command1"); }, [](QProgressDialog* progress) {
+            EXPECT_FALSE(progress->labelText().isEmpty());
+            progress->cancel();
+        });
+        EXPECT_FALSE(window.busy());
+        EXPECT_EQ(window.lastError(), ErrorKind::cancelled);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for a cancel";
+        EXPECT_GT(window.state().curX, std::stod(start) + 1);
+        EXPECT_LT(window.state().curX, 2000);
+    }
     EXPECT_EQ(plotted(-2, 4), black) << "the points drawn before the cancel stay";
-    EXPECT_LT(window.state().curX, 2000);
     click("Command7");  // the window goes on
-    EXPECT_EQ(button("Command3")->text(), "رسم الشبكة");
+    EXPECT_EQ(count(white), 896 * 576);
+}
+
+struct Extreme {
+    const char* box;
+    const char* text;
+    const char* button;
+    std::optional<ErrorKind> error;
+    bool drawsInView;  // something of the Draw shows in the default view
+};
+
+TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
+    using enum ErrorKind;
+    for (const Extreme& e : {
+             Extreme{"b", "1e300", "Command3", platform, false},   // the view would have no width
+             Extreme{"b", "-1e300", "Command4", platform, false},
+             Extreme{"c", "1e17", "Command4", platform, false},    // nor any height
+             Extreme{"b", "3e16", "Command3", noProgress, false},  // unit grid lines cannot advance
+             Extreme{"N", "-1e13", "Command1", noProgress, false}, // x cannot advance at the step
+             Extreme{"s", "1e308", "Command1", floatingPoint, false},
+             Extreme{"r", "1e6", "Command1", floatingPoint, false},
+             Extreme{"r", "0.5", "Command1", std::nullopt, true},
+             Extreme{"r", "-1", "Command1", std::nullopt, true},
+             Extreme{"a", "1e20", "Command1", std::nullopt, false},  // beyond single precision: nothing shows
+             Extreme{"A2", "1e-400", "Command5", std::nullopt, true},
+         }) {
+        SCOPED_TRACE(std::string(e.box) + " = " + e.text);
+        const QString old = box(e.box)->text();
+        click("Command7");
+        box(e.box)->setText(e.text);
+        if (e.box == std::string_view("N")) box("M")->setText("1e13");
+        bool shown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = true;
+                message->accept();
+            }
+        });
+        closer.start(0);
+        click(e.button);
+        closer.stop();
+        EXPECT_EQ(window.lastError(), e.error);
+        EXPECT_EQ(shown, e.error.has_value());
+        if (e.button != std::string_view("Command3") && e.button != std::string_view("Command4")) {
+            EXPECT_EQ(count(white) < 896 * 576, e.drawsInView);
+        }
+        box(e.box)->setText(old);
+        box("M")->setText("5");
+        click("Command4");  // the view is sound again
+        click("Command4");
+        EXPECT_EQ(window.lastError(), std::nullopt);
+    }
 }
 
 }  // namespace
