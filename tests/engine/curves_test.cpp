@@ -132,7 +132,7 @@ struct FailingBox {
     bool widthSet;  // the pen width was set before the error
 };
 
-TEST_F(CurvesTest, ConversionErrorsArisewhereTheBoxIsConverted) {
+TEST_F(CurvesTest, ConversionErrorsAriseWhereTheBoxIsConverted) {
     for (const FailingBox& f : {
              FailingBox{drawPowerCurve, M, false}, FailingBox{drawPowerCurve, N, false},
              FailingBox{drawPowerCurve, a, true}, FailingBox{drawPowerCurve, cc, true},
@@ -198,7 +198,7 @@ TEST_F(CurvesTest, PowerWithoutRealValueSkipsTheSample) {
     EXPECT_EQ(rec.dots.size(), 2u);
 }
 
-TEST_F(CurvesTest, AxTooWideForTheStepEndsWithAnError) {
+TEST_F(CurvesTest, DomainTooWideForTheStepEndsWithAnError) {
     rec.setText(N, "1e13");
     rec.setText(M, "2e13");
     const Error e = runFailing(drawPowerCurve);
