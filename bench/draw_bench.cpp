@@ -13,32 +13,10 @@
 #include "engine/operations.h"
 #include "platform/qt/canvas.h"
 #include "platform/runtime.h"
+#include "tests/engine/recording_platform.h"
 
 namespace korvesta {
 namespace {
-
-class FixedControls : public Controls, public Host {
-public:
-    FixedControls() {
-        using enum TextBox;
-        for (TextBox box : {s, a, A1, d1, d2, b1, b2, b3, b4}) set(box, "1");
-        for (TextBox box : {bb, cc, A2, A3, d3, d4, b, c}) set(box, "0");
-        for (TextBox box : {N, n1, n2, n4}) set(box, "-5");
-        for (TextBox box : {M, m1, m2, m4}) set(box, "5");
-        set(r, "2");
-        set(b5, "2");
-        set(b6, "3");
-    }
-    void set(TextBox box, std::string text) { m_texts[static_cast<std::size_t>(box)] = std::move(text); }
-    std::string text(TextBox box) const override { return m_texts[static_cast<std::size_t>(box)]; }
-    void setCaption(Button, std::string_view) override {}
-    void setBackColor(Button, Color) override {}
-    bool drawProgress(std::uint64_t, std::uint64_t) override { return true; }
-    void quit() override {}
-
-private:
-    std::array<std::string, textBoxCount> m_texts;
-};
 
 // Resident memory in kilobytes, from the kernel's own accounting.
 long residentKilobytes() {
@@ -54,10 +32,10 @@ void runDraw(benchmark::State& st, Operation draw, double step, const char* doma
              const char* domainEnd = nullptr) {
     Canvas canvas;
     canvas.resize(896, 576);
-    FixedControls controls;
+    test::RecordingPlatform controls;  // the window's first texts, read once per Draw
     if (domainStart) {
-        controls.set(TextBox::N, domainStart);
-        controls.set(TextBox::M, domainEnd);
+        controls.setText(TextBox::N, domainStart);
+        controls.setText(TextBox::M, domainEnd);
     }
     Platform platform{canvas, controls, controls};
     PlotState state;

@@ -266,11 +266,3 @@ TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
 
 }  // namespace
 }  // namespace korvesta
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

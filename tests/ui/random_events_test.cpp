@@ -133,11 +133,3 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
 
 }  // namespace
 }  // namespace korvesta
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

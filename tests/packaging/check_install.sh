@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs a build tree into a scratch prefix and checks that the program, its
+# desktop entry, its metainfo, its icons and the Debian documents land where
+# the desktop and dpkg look for them, under the names that point to each other.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() { echo "$*"; failures=$((failures + 1)); }
+need() {  # path [test flag]
+  [ "${2:--f}" "$prefix/$1" ] || fail "missing or wrong: $1"
+}
+
+id=org.korvesta.Korvesta
+need bin/korvesta -x
+need share/applications/$id.desktop
+need share/metainfo/$id.metainfo.xml
+need share/man/man1/korvesta.1.gz
+need share/doc/korvesta/copyright
+need share/doc/korvesta/changelog.Debian.gz
+need share/lintian/overrides/korvesta
+
+# The entry names its icon and the metainfo names the entry.
+icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
+[ "$icon" = "$id" ] || fail "the desktop entry's icon is '$icon'"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not launch $id.desktop"
+
+# Every size holds a picture of that size, and the scalable one is SVG.
+for size in 32 48 64 128 256; do
+  png=share/icons/hicolor/${size}x$size/apps/$icon.png
+  if [ -f "$prefix/$png" ]; then
+    file -b "$prefix/$png" | grep -q "^PNG image data, $size x $size," || fail "$png is $(file -b "$prefix/$png")"
+  else
+    fail "missing: $png"
+  fi
+done
+svg=share/icons/hicolor/scalable/apps/$icon.svg
+if [ -f "$prefix/$svg" ]; then
+  file -b "$prefix/$svg" | grep -q "SVG" || fail "$svg is $(file -b "$prefix/$svg")"
+else
+  fail "missing: $svg"
+fi
+
+# The compressed files carry no time stamp, so that builds are reproducible.
+for gz in share/man/man1/korvesta.1.gz share/doc/korvesta/changelog.Debian.gz; do
+  [ -f "$prefix/$gz" ] || continue
+  file -b "$prefix/$gz" | grep -q "last modified" && fail "$gz keeps a time stamp"
+  gzip -t "$prefix/$gz" || fail "$gz is no valid gzip file"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed files are in place"
