@@ -6,7 +6,13 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  exit 1
+fi
 debs=("$work"/korvesta_*.deb)
 [ -f "${debs[0]}" ] || { echo "cpack made no package"; cat "$work/cpack.log"; exit 1; }
-lintian --fail-on error,warning --info "${debs[@]}" 2>&1 | grep -v "running with root privileges"
+status=0
+lintian --fail-on error,warning --info "${debs[@]}" >"$work/lintian.log" 2>&1 || status=$?
+grep -v "running with root privileges" "$work/lintian.log" || true
+exit "$status"
