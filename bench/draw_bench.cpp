@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 #include "engine/operations.h"
 #include "platform/qt/canvas.h"
@@ -48,7 +48,8 @@ void runDraw(benchmark::State& st, Operation draw, double step, const char* doma
         benchmark::DoNotOptimize(canvas.image().constBits());
         samples += std::floor((end - start) / step) + 1;
     }
-    st.counters["ns_per_sample"] = benchmark::Counter(samples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["ns_per_sample"] =
+        benchmark::Counter(samples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     st.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - residentBefore);
 }
 

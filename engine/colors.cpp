@@ -9,9 +9,9 @@ namespace {
 struct ColorButton {
     Button button;
     std::int16_t PlotState::*index;
-    std::int16_t step;        // +1 forward, -1 backward
-    bool paintsWindow;        // the window's back colour follows the index
-    bool resetsOverlays;      // both overlays are marked as not drawn
+    std::int16_t step;    // +1 forward, -1 backward
+    bool paintsWindow;    // the window's back colour follows the index
+    bool resetsOverlays;  // both overlays are marked as not drawn
 };
 
 constexpr ColorButton gridColor{Button::Command10, &PlotState::gridColorIndex, +1, false, true};

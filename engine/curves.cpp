@@ -93,7 +93,7 @@ struct Family {
     TextBox end;
     double step;
     std::span<const TextBox> reads;  // the coefficient texts, in reading order
-    bool movesOffPole;                     // an x equal to A2 moves on by a whole unit
+    bool movesOffPole;               // an x equal to A2 moves on by a whole unit
     Formula formula;
 };
 

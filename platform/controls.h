@@ -8,6 +8,7 @@
 namespace korvesta {
 
 // The 28 text boxes, named after the letters of the written formulas.
+// clang-format off
 enum class TextBox : std::uint8_t {
     s, a, bb, r, cc,          // power curve
     A1, A2, A3,               // rational curve
@@ -16,12 +17,19 @@ enum class TextBox : std::uint8_t {
     N, M, n1, m1, n2, m2, n4, m4,  // domain start and end of each family
     b, c,                     // view centre
 };
+// clang-format on
 inline constexpr std::size_t textBoxCount = 28;
 
 // The command buttons the engine writes to.
 enum class Button : std::uint8_t {
-    Command3, Command4,                                          // grid and axes toggles
-    Command10, Command11, Command12, Command13, Command15, Command16,  // colour buttons
+    Command3,
+    Command4,  // grid and axes toggles
+    Command10,
+    Command11,
+    Command12,
+    Command13,
+    Command15,
+    Command16,  // colour buttons
 };
 
 [[nodiscard]] std::string_view textBoxName(TextBox box);

@@ -25,9 +25,9 @@ enum class FloatFault {
 };
 
 enum class ConversionFault {
-    notANumber,     // empty, letters, stray signs, trailing characters, inf, nan, hex
-    decimalComma,   // a comma or Arabic comma where a decimal point belongs
-    outOfRange,     // beyond the largest double
+    notANumber,    // empty, letters, stray signs, trailing characters, inf, nan, hex
+    decimalComma,  // a comma or Arabic comma where a decimal point belongs
+    outOfRange,    // beyond the largest double
 };
 
 // What the platform could not do, for ErrorKind::platform.

@@ -19,7 +19,11 @@ constexpr std::array<std::string_view, textBoxCount> boxNames = {
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    const int extra = lead < 0x80             ? 0
+                      : (lead & 0xE0) == 0xC0 ? 1
+                      : (lead & 0xF0) == 0xE0 ? 2
+                      : (lead & 0xF8) == 0xF0 ? 3
+                                              : -1;
     if (extra < 0 || i + extra >= text.size()) {
         ++i;
         return U'\uFFFD';
@@ -48,8 +52,7 @@ bool isDirectionMark(char32_t c) {
 
 bool isSpace(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u00A0' || c == U'\u1680' ||
-           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000' ||
-           c == U'\uFEFF';
+           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000' || c == U'\uFEFF';
 }
 
 // The ASCII form of one character of a number, or 0 for a character that has none.
@@ -58,10 +61,16 @@ char asciiOf(char32_t c) {
     if (c >= U'\u0660' && c <= U'\u0669') return static_cast<char>('0' + (c - U'\u0660'));
     if (c >= U'\u06F0' && c <= U'\u06F9') return static_cast<char>('0' + (c - U'\u06F0'));
     switch (c) {
-    case U'+': case U'-': case U'.': case U'e': case U'E': return static_cast<char>(c);
+    case U'+':
+    case U'-':
+    case U'.':
+    case U'e':
+    case U'E': return static_cast<char>(c);
     case U'\u2212': return '-';
     case U'\u066B': return '.';
-    case U',': case U'\u060C': case U'\u066C': return ',';
+    case U',':
+    case U'\u060C':
+    case U'\u066C': return ',';
     default: return 0;
     }
 }
@@ -154,7 +163,8 @@ Color paletteColor(std::int16_t index) {
         0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
         0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
     };
-    if (index < 0 || index > 15) throw Error::platform(PlatformFault::paletteIndex, "palette index " + std::to_string(index) + " out of 0..15");
+    if (index < 0 || index > 15)
+        throw Error::platform(PlatformFault::paletteIndex, "palette index " + std::to_string(index) + " out of 0..15");
     return palette[static_cast<std::size_t>(index)];
 }
 
@@ -167,8 +177,7 @@ std::int16_t add16(std::int16_t a, std::int16_t b) {
 
 std::int16_t sub16(std::int16_t a, std::int16_t b) {
     const int difference = a - b;
-    if (difference > std::numeric_limits<std::int16_t>::max() ||
-        difference < std::numeric_limits<std::int16_t>::min())
+    if (difference > std::numeric_limits<std::int16_t>::max() || difference < std::numeric_limits<std::int16_t>::min())
         throw Error(ErrorKind::overflow);
     return static_cast<std::int16_t>(difference);
 }
@@ -216,7 +225,7 @@ const char* Error::what() const noexcept {
         case ErrorKind::floatingPoint:
             m_what = m_floatFault == FloatFault::invalidOperation ? "invalid floating-point operation"
                      : m_floatFault == FloatFault::divisionByZero ? "floating-point division by zero"
-                                                                   : "floating-point overflow";
+                                                                  : "floating-point overflow";
             if (m_x) m_what += " at x = " + std::to_string(*m_x);
             break;
         case ErrorKind::conversion:

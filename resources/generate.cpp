@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QList>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -70,9 +70,7 @@ const QColor blockFrame(110, 110, 212);
 // A deep blue band behind each heading, on which the light-cyan titles read well.
 const QColor headingBand(38, 52, 138);
 
-double pictureRow(int panelTwips) {
-    return double(panelTwips - pictureTopTwips) * panelHeight / pictureHeightTwips;
-}
+double pictureRow(int panelTwips) { return double(panelTwips - pictureTopTwips) * panelHeight / pictureHeightTwips; }
 
 QImage drawPanel() {
     QImage image(panelWidth, panelHeight, QImage::Format_RGB32);
@@ -190,8 +188,8 @@ std::vector<Stroke> iconStrokes() {
     // y = x^2 on [-a, a] is exactly the quadratic curve through
     // (-a, a^2), (0, -a^2), (a, a^2).
     constexpr double a = 1.5;
-    strokes.push_back({parabolaColour, curveWidth, true, graphPoint(-a, a * a),
-                       {{{graphPoint(0, -a * a), graphPoint(a, a * a)}}}});
+    strokes.push_back(
+        {parabolaColour, curveWidth, true, graphPoint(-a, a * a), {{{graphPoint(0, -a * a), graphPoint(a, a * a)}}}});
     return strokes;
 }
 
@@ -199,12 +197,9 @@ QPainterPath strokePath(const Stroke& stroke) {
     QPainterPath path(stroke.start);
     for (const Segment& segment : stroke.segments) {
         const auto& p = segment.points;
-        if (p.size() == 1)
-            path.lineTo(p[0]);
-        else if (p.size() == 2)
-            path.quadTo(p[0], p[1]);
-        else
-            path.cubicTo(p[0], p[1], p[2]);
+        if (p.size() == 1) path.lineTo(p[0]);
+        else if (p.size() == 2) path.quadTo(p[0], p[1]);
+        else path.cubicTo(p[0], p[1], p[2]);
     }
     return path;
 }
@@ -234,9 +229,9 @@ QString pt(QPointF p) { return num(p.x()) + QLatin1Char(' ') + num(p.y()); }
 QString iconSvg() {
     QString svg;
     QTextStream out(&svg);
-    const QString boardRect = QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
-                                  .arg(num(board.x()), num(board.y()), num(board.width()), num(board.height()),
-                                       num(boardRadius));
+    const QString boardRect =
+        QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
+            .arg(num(board.x()), num(board.y()), num(board.width()), num(board.height()), num(boardRadius));
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
         << "  <title>Korvesta</title>\n"
@@ -246,12 +241,10 @@ QString iconSvg() {
         out << "    <path d=\"M " << pt(stroke.start);
         for (const Segment& segment : stroke.segments) {
             out << (segment.points.size() == 1 ? " L" : segment.points.size() == 2 ? " Q" : " C");
-            for (QPointF p : segment.points)
-                out << ' ' << pt(p);
+            for (QPointF p : segment.points) out << ' ' << pt(p);
         }
         out << "\" stroke=\"" << stroke.colour.name() << "\" stroke-width=\"" << num(stroke.width) << "\"";
-        if (stroke.roundCaps)
-            out << " stroke-linecap=\"round\"";
+        if (stroke.roundCaps) out << " stroke-linecap=\"round\"";
         out << "/>\n";
     }
     out << "  </g>\n"
@@ -285,12 +278,10 @@ QImage toIndexed(const QImage& argb) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = line[x];
             line[x] = qAlpha(c) < 128 ? qRgba(0, 0, 0, 0) : qRgba(qRed(c), qGreen(c), qBlue(c), 255);
-            if (!table.contains(line[x]))
-                table.append(line[x]);
+            if (!table.contains(line[x])) table.append(line[x]);
         }
     }
-    if (table.size() > 256)
-        return image.convertToFormat(QImage::Format_Indexed8);
+    if (table.size() > 256) return image.convertToFormat(QImage::Format_Indexed8);
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
@@ -299,8 +290,7 @@ QImage toIndexed(const QImage& argb) {
 // together here: the directory, then a bitmap of twice the height (the colour
 // rows, then the transparency mask, both from the bottom row up).
 void putLE(QByteArray& bytes, quint32 value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < size; ++i) bytes.append(char((value >> (8 * i)) & 0xff));
 }
 
 QByteArray icoFile(const QImage& indexed) {
@@ -346,15 +336,13 @@ QByteArray icoFile(const QImage& indexed) {
     }
     for (int y = h - 1; y >= 0; --y) {
         const uchar* line = indexed.constScanLine(y);
-        for (int x = 0; x < colourStride; ++x)
-            bytes.append(char(x < w ? line[x] : 0));
+        for (int x = 0; x < colourStride; ++x) bytes.append(char(x < w ? line[x] : 0));
     }
     for (int y = h - 1; y >= 0; --y) {
         const uchar* line = indexed.constScanLine(y);
         QByteArray row(maskStride, '\0');
         for (int x = 0; x < w; ++x) {
-            if (qAlpha(table.value(line[x])) < 128)
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            if (qAlpha(table.value(line[x])) < 128) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
         }
         bytes.append(row);
     }
@@ -377,8 +365,7 @@ void report(const QString& path, bool ok, const QString& error = {}) {
 
 void writeImage(const QString& path, const QImage& image, const char* format, int quality = -1) {
     QImageWriter writer(path, format);
-    if (quality >= 0)
-        writer.setQuality(quality);
+    if (quality >= 0) writer.setQuality(quality);
     writer.setProgressiveScanWrite(false);
     writer.setOptimizedWrite(false);
     const bool ok = writer.write(image);

@@ -39,8 +39,9 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const double scaleX = textWidth > room ? room / textWidth : 1.0;
     painter.translate(textRect.center().x(), 0);
     painter.scale(scaleX, 1);
-    painter.drawText(QRectF(-textRect.width() / (2 * scaleX), textRect.top(), textRect.width() / scaleX, textRect.height()),
-                     Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(
+        QRectF(-textRect.width() / (2 * scaleX), textRect.top(), textRect.width() / scaleX, textRect.height()),
+        Qt::AlignCenter | Qt::TextSingleLine, text());
     painter.resetTransform();
 
     if (hasFocus()) {

@@ -16,6 +16,7 @@ using enum FontSize;
 
 const WindowSpec form1{"Korvesta", 450, 1605, 13440, 8640, captionTextColor};
 
+// clang-format off
 const std::array<ControlSpec, 58> controls{{
     // The panel, its picture and its labels.
     {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue},
@@ -81,6 +82,7 @@ const std::array<ControlSpec, 58> controls{{
     {"n4", textBox, false, 2480, 7790, 350, 270, "-5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "بداية مجال كثيرة الحدود"},
     {"m4", textBox, false, 2000, 7790, 350, 270, "5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "نهاية مجال كثيرة الحدود"},
 }};
+// clang-format on
 
 namespace {
 FormulaPart box(std::string_view name) { return {{}, {name}}; }
@@ -89,6 +91,7 @@ std::vector<FormulaPart> domain(std::string_view start, std::string_view end) {
 }
 }  // namespace
 
+// clang-format off
 const std::vector<FormulaFit> formulaFits{
     {"Label1", {{"د (س) ="}, box("s"), {"("}, box("a"), {"س ــ"}, box("bb"), {")"}, box("r"), {"+"}, box("cc")}},
     {"Label5", {{"د (س) ="}, {"ــــــــــــــــــ", {"A1", "A2", "Label17"}}, {"+"}, box("A3")}},
@@ -100,12 +103,14 @@ const std::vector<FormulaFit> formulaFits{
     {"Label9", domain("n2", "m2")},
     {"Label14", domain("n4", "m4")},
 };
+// clang-format on
 
 const std::array<std::string_view, 43> tabOrder{
-    "Command1", "Command2", "a", "r", "cc", "bb", "s", "c", "b", "Picture1", "Command4",
-    "Command3", "Command5", "Command6", "Command7", "Command9", "m4", "n4", "d1", "d2", "m1",
-    "m2", "n2", "n1", "A3", "A1", "A2", "M", "N", "b6", "b4", "b5", "b3", "b2", "b1", "d4", "d3",
-    "Command10", "Command11", "Command12", "Command13", "Command15", "Command16",
+    "Command1", "Command2",  "a",         "r",         "cc",        "bb",        "s",         "c",  "b",
+    "Picture1", "Command4",  "Command3",  "Command5",  "Command6",  "Command7",  "Command9",  "m4", "n4",
+    "d1",       "d2",        "m1",        "m2",        "n2",        "n1",        "A3",        "A1", "A2",
+    "M",        "N",         "b6",        "b4",        "b5",        "b3",        "b2",        "b1", "d4",
+    "d3",       "Command10", "Command11", "Command12", "Command13", "Command15", "Command16",
 };
 
 const std::array<Binding, 17> bindings{{
@@ -133,13 +138,14 @@ void endProgram(PlotState&, Platform& platform) { platform.host.quit(); }
 std::string_view controlName(TextBox box) { return textBoxName(box); }
 
 std::string_view controlName(Button button) {
-    static constexpr std::array<std::string_view, 8> names{
-        "Command3", "Command4", "Command10", "Command11", "Command12", "Command13", "Command15", "Command16"};
+    static constexpr std::array<std::string_view, 8> names{"Command3",  "Command4",  "Command10", "Command11",
+                                                           "Command12", "Command13", "Command15", "Command16"};
     return names[static_cast<std::size_t>(button)];
 }
 
 const ControlSpec& specOf(std::string_view name) {
-    const auto it = std::find_if(controls.begin(), controls.end(), [&](const ControlSpec& c) { return c.name == name; });
+    const auto it =
+        std::find_if(controls.begin(), controls.end(), [&](const ControlSpec& c) { return c.name == name; });
     if (it == controls.end()) throw std::out_of_range("no control " + std::string(name));
     return *it;
 }

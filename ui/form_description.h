@@ -59,9 +59,9 @@ extern const std::array<std::string_view, 43> tabOrder;
 // its visible pieces of text and the controls between them, from right to left.
 // A letter that names a coefficient lies under its box and is no piece.
 struct FormulaPart {
-    std::string_view text;                      // a piece of the label's text, or empty
+    std::string_view text;                     // a piece of the label's text, or empty
     std::array<std::string_view, 3> anchor{};  // the control standing here; with a text,
-                                                // the piece is stretched across them all
+                                               // the piece is stretched across them all
 };
 struct FormulaFit {
     std::string_view label;

@@ -6,9 +6,9 @@
 namespace korvesta {
 
 namespace {
-constexpr double gap = 1;            // pixels between a piece and the box beside it
-constexpr double narrowest = 0.75;   // a piece is condensed to fit its room, down to this
-}
+constexpr double gap = 1;           // pixels between a piece and the box beside it
+constexpr double narrowest = 0.75;  // a piece is condensed to fit its room, down to this
+}  // namespace
 
 FormulaLabel::FormulaLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setTextFormat(Qt::PlainText);
@@ -52,8 +52,7 @@ std::vector<FormulaLabel::Placed> FormulaLabel::layout() const {
             if (before && !after) left = std::max(left, right - textWidth);
         }
         const double room = std::max(1.0, right - left);
-        const double scaleX =
-            part.anchor.empty() ? std::clamp(room / textWidth, narrowest, 1.0) : room / textWidth;
+        const double scaleX = part.anchor.empty() ? std::clamp(room / textWidth, narrowest, 1.0) : room / textWidth;
         const double drawn = textWidth * scaleX;
         const double centre = (left + right) / 2;
         placed.push_back({part.text, QRectF(centre - drawn / 2, 0, drawn, height()), scaleX});

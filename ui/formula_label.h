@@ -29,8 +29,8 @@ protected:
 private:
     struct Placed {
         QString text;
-        QRectF rect;     // where it is drawn
-        double scaleX;   // below 1 where the room is narrower than the text
+        QRectF rect;    // where it is drawn
+        double scaleX;  // below 1 where the room is narrower than the text
     };
     [[nodiscard]] std::vector<Placed> layout() const;
     [[nodiscard]] QRectF span(const std::vector<QWidget*>& anchor) const;

@@ -155,8 +155,7 @@ void MainWindow::build() {
     for (std::size_t i = 0; i < m_engineButtons.size(); ++i)
         m_engineButtons[i] = static_cast<FaceButton*>(control(controlName(static_cast<Button>(i))));
 
-    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(control(tabOrder[i]), control(tabOrder[i + 1]));
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(control(tabOrder[i]), control(tabOrder[i + 1]));
     control(tabOrder.front())->setFocus(Qt::OtherFocusReason);
 }
 

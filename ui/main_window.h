@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/plot_state.h"
-#include "platform/qt/canvas.h"
 #include "platform/error.h"
+#include "platform/qt/canvas.h"
 #include "platform/surface.h"
 #include "ui/form_description.h"
 

@@ -20,29 +20,32 @@ QString number(double x) {
     return isolated(QString::fromLatin1(buffer.data(), result.ptr - buffer.data()));
 }
 
-QString at(const Error& error) {
-    return error.x() ? QStringLiteral(" عند س = ") + number(*error.x()) : QString();
-}
+QString at(const Error& error) { return error.x() ? QStringLiteral(" عند س = ") + number(*error.x()) : QString(); }
 
 QString what(const Error& error) {
     switch (error.kind()) {
     case ErrorKind::conversion: {
         const QString box = fromView(specOf(controlName(*error.box())).description);
-        const QString text = error.text().empty() ? QStringLiteral("فارغة")
-                                                  : QStringLiteral("تحوي «%1»").arg(isolated(QString::fromStdString(error.text()).left(40)));
+        const QString text =
+            error.text().empty()
+                ? QStringLiteral("فارغة")
+                : QStringLiteral("تحوي «%1»").arg(isolated(QString::fromStdString(error.text()).left(40)));
         switch (error.conversionFault()) {
         case ConversionFault::decimalComma:
-            return QStringLiteral("خانة %1 %2، وهذا ليس عددًا. الفاصلة العشرية المقبولة هي النقطة (.) أو الفاصلة العربية (٫)، لا الفاصلة (, أو ،).").arg(box, text);
+            return QStringLiteral(
+                       "خانة %1 %2، وهذا ليس عددًا. الفاصلة العشرية المقبولة هي النقطة (.) أو الفاصلة العربية (٫)، لا "
+                       "الفاصلة (, أو ،).")
+                .arg(box, text);
         case ConversionFault::outOfRange:
             return QStringLiteral("خانة %1 %2، وهو عدد أكبر من أن يحسبه البرنامج.").arg(box, text);
-        case ConversionFault::notANumber:
-            break;
+        case ConversionFault::notANumber: break;
         }
         return QStringLiteral("خانة %1 %2، وهذا ليس عددًا.").arg(box, text);
     }
     case ErrorKind::floatingPoint:
         switch (error.floatFault()) {
-        case FloatFault::invalidOperation: return QStringLiteral("عملية حسابية غير صالحة") + at(error) + QStringLiteral(".");
+        case FloatFault::invalidOperation:
+            return QStringLiteral("عملية حسابية غير صالحة") + at(error) + QStringLiteral(".");
         case FloatFault::divisionByZero: return QStringLiteral("قسمة على صفر") + at(error) + QStringLiteral(".");
         case FloatFault::overflow: break;
         }
@@ -50,15 +53,14 @@ QString what(const Error& error) {
     case ErrorKind::noProgress:
         if (error.counter() == Counter::gridLine)
             return QStringLiteral("مركز العرض بعيد جدًا عن الصفر فلا يمكن رسم خطوط الشبكة بخطوة الوحدة.");
-        return QStringLiteral("المجال واسع جدًا بالنسبة إلى خطوة الرسم: لم تعد س تتقدم") + at(error) + QStringLiteral(".");
+        return QStringLiteral("المجال واسع جدًا بالنسبة إلى خطوة الرسم: لم تعد س تتقدم") + at(error) +
+               QStringLiteral(".");
     case ErrorKind::platform:
         if (error.platformFault() == PlatformFault::viewWithoutArea)
             return QStringLiteral("مركز العرض كبير جدًا فلا يبقى لمنطقة الرسم عرض أو ارتفاع.");
         return QStringLiteral("رفضت النافذة طلبًا من البرنامج.");
-    case ErrorKind::overflow:
-        return QStringLiteral("عدد صحيح خرج عن مداه.");
-    case ErrorKind::cancelled:
-        return QStringLiteral("أُلغي الرسم.");
+    case ErrorKind::overflow: return QStringLiteral("عدد صحيح خرج عن مداه.");
+    case ErrorKind::cancelled: return QStringLiteral("أُلغي الرسم.");
     }
     return {};
 }

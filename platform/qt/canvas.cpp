@@ -60,9 +60,9 @@ void Canvas::ensureImage(QSize logical) {
         m_image.height() >= wanted.height())
         return;
     // Grow only, so that shrinking and enlarging again keeps what was drawn.
-    QImage old = ratio == m_ratio || m_image.isNull()
-                     ? m_image
-                     : m_image.scaled(m_image.size() * (ratio / m_ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage old = ratio == m_ratio || m_image.isNull() ? m_image
+                                                      : m_image.scaled(m_image.size() * (ratio / m_ratio),
+                                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage grown(wanted.expandedTo(old.size()), QImage::Format_RGB32);
     grown.fill(m_back);
     if (!old.isNull()) {
@@ -137,12 +137,12 @@ void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
     if (!std::isfinite(c0) || !std::isfinite(r0) || !std::isfinite(c1) || !std::isfinite(r1)) return;
     // Whole pixels: both ends are the pixels that hold the end points.
     const double margin = m_width + 1;
-    if (!clip(c0, r0, c1, r1, -margin, m_logicalWidth + margin, m_logicalHeight + margin))
-        return;
+    if (!clip(c0, r0, c1, r1, -margin, m_logicalWidth + margin, m_logicalHeight + margin)) return;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(toQColor(color), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPointF(std::floor(c0) + 0.5, std::floor(r0) + 0.5), QPointF(std::floor(c1) + 0.5, std::floor(r1) + 0.5));
+    painter.drawLine(QPointF(std::floor(c0) + 0.5, std::floor(r0) + 0.5),
+                     QPointF(std::floor(c1) + 0.5, std::floor(r1) + 0.5));
     changed();
 }
 
@@ -169,7 +169,8 @@ void Canvas::setBackColor(Color color) {
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, QRectF(QPointF(event->rect().topLeft()) * m_ratio, QSizeF(event->rect().size()) * m_ratio));
+    painter.drawImage(event->rect(), m_image,
+                      QRectF(QPointF(event->rect().topLeft()) * m_ratio, QSizeF(event->rect().size()) * m_ratio));
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -38,14 +38,14 @@ private:
     [[nodiscard]] QRgb rgbOf(Color color);  // remembers the last colour converted
 
     QImage m_image;
-    double m_ratio = 1;        // device pixels per logical pixel
+    double m_ratio = 1;         // device pixels per logical pixel
     double m_logicalWidth = 0;  // the image's size in logical pixels
     double m_logicalHeight = 0;
-    double m_left = 0;         // user x at the left edge
-    double m_top = 0;          // user y at the top edge
+    double m_left = 0;  // user x at the left edge
+    double m_top = 0;   // user y at the top edge
     double m_unitsPerColumn = 1;
     double m_unitsPerRow = -1;  // negative: y grows upwards
-    int m_width = 1;           // pen width in logical pixels
+    int m_width = 1;            // pen width in logical pixels
     QRgb m_back;
     bool m_updatePending = false;
     Color m_lastColor = 0;

@@ -134,10 +134,14 @@ struct FailingBox {
 
 TEST_F(CurvesTest, ConversionErrorsAriseWhereTheBoxIsConverted) {
     for (const FailingBox& f : {
-             FailingBox{drawPowerCurve, M, false}, FailingBox{drawPowerCurve, N, false},
-             FailingBox{drawPowerCurve, a, true}, FailingBox{drawPowerCurve, cc, true},
-             FailingBox{drawRationalCurve, A2, false}, FailingBox{drawRationalCurve, A1, true},
-             FailingBox{drawModulusCurve, d4, true}, FailingBox{drawPolynomialCurve, b6, true},
+             FailingBox{drawPowerCurve, M, false},
+             FailingBox{drawPowerCurve, N, false},
+             FailingBox{drawPowerCurve, a, true},
+             FailingBox{drawPowerCurve, cc, true},
+             FailingBox{drawRationalCurve, A2, false},
+             FailingBox{drawRationalCurve, A1, true},
+             FailingBox{drawModulusCurve, d4, true},
+             FailingBox{drawPolynomialCurve, b6, true},
          }) {
         RecordingPlatform fresh;
         rec = fresh;

@@ -14,10 +14,24 @@ namespace korvesta::test {
 // Records what the engine does to the surface, the controls and the host.
 class RecordingPlatform : public Surface, public Controls, public Host {
 public:
-    struct Scale { double x1, y1, x2, y2; };
-    struct Dot { float x, y; Color color; int width; };
-    struct Segment { float x1, y1, x2, y2; Color color; int width; };
-    struct Caption { Button button; std::string text; std::int16_t gridShown, axesShown; };
+    struct Scale {
+        double x1, y1, x2, y2;
+    };
+    struct Dot {
+        float x, y;
+        Color color;
+        int width;
+    };
+    struct Segment {
+        float x1, y1, x2, y2;
+        Color color;
+        int width;
+    };
+    struct Caption {
+        Button button;
+        std::string text;
+        std::int16_t gridShown, axesShown;
+    };
 
     RecordingPlatform() {
         // The texts the window opens with.
@@ -35,7 +49,10 @@ public:
     void setText(TextBox box, std::string text) { texts[static_cast<std::size_t>(box)] = std::move(text); }
 
     // Surface
-    void scale(double x1, double y1, double x2, double y2) override { scales.push_back({x1, y1, x2, y2}); log.push_back("scale"); }
+    void scale(double x1, double y1, double x2, double y2) override {
+        scales.push_back({x1, y1, x2, y2});
+        log.push_back("scale");
+    }
     void pset(float x, float y, Color color) override {
         dots.push_back({x, y, color, width});
         if (log.empty() || log.back() != "pset") log.push_back("pset");

@@ -14,6 +14,7 @@ struct Accepted {
 };
 
 TEST(ConversionTest, AcceptedTexts) {
+    // clang-format off
     for (const Accepted& c : {
              Accepted{"-5", -5}, Accepted{"5", 5}, Accepted{"0", 0}, Accepted{"3", 3},
              Accepted{"  2.5\t", 2.5}, Accepted{"+7", 7}, Accepted{"\u2212" "4", -4},
@@ -25,6 +26,7 @@ TEST(ConversionTest, AcceptedTexts) {
              Accepted{"1e-400", 0}, Accepted{"-1e-400", -0.0}, Accepted{"4.9e-324", 4.9e-324},
              Accepted{"1.7976931348623157e308", std::numeric_limits<double>::max()},
          }) {
+        // clang-format on
         const Parsed p = parseNumber(c.text);
         ASSERT_TRUE(p.value) << c.text;
         EXPECT_EQ(*p.value, c.value) << c.text;
@@ -39,6 +41,7 @@ struct Rejected {
 
 TEST(ConversionTest, RejectedTexts) {
     using enum ConversionFault;
+    // clang-format off
     for (const Rejected& c : {
              Rejected{"", notANumber}, Rejected{"   ", notANumber}, Rejected{"abc", notANumber},
              Rejected{"inf", notANumber}, Rejected{"nan", notANumber}, Rejected{"0x10", notANumber},
@@ -53,6 +56,7 @@ TEST(ConversionTest, RejectedTexts) {
              Rejected{"1e400", outOfRange}, Rejected{"-1e400", outOfRange},
              Rejected{"1.7976931348623159e308", outOfRange},
          }) {
+        // clang-format on
         const Parsed p = parseNumber(c.text);
         EXPECT_FALSE(p.value) << c.text;
         EXPECT_EQ(p.fault, c.fault) << c.text;

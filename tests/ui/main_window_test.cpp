@@ -74,8 +74,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
         ASSERT_NE(widget, nullptr) << spec.name;
         ++built;
         const int offset = spec.inPanel ? 2 : 0;
-        EXPECT_EQ(widget->geometry(), QRect(std::lround(spec.left / 15.0) + offset, std::lround(spec.top / 15.0) + offset,
-                                            std::lround(spec.width / 15.0), std::lround(spec.height / 15.0)))
+        EXPECT_EQ(widget->geometry(),
+                  QRect(std::lround(spec.left / 15.0) + offset, std::lround(spec.top / 15.0) + offset,
+                        std::lround(spec.width / 15.0), std::lround(spec.height / 15.0)))
             << spec.name;
         EXPECT_EQ(widget->parentWidget() == window.control("Picture1"), spec.inPanel) << spec.name;
         const QString text = QString::fromUtf8(spec.text.data(), spec.text.size());
@@ -171,11 +172,14 @@ TEST_F(MainWindowTest, EditedCentreTakesEffectAtTheAxesPressWhichClears) {
 TEST_F(MainWindowTest, ErrorIsShownInArabicAndTheWindowGoesOn) {
     box("a")->setText("abc");
     click("Command9");
-    whileDialog<QMessageBox>([&] { click("Command1"); }, [](QMessageBox* message) {
-        EXPECT_TRUE(message->text().contains("معامل س داخل القوس في الدالة التربيعية والتكعيبية")) << message->text().toStdString();
-        EXPECT_TRUE(message->text().contains("abc"));
-        message->accept();
-    });
+    whileDialog<QMessageBox>(
+        [&] { click("Command1"); },
+        [](QMessageBox* message) {
+            EXPECT_TRUE(message->text().contains("معامل س داخل القوس في الدالة التربيعية والتكعيبية"))
+                << message->text().toStdString();
+            EXPECT_TRUE(message->text().contains("abc"));
+            message->accept();
+        });
     EXPECT_FALSE(window.busy());
     EXPECT_EQ(window.focusWidget(), box("a"));
     EXPECT_EQ(box("a")->selectedText(), "abc");
@@ -186,10 +190,11 @@ TEST_F(MainWindowTest, ErrorIsShownInArabicAndTheWindowGoesOn) {
     EXPECT_EQ(plotted(2, 4), black);
 
     box("A2")->setText("2,5");
-    whileDialog<QMessageBox>([&] { click("Command5"); }, [](QMessageBox* message) {
-        EXPECT_TRUE(message->text().contains("٫"));
-        message->accept();
-    });
+    whileDialog<QMessageBox>([&] { click("Command5"); },
+                             [](QMessageBox* message) {
+                                 EXPECT_TRUE(message->text().contains("٫"));
+                                 message->accept();
+                             });
 }
 
 TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
@@ -197,10 +202,11 @@ TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
     for (const char* start : {"-5", "-2000"}) {
         box("N")->setText(start);
         box("M")->setText("2000");
-        whileDialog<QProgressDialog>([&] { click("Command1"); }, [](QProgressDialog* progress) {
-            EXPECT_FALSE(progress->labelText().isEmpty());
-            progress->cancel();
-        });
+        whileDialog<QProgressDialog>([&] { click("Command1"); },
+                                     [](QProgressDialog* progress) {
+                                         EXPECT_FALSE(progress->labelText().isEmpty());
+                                         progress->cancel();
+                                     });
         EXPECT_FALSE(window.busy());
         EXPECT_EQ(window.lastError(), ErrorKind::cancelled);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for a cancel";
@@ -223,11 +229,11 @@ struct Extreme {
 TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
     using enum ErrorKind;
     for (const Extreme& e : {
-             Extreme{"b", "1e300", "Command3", platform, false},   // the view would have no width
+             Extreme{"b", "1e300", "Command3", platform, false},  // the view would have no width
              Extreme{"b", "-1e300", "Command4", platform, false},
-             Extreme{"c", "1e17", "Command4", platform, false},    // nor any height
-             Extreme{"b", "3e16", "Command3", noProgress, false},  // unit grid lines cannot advance
-             Extreme{"N", "-1e13", "Command1", noProgress, false}, // x cannot advance at the step
+             Extreme{"c", "1e17", "Command4", platform, false},     // nor any height
+             Extreme{"b", "3e16", "Command3", noProgress, false},   // unit grid lines cannot advance
+             Extreme{"N", "-1e13", "Command1", noProgress, false},  // x cannot advance at the step
              Extreme{"s", "1e308", "Command1", floatingPoint, false},
              Extreme{"r", "1e6", "Command1", floatingPoint, false},
              Extreme{"r", "0.5", "Command1", std::nullopt, true},

@@ -21,25 +21,51 @@ namespace {
 
 const std::vector<QString> texts = [] {
     std::vector<QString> t{
-        "", "   ", "abc", "1e400", "1e-400", "-0", "٢٫٥", "2,5", "--5", "0", "1", "-1", "0.5", "3", "-3",
-        "1e300", "-1e300", "1e17", "0.01", "١2", "\u200F-2\u200E", "۳", "\u2212" "1", "1e6", "-0.5", "+2", "0x1",
+        "",
+        "   ",
+        "abc",
+        "1e400",
+        "1e-400",
+        "-0",
+        "٢٫٥",
+        "2,5",
+        "--5",
+        "0",
+        "1",
+        "-1",
+        "0.5",
+        "3",
+        "-3",
+        "1e300",
+        "-1e300",
+        "1e17",
+        "0.01",
+        "١2",
+        "\u200F-2\u200E",
+        "۳",
+        "\u2212"
+        "1",
+        "1e6",
+        "-0.5",
+        "+2",
+        "0x1",
     };
     t.push_back(QString(10000, '7'));
     t.push_back(QString(10000, QChar(0x0661)));
     return t;
 }();
 
-const std::vector<std::string_view> buttons{
-    "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-    "Command9", "Command10", "Command11", "Command12", "Command13", "Command15", "Command16"};
+const std::vector<std::string_view> buttons{"Command1",  "Command2",  "Command3",  "Command4",  "Command5",
+                                            "Command6",  "Command7",  "Command9",  "Command10", "Command11",
+                                            "Command12", "Command13", "Command15", "Command16"};
 
 struct ColourButton {
     std::string_view name;
     std::int16_t PlotState::*index;
 };
 const std::vector<ColourButton> colourButtons{
-    {"Command10", &PlotState::gridColorIndex},     {"Command11", &PlotState::powerColorIndex},
-    {"Command12", &PlotState::rationalColorIndex}, {"Command13", &PlotState::modulusColorIndex},
+    {"Command10", &PlotState::gridColorIndex},       {"Command11", &PlotState::powerColorIndex},
+    {"Command12", &PlotState::rationalColorIndex},   {"Command13", &PlotState::modulusColorIndex},
     {"Command15", &PlotState::polynomialColorIndex}, {"Command16", &PlotState::backColorIndex},
 };
 
@@ -59,7 +85,8 @@ std::uint32_t seedFromEnvironment() {
 
 TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
     const std::uint32_t seed = seedFromEnvironment();
-    const int events = qEnvironmentVariableIsSet("KORVESTA_EVENTS") ? qEnvironmentVariableIntValue("KORVESTA_EVENTS") : 1500;
+    const int events =
+        qEnvironmentVariableIsSet("KORVESTA_EVENTS") ? qEnvironmentVariableIntValue("KORVESTA_EVENTS") : 1500;
     std::mt19937 random(seed);
 
     MainWindow window;
@@ -92,7 +119,8 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
             const std::string_view name = buttons[random() % buttons.size()];
             event = "click " + std::string(name);
             QTest::mouseClick(static_cast<QPushButton*>(window.control(name)), Qt::LeftButton);
-            for (std::size_t i = 0; i < colourButtons.size(); ++i) pressed[i] = pressed[i] || colourButtons[i].name == name;
+            for (std::size_t i = 0; i < colourButtons.size(); ++i)
+                pressed[i] = pressed[i] || colourButtons[i].name == name;
             if (name == "Command6") {
                 EXPECT_FALSE(window.isVisible());
                 window.show();  // the program would have ended; carry on with the same window
@@ -110,7 +138,8 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
 
         const PlotState& state = window.state();
         ASSERT_FALSE(window.busy());
-        for (std::int16_t flag : {state.viewChanged, state.gridShown, state.axesShown}) ASSERT_TRUE(flag == 0 || flag == 1);
+        for (std::int16_t flag : {state.viewChanged, state.gridShown, state.axesShown})
+            ASSERT_TRUE(flag == 0 || flag == 1);
         for (std::size_t i = 0; i < colourButtons.size(); ++i) {
             const std::int16_t index = state.*colourButtons[i].index;
             ASSERT_TRUE(index >= 0 && index <= 15);
