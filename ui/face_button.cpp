@@ -31,7 +31,9 @@ void FaceButton::paintEvent(QPaintEvent*) {
     qDrawWinButton(&painter, r, bevel, isDown(), nullptr);
 
     painter.setFont(font());
-    painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
+    // Black captions, white on dark faces, so that every colour of the palette stays readable.
+    const QColor ink = m_face.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+    painter.setPen(isEnabled() ? ink : QColor(0x80, 0x80, 0x80));
     // A caption wider than the face is condensed to fit rather than cut.
     const QRectF textRect = isDown() ? QRectF(r).translated(1, 1) : QRectF(r);
     const double room = r.width() - 4;
