@@ -24,9 +24,9 @@ constexpr int panelBorder = 2;  // the picture box's sunken frame, in pixels
 
 int pixels(int twips) { return static_cast<int>(std::lround(twips / double(twipsPerPixel))); }
 
-QRect pixelRect(const ControlSpec& spec) {
-    const int offset = spec.inPanel ? panelBorder : 0;
-    return {pixels(spec.left) + offset, pixels(spec.top) + offset, pixels(spec.width), pixels(spec.height)};
+QRect pixelRect(const ControlSpec& entry) {
+    const int offset = entry.inPanel ? panelBorder : 0;
+    return {pixels(entry.left) + offset, pixels(entry.top) + offset, pixels(entry.width), pixels(entry.height)};
 }
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -82,17 +82,17 @@ void MainWindow::build() {
     m_canvas->setBackColor(form1.back);
 
     QWidget* panel = nullptr;
-    for (const ControlSpec& spec : controls) {
-        QWidget* parent = spec.inPanel ? panel : this;
-        const QString text = fromView(spec.text);
+    for (const ControlSpec& entry : controls) {
+        QWidget* parent = entry.inPanel ? panel : this;
+        const QString text = fromView(entry.text);
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case Kind::picture: {
             auto* frame = new QFrame(parent);
             frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             frame->setLineWidth(panelBorder);
             frame->setAutoFillBackground(true);
-            setColor(frame, QPalette::Window, spec.back);
+            setColor(frame, QPalette::Window, entry.back);
             frame->setFocusPolicy(Qt::TabFocus);
             frame->setAccessibleName(QStringLiteral("لوحة التحكم"));
             panel = widget = frame;
@@ -107,18 +107,18 @@ void MainWindow::build() {
         }
         case Kind::label: {
             const bool formula = std::any_of(formulaFits.begin(), formulaFits.end(),
-                                             [&](const FormulaFit& fit) { return fit.label == spec.name; });
+                                             [&](const FormulaFit& fit) { return fit.label == entry.name; });
             auto* label = formula ? new FormulaLabel(text, parent) : new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);
-            label->setAlignment(spec.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
-                                                           : Qt::AlignCenter);
+            label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
+                                                            : Qt::AlignCenter);
             label->setAttribute(Qt::WA_TranslucentBackground);
-            setColor(label, QPalette::WindowText, spec.fore);
+            setColor(label, QPalette::WindowText, entry.fore);
             widget = label;
             break;
         }
         case Kind::button: {
-            auto* button = new FaceButton(text, toQColor(spec.back), parent);
+            auto* button = new FaceButton(text, toQColor(entry.back), parent);
             button->setAccessibleName(text);
             widget = button;
             break;
@@ -126,17 +126,17 @@ void MainWindow::build() {
         case Kind::textBox: {
             auto* box = new QLineEdit(text, parent);
             box->setAlignment(Qt::AlignCenter);
-            box->setFrame(spec.name == "b" || spec.name == "c");
-            setColor(box, QPalette::Base, spec.back);
-            box->setAccessibleName(fromView(spec.description));
+            box->setFrame(entry.name == "b" || entry.name == "c");
+            setColor(box, QPalette::Base, entry.back);
+            box->setAccessibleName(fromView(entry.description));
             box->setTextMargins(0, 0, 0, 0);
             widget = box;
             break;
         }
         }
-        widget->setObjectName(fromView(spec.name));
-        widget->setGeometry(pixelRect(spec));
-        if (const std::optional<QFont> font = fontOf(spec.font)) widget->setFont(*font);
+        widget->setObjectName(fromView(entry.name));
+        widget->setGeometry(pixelRect(entry));
+        if (const std::optional<QFont> font = fontOf(entry.font)) widget->setFont(*font);
         m_widgets.push_back(widget);
     }
 

@@ -69,36 +69,36 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
     EXPECT_EQ(window.windowTitle(), "Korvesta");
     EXPECT_EQ(window.geometry(), QRect(30, 107, 896, 576));
     int built = 0;
-    for (const ControlSpec& spec : controls) {
-        QWidget* widget = window.control(spec.name);
-        ASSERT_NE(widget, nullptr) << spec.name;
+    for (const ControlSpec& entry : controls) {
+        QWidget* widget = window.control(entry.name);
+        ASSERT_NE(widget, nullptr) << entry.name;
         ++built;
-        const int offset = spec.inPanel ? 2 : 0;
+        const int offset = entry.inPanel ? 2 : 0;
         EXPECT_EQ(widget->geometry(),
-                  QRect(std::lround(spec.left / 15.0) + offset, std::lround(spec.top / 15.0) + offset,
-                        std::lround(spec.width / 15.0), std::lround(spec.height / 15.0)))
-            << spec.name;
-        EXPECT_EQ(widget->parentWidget() == window.control("Picture1"), spec.inPanel) << spec.name;
-        const QString text = QString::fromUtf8(spec.text.data(), spec.text.size());
+                  QRect(std::lround(entry.left / 15.0) + offset, std::lround(entry.top / 15.0) + offset,
+                        std::lround(entry.width / 15.0), std::lround(entry.height / 15.0)))
+            << entry.name;
+        EXPECT_EQ(widget->parentWidget() == window.control("Picture1"), entry.inPanel) << entry.name;
+        const QString text = QString::fromUtf8(entry.text.data(), entry.text.size());
         if (auto* b = qobject_cast<FaceButton*>(widget)) {
             EXPECT_EQ(b->text(), text);
             EXPECT_EQ(b->accessibleName(), text);
-            EXPECT_EQ(b->face(), toQColor(spec.back)) << spec.name;
+            EXPECT_EQ(b->face(), toQColor(entry.back)) << entry.name;
         } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(e->text(), text);
             EXPECT_FALSE(e->accessibleName().isEmpty());
-            EXPECT_EQ(e->palette().color(QPalette::Base), toQColor(spec.back)) << spec.name;
+            EXPECT_EQ(e->palette().color(QPalette::Base), toQColor(entry.back)) << entry.name;
             EXPECT_EQ(e->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
             EXPECT_EQ(e->layoutDirection(), Qt::RightToLeft);
-        } else if (auto* l = qobject_cast<QLabel*>(widget); l && spec.kind == Kind::label) {
+        } else if (auto* l = qobject_cast<QLabel*>(widget); l && entry.kind == Kind::label) {
             EXPECT_EQ(l->text(), text);
             EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
         }
-        if (spec.font != FontSize::standard) {
-            EXPECT_EQ(widget->font().families().value(0), "Arial") << spec.name;
+        if (entry.font != FontSize::standard) {
+            EXPECT_EQ(widget->font().families().value(0), "Arial") << entry.name;
             EXPECT_TRUE(widget->font().bold());
-            const double points = spec.font == FontSize::pt12 ? 12 : spec.font == FontSize::pt11_25 ? 11.25 : 9.75;
-            EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points) << spec.name;
+            const double points = entry.font == FontSize::pt12 ? 12 : entry.font == FontSize::pt11_25 ? 11.25 : 9.75;
+            EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points) << entry.name;
         }
     }
     EXPECT_EQ(built, 58);

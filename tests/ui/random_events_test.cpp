@@ -92,9 +92,9 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (const ControlSpec& spec : controls)
-        if (spec.kind == Kind::textBox && isDomainBox(spec.name))
-            static_cast<QLineEdit*>(window.control(spec.name))->setText(spec.text == "-5" ? "-0.5" : "0.5");
+    for (const ControlSpec& entry : controls)
+        if (entry.kind == Kind::textBox && isDomainBox(entry.name))
+            static_cast<QLineEdit*>(window.control(entry.name))->setText(entry.text == "-5" ? "-0.5" : "0.5");
 
     // Every message box is closed as soon as it shows, and counted.
     int messages = 0;
@@ -110,8 +110,8 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
 
     std::vector<bool> pressed(colourButtons.size(), false);
     std::vector<std::string_view> boxes;
-    for (const ControlSpec& spec : controls)
-        if (spec.kind == Kind::textBox) boxes.push_back(spec.name);
+    for (const ControlSpec& entry : controls)
+        if (entry.kind == Kind::textBox) boxes.push_back(entry.name);
 
     for (int step = 0; step < events; ++step) {
         std::string event;
