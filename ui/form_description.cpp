@@ -19,7 +19,7 @@ const WindowSpec form1{"Korvesta", 450, 1605, 13440, 8640, captionTextColor};
 // clang-format off
 const std::array<ControlSpec, 58> controls{{
     // The panel, its picture and its labels.
-    {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue},
+    {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue, noColor, Align::centre, "لوحة التحكم"},
     {"Image2", image, true, 0, 360, 4305, 8505, {}},
     {"Label2", label, true, 120, 1580, 3975, 375, "الدالة التربيعية والتكعيبية", pt12, noColor, lightCyan},
     {"Label1", label, true, 840, 2280, 3375, 375, "د (س) =     (     س ــ     )   + د", pt12},
@@ -53,8 +53,8 @@ const std::array<ControlSpec, 58> controls{{
     {"Command15", button, false, 240, 7640, 615, 375, colour, standard, white},
 
     // Text boxes.
-    {"c", textBox, false, 3600, 480, 495, 285, "0", standard, white, noColor, Align::centre, "الإحداثي الصادي لمركز العرض"},
-    {"b", textBox, false, 3000, 480, 495, 285, "0", standard, white, noColor, Align::centre, "الإحداثي السيني لمركز العرض"},
+    {"c", textBox, false, 3600, 480, 495, 285, "0", standard, white, noColor, Align::centre, "الإحداثي الصادي لمركز العرض", true},
+    {"b", textBox, false, 3000, 480, 495, 285, "0", standard, white, noColor, Align::centre, "الإحداثي السيني لمركز العرض", true},
     {"s", textBox, false, 2880, 1695, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "المعامل أمام القوس في الدالة التربيعية والتكعيبية"},
     {"a", textBox, false, 2520, 1695, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "معامل س داخل القوس في الدالة التربيعية والتكعيبية"},
     {"bb", textBox, false, 1800, 1695, 200, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المطروح داخل القوس في الدالة التربيعية والتكعيبية"},

@@ -40,7 +40,8 @@ struct ControlSpec {
     Color back = noColor;
     Color fore = noColor;
     Align align = Align::centre;
-    std::string_view description = {};  // what a text box holds, in Arabic
+    std::string_view description = {};  // what a box or the panel holds, in Arabic, for assistive tools
+    bool framed = false;                // a text box with the platform's standard border
 };
 
 struct WindowSpec {

@@ -94,7 +94,6 @@ void MainWindow::build() {
             frame->setAutoFillBackground(true);
             setColor(frame, QPalette::Window, entry.back);
             frame->setFocusPolicy(Qt::TabFocus);
-            frame->setAccessibleName(QStringLiteral("لوحة التحكم"));
             panel = widget = frame;
             break;
         }
@@ -126,15 +125,15 @@ void MainWindow::build() {
         case Kind::textBox: {
             auto* box = new QLineEdit(text, parent);
             box->setAlignment(Qt::AlignCenter);
-            box->setFrame(entry.name == "b" || entry.name == "c");
+            box->setFrame(entry.framed);
             setColor(box, QPalette::Base, entry.back);
-            box->setAccessibleName(fromView(entry.description));
             box->setTextMargins(0, 0, 0, 0);
             widget = box;
             break;
         }
         }
         widget->setObjectName(fromView(entry.name));
+        if (!entry.description.empty()) widget->setAccessibleName(fromView(entry.description));
         widget->setGeometry(pixelRect(entry));
         if (const std::optional<QFont> font = fontOf(entry.font)) widget->setFont(*font);
         m_widgets.push_back(widget);

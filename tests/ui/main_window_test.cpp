@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
             EXPECT_EQ(e->palette().color(QPalette::Base), toQColor(entry.back)) << entry.name;
             EXPECT_EQ(e->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
             EXPECT_EQ(e->layoutDirection(), Qt::RightToLeft);
+            EXPECT_EQ(e->hasFrame(), entry.name == "b" || entry.name == "c") << entry.name;
         } else if (auto* l = qobject_cast<QLabel*>(widget); l && entry.kind == Kind::label) {
             EXPECT_EQ(l->text(), text);
             EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
