@@ -226,7 +226,11 @@ const char* Error::what() const noexcept {
             m_what = m_floatFault == FloatFault::invalidOperation ? "invalid floating-point operation"
                      : m_floatFault == FloatFault::divisionByZero ? "floating-point division by zero"
                                                                   : "floating-point overflow";
-            if (m_x) m_what += " at x = " + std::to_string(*m_x);
+            if (m_x) {
+                std::array<char, 32> digits{};
+                const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *m_x).ptr;
+                m_what += " at x = " + std::string(digits.data(), end);
+            }
             break;
         case ErrorKind::conversion:
             m_what = "box " + std::string(textBoxName(*m_box)) + " holds no number: \"" + m_text + "\"";
