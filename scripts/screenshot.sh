@@ -10,27 +10,8 @@ out=${1:-docs/screenshot.png}
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release --target korvesta
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The X server takes the first free display and reports its number.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 20 -u "$fd" display || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-build/release/app/korvesta >"$work/app.log" 2>&1 &
-app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Korvesta$' | head -n 1)
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/app.log"; exit 1; }
-sleep 1
+# The program on its own X server.
+source scripts/xvfb_session.sh build/release/app/korvesta
 
 # The client area opens at (30, 107) of the screen; without a window manager
 # it stays there, but read it rather than assume it.

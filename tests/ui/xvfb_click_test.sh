@@ -4,25 +4,7 @@
 # screen pixels that the view puts it on.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 20 -u "$fd" display
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-xdotool search --sync --onlyvisible --name '^Korvesta$' >/dev/null
-sleep 1
+source "$(dirname "$0")/../../scripts/xvfb_session.sh" "$program"
 
 # The client area's top-left corner opens at (30, 107); Draw of the power curve
 # stands at (16, 102) with a size of 41 by 41.
