@@ -70,7 +70,9 @@ MainWindow::MainWindow() {
     setGeometry(pixels(form1.clientLeft), pixels(form1.clientTop), pixels(form1.clientWidth),
                 pixels(form1.clientHeight));
     build();
-    run(bindings.front());  // Load
+    // The first texts are in place before any change event is connected.
+    for (const Binding& binding : bindings)
+        if (binding.event == Event::load) run(binding);
     bind();
 }
 
@@ -162,7 +164,7 @@ void MainWindow::bind() {
     for (const Binding& binding : bindings) {
         QWidget* widget = control(binding.control);
         switch (binding.event) {
-        case Event::load: break;  // run once, when the window has been built
+        case Event::load: break;  // run once by the constructor
         case Event::change:
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this, [this, &binding] { run(binding); });
             break;
