@@ -14,6 +14,7 @@
 #include "platform/qt/color.h"
 #include "platform/runtime.h"
 #include "ui/face_button.h"
+#include "ui/formula_label.h"
 #include "ui/main_window.h"
 
 namespace korvesta {
@@ -106,6 +107,32 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
     EXPECT_EQ(window.canvas().backColor(), white);
     EXPECT_EQ(window.canvas().layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(window.state(), (PlotState{.backColorIndex = 15}));
+}
+
+TEST_F(MainWindowTest, FormulaPiecesStayInsideTheirLabelsAndClearOfTheBoxes) {
+    for (const FormulaFit& fit : formulaFits) {
+        auto* label = qobject_cast<FormulaLabel*>(window.control(fit.label));
+        ASSERT_NE(label, nullptr) << fit.label;
+        std::vector<QRectF> boxes;
+        for (const FormulaPart& part : fit.parts) {
+            if (!part.text.empty()) continue;
+            QWidget* box = window.control(part.anchor[0]);
+            boxes.emplace_back(label->mapFrom(&window, box->mapTo(&window, QPoint(0, 0))), box->size());
+        }
+        const std::vector<QRectF> pieces = label->pieceRects();
+        std::size_t piece = 0;
+        for (const FormulaPart& part : fit.parts) {
+            if (part.text.empty()) continue;
+            ASSERT_LT(piece, pieces.size()) << fit.label;
+            const QRectF& drawn = pieces[piece++];
+            EXPECT_GE(drawn.left(), -0.5) << fit.label << ": " << part.text;
+            EXPECT_LE(drawn.right(), label->width() + 0.5) << fit.label << ": " << part.text;
+            if (!part.anchor[0].empty()) continue;  // the fraction bar spans its boxes on purpose
+            for (const QRectF& box : boxes)         // a pixel of slack where a piece is condensed
+                EXPECT_LT(drawn.intersected(box).width(), 2.0) << fit.label << ": " << part.text;
+        }
+        EXPECT_EQ(piece, pieces.size()) << fit.label;
+    }
 }
 
 TEST_F(MainWindowTest, TabWalksTheFocusOrderAndWrapsAround) {
