@@ -29,8 +29,6 @@ QRect pixelRect(const ControlSpec& entry) {
     return {pixels(entry.left) + offset, pixels(entry.top) + offset, pixels(entry.width), pixels(entry.height)};
 }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::optional<QFont> fontOf(FontSize size) {
     double points = 0;
     switch (size) {
@@ -59,14 +57,14 @@ void setColor(QWidget* widget, QPalette::ColorRole role, Color color) {
 
 void configureApplication() {
     QApplication::setApplicationName(QStringLiteral("korvesta"));
-    QApplication::setApplicationDisplayName(fromView(form1.caption));
+    QApplication::setApplicationDisplayName(toQString(form1.caption));
     QApplication::setDesktopFileName(QStringLiteral("org.korvesta.Korvesta"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvesta/korvesta.png")));
 }
 
 MainWindow::MainWindow() {
-    setWindowTitle(fromView(form1.caption));
+    setWindowTitle(toQString(form1.caption));
     setGeometry(pixels(form1.clientLeft), pixels(form1.clientTop), pixels(form1.clientWidth),
                 pixels(form1.clientHeight));
     build();
@@ -86,7 +84,7 @@ void MainWindow::build() {
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
         QWidget* parent = entry.inPanel ? panel : this;
-        const QString text = fromView(entry.text);
+        const QString text = toQString(entry.text);
         QWidget* widget = nullptr;
         switch (entry.kind) {
         case Kind::picture: {
@@ -134,8 +132,8 @@ void MainWindow::build() {
             break;
         }
         }
-        widget->setObjectName(fromView(entry.name));
-        if (!entry.description.empty()) widget->setAccessibleName(fromView(entry.description));
+        widget->setObjectName(toQString(entry.name));
+        if (!entry.description.empty()) widget->setAccessibleName(toQString(entry.description));
         widget->setGeometry(pixelRect(entry));
         if (const std::optional<QFont> font = fontOf(entry.font)) widget->setFont(*font);
         m_widgets.push_back(widget);
@@ -144,7 +142,7 @@ void MainWindow::build() {
     for (const FormulaFit& fit : formulaFits) {
         std::vector<FormulaLabel::Part> parts;
         for (const FormulaPart& part : fit.parts) {
-            FormulaLabel::Part& placed = parts.emplace_back(FormulaLabel::Part{fromView(part.text), {}});
+            FormulaLabel::Part& placed = parts.emplace_back(FormulaLabel::Part{toQString(part.text), {}});
             for (std::string_view name : part.anchor)
                 if (!name.empty()) placed.anchor.push_back(control(name));
         }
@@ -207,7 +205,7 @@ void MainWindow::run(const Binding& binding) {
 }
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {
-    QMessageBox dialog(QMessageBox::Critical, fromView(form1.caption), message, QMessageBox::NoButton, this);
+    QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::NoButton, this);
     dialog.addButton(QStringLiteral("حسنًا"), QMessageBox::AcceptRole);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.exec();
@@ -222,7 +220,7 @@ std::string MainWindow::text(TextBox box) const { return m_boxes[static_cast<std
 
 void MainWindow::setCaption(Button button, std::string_view caption) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
-    target->setText(fromView(caption));
+    target->setText(toQString(caption));
     target->setAccessibleName(target->text());
 }
 
@@ -234,7 +232,7 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     if (!m_progress) {
         if (m_runTime.elapsed() < progressDelay) return true;
         m_progress = new QProgressDialog(QStringLiteral("جارٍ رسم المنحنى…"), QStringLiteral("إلغاء"), 0, 1000, this);
-        m_progress->setWindowTitle(fromView(form1.caption));
+        m_progress->setWindowTitle(toQString(form1.caption));
         m_progress->setWindowModality(Qt::ApplicationModal);
         m_progress->setAutoClose(false);
         m_progress->setAutoReset(false);

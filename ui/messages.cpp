@@ -9,8 +9,6 @@ namespace korvesta {
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Numbers and user texts are set apart as left-to-right runs inside the Arabic sentence.
 QString isolated(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
 
@@ -25,7 +23,7 @@ QString at(const Error& error) { return error.x() ? QStringLiteral(" عند س =
 QString what(const Error& error) {
     switch (error.kind()) {
     case ErrorKind::conversion: {
-        const QString box = fromView(specOf(controlName(*error.box())).description);
+        const QString box = toQString(specOf(controlName(*error.box())).description);
         const QString text =
             error.text().empty()
                 ? QStringLiteral("فارغة")
@@ -67,12 +65,14 @@ QString what(const Error& error) {
 
 }  // namespace
 
+QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
 QString errorMessage(const Error& error, std::string_view action) {
-    return QStringLiteral("تعذّر %1: %2").arg(fromView(action), what(error));
+    return QStringLiteral("تعذّر %1: %2").arg(toQString(action), what(error));
 }
 
 QString unexpectedFailureMessage(std::string_view action) {
-    return QStringLiteral("تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(fromView(action));
+    return QStringLiteral("تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(toQString(action));
 }
 
 }  // namespace korvesta
