@@ -11,8 +11,9 @@
 #include <unistd.h>
 
 #include "engine/operations.h"
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "platform/qt/canvas.h"
-#include "platform/runtime.h"
 #include "tests/engine/recording_platform.h"
 
 namespace korvesta {

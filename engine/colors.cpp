@@ -1,5 +1,5 @@
 #include "engine/operations.h"
-#include "platform/runtime.h"
+#include "platform/arithmetic.h"
 
 namespace korvesta {
 

@@ -6,7 +6,8 @@
 
 #include "engine/operations.h"
 #include "engine/view.h"
-#include "platform/runtime.h"
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 
 namespace korvesta {
 
@@ -119,8 +120,8 @@ std::uint64_t expectedSamples(double start, double end, double step) {
 // The one sampling procedure: from the domain start to its end at the family's
 // step, x advanced by repeated addition, one dot of width 3 per sample.
 void drawCurve(const Family& family, PlotState& state, Platform& platform) {
-    const double end = fieldValue(platform, family.end);
-    state.curX = fieldValue(platform, family.start);
+    const double end = fieldValue(platform.controls, family.end);
+    state.curX = fieldValue(platform.controls, family.start);
     const std::uint64_t total = expectedSamples(state.curX, end, family.step);
 
     Coefficients k(platform);

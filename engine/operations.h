@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/plot_state.h"
-#include "platform/surface.h"
+#include "platform/platform.h"
 
 namespace korvesta {
 

@@ -2,7 +2,7 @@
 
 #include "engine/operations.h"
 #include "engine/view.h"
-#include "platform/runtime.h"
+#include "platform/arithmetic.h"
 
 namespace korvesta {
 

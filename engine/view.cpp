@@ -1,22 +1,10 @@
 #include "engine/view.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/operations.h"
-#include "platform/runtime.h"
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 
 namespace korvesta {
-
-double fieldValue(const Platform& platform, TextBox box) { return toDouble(box, platform.controls.text(box)); }
-
-float toSingle(double v) {
-    // Halfway between the largest float and 2^128: from there on, rounding gives infinity.
-    constexpr double overflowsFloat = 0x1.ffffffp+127;
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    if (std::fabs(v) >= overflowsFloat) return std::signbit(v) ? -infinity : infinity;
-    return static_cast<float>(v);
-}
 
 Centre setView(Platform& platform) {
     const std::string bText = platform.controls.text(TextBox::b);

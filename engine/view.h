@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/platform.h"
 
 namespace korvesta {
 
@@ -13,12 +13,5 @@ struct Centre {
 // Reads and converts b and c, sets the surface's coordinates around them and
 // returns the centre, so that the caller draws around the same numbers.
 Centre setView(Platform& platform);
-
-// A box's number at the moment of use: its current text, converted.
-[[nodiscard]] double fieldValue(const Platform& platform, TextBox box);
-
-// A coordinate for the surface, rounded to single precision; beyond that range
-// it becomes an infinity of its sign.
-[[nodiscard]] float toSingle(double v);
 
 }  // namespace korvesta

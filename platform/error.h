@@ -55,17 +55,18 @@ public:
     static Error platform(PlatformFault fault, std::string detail);
 
     [[nodiscard]] ErrorKind kind() const { return m_kind; }
-    // conversion: the box and its text as read
+    // Each detail is there only for the kinds that have it.
+    // conversion: the box and its text as read, and why it is no number
     [[nodiscard]] std::optional<TextBox> box() const { return m_box; }
     [[nodiscard]] const std::string& text() const { return m_text; }
-    [[nodiscard]] ConversionFault conversionFault() const { return m_conversionFault; }
+    [[nodiscard]] std::optional<ConversionFault> conversionFault() const { return m_conversionFault; }
     // floatingPoint: which fault, and the x of the sample where it arose if any
-    [[nodiscard]] FloatFault floatFault() const { return m_floatFault; }
+    [[nodiscard]] std::optional<FloatFault> floatFault() const { return m_floatFault; }
     [[nodiscard]] std::optional<double> x() const { return m_x; }
     // noProgress: which counter, at which value (in x())
-    [[nodiscard]] Counter counter() const { return m_counter; }
+    [[nodiscard]] std::optional<Counter> counter() const { return m_counter; }
     // platform: what failed; text() holds the platform's own detail
-    [[nodiscard]] PlatformFault platformFault() const { return m_platformFault; }
+    [[nodiscard]] std::optional<PlatformFault> platformFault() const { return m_platformFault; }
 
     // A short English summary for logs and test failures; users see the window's Arabic text.
     [[nodiscard]] const char* what() const noexcept override;
@@ -74,10 +75,10 @@ private:
     ErrorKind m_kind;
     std::optional<TextBox> m_box;
     std::string m_text;
-    ConversionFault m_conversionFault = ConversionFault::notANumber;
-    FloatFault m_floatFault = FloatFault::invalidOperation;
-    Counter m_counter = Counter::sample;
-    PlatformFault m_platformFault = PlatformFault::control;
+    std::optional<ConversionFault> m_conversionFault;
+    std::optional<FloatFault> m_floatFault;
+    std::optional<Counter> m_counter;
+    std::optional<PlatformFault> m_platformFault;
     std::optional<double> m_x;
     mutable std::string m_what;
 };

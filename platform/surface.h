@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/controls.h"
 
@@ -26,24 +28,14 @@ public:
     virtual void setBackColor(Color color) = 0;
 };
 
-// What the program's host offers an operation besides drawing and controls.
-class Host {
-public:
-    virtual ~Host() = default;
-    // Called by a Draw at least every drawProgressInterval samples with the samples
-    // done and the expected total; false asks the Draw to stop.
-    [[nodiscard]] virtual bool drawProgress(std::uint64_t done, std::uint64_t total) = 0;
-    // Ends the program at once; nothing is saved.
-    virtual void quit() = 0;
-};
-
-inline constexpr std::uint64_t drawProgressInterval = 65536;
-
-// Everything an operation works on besides its state.
-struct Platform {
-    Surface& surface;
-    Controls& controls;
-    Host& host;
-};
+// A coordinate for the surface, rounded to single precision; beyond that range
+// it becomes an infinity of its sign.
+[[nodiscard]] inline float toSingle(double v) {
+    // Halfway between the largest float and 2^128: from there on, rounding gives infinity.
+    constexpr double overflowsFloat = 0x1.ffffffp+127;
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::fabs(v) >= overflowsFloat) return std::signbit(v) ? -infinity : infinity;
+    return static_cast<float>(v);
+}
 
 }  // namespace korvesta

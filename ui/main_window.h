@@ -8,8 +8,8 @@
 
 #include "engine/plot_state.h"
 #include "platform/error.h"
+#include "platform/platform.h"
 #include "platform/qt/canvas.h"
-#include "platform/surface.h"
 #include "ui/form_description.h"
 
 class QLineEdit;

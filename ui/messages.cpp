@@ -28,7 +28,7 @@ QString what(const Error& error) {
             error.text().empty()
                 ? QStringLiteral("فارغة")
                 : QStringLiteral("تحوي «%1»").arg(isolated(QString::fromStdString(error.text()).left(40)));
-        switch (error.conversionFault()) {
+        switch (*error.conversionFault()) {
         case ConversionFault::decimalComma:
             return QStringLiteral(
                        "خانة %1 %2، وهذا ليس عددًا. الفاصلة العشرية المقبولة هي النقطة (.) أو الفاصلة العربية (٫)، لا "
@@ -41,7 +41,7 @@ QString what(const Error& error) {
         return QStringLiteral("خانة %1 %2، وهذا ليس عددًا.").arg(box, text);
     }
     case ErrorKind::floatingPoint:
-        switch (error.floatFault()) {
+        switch (*error.floatFault()) {
         case FloatFault::invalidOperation:
             return QStringLiteral("عملية حسابية غير صالحة") + at(error) + QStringLiteral(".");
         case FloatFault::divisionByZero: return QStringLiteral("قسمة على صفر") + at(error) + QStringLiteral(".");

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/plot_state.h"
-#include "platform/runtime.h"
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "platform/surface.h"
 
 namespace korvesta::test {

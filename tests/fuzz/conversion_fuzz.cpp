@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime.h"
+#include "platform/conversion.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <limits>
 
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "platform/qt/canvas.h"
-#include "platform/runtime.h"
 
 namespace korvesta {
 namespace {

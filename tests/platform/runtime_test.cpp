@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime.h"
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 
 namespace korvesta {
 namespace {
@@ -98,7 +99,7 @@ TEST(CheckedTest, FaultKinds) {
         try {
             f();
         } catch (const Error& e) {
-            return e.floatFault();
+            return *e.floatFault();
         }
         ADD_FAILURE();
         return FloatFault::invalidOperation;

@@ -11,8 +11,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "platform/qt/color.h"
-#include "platform/runtime.h"
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/main_window.h"

@@ -11,8 +11,9 @@
 #include <QTimer>
 #include <random>
 
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "platform/qt/color.h"
-#include "platform/runtime.h"
 #include "ui/face_button.h"
 #include "ui/main_window.h"
 

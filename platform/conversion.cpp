@@ -1,17 +1,13 @@
-#include "platform/runtime.h"
+#include "platform/conversion.h"
 
+#include <algorithm>
 #include <charconv>
-#include <limits>
+#include <cmath>
 #include <string>
 
 namespace korvesta {
 
 namespace {
-
-constexpr std::array<std::string_view, textBoxCount> boxNames = {
-    "s",  "a",  "bb", "r",  "cc", "A1", "A2", "A3", "d1", "d2", "d3", "d4", "b1", "b2",
-    "b3", "b4", "b5", "b6", "N",  "M",  "n1", "m1", "n2", "m2", "n4", "m4", "b",  "c",
-};
 
 // Decodes one UTF-8 code point at text[i], advancing i; malformed bytes give U+FFFD.
 // Overlong forms, surrogates and values past U+10FFFF are malformed: an overlong
@@ -78,8 +74,6 @@ char asciiOf(char32_t c) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
-
-std::string_view textBoxName(TextBox box) { return boxNames[static_cast<std::size_t>(box)]; }
 
 Parsed parseNumber(std::string_view text) {
     // Normalise to ASCII, dropping direction marks and surrounding white space.
@@ -156,93 +150,6 @@ double toDouble(TextBox box, std::string_view text) {
     const Parsed parsed = parseNumber(text);
     if (!parsed.value) throw Error::conversion(box, std::string(text), parsed.fault);
     return *parsed.value;
-}
-
-Color paletteColor(std::int16_t index) {
-    static constexpr std::array<Color, 16> palette = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-    };
-    if (index < 0 || index > 15)
-        throw Error::platform(PlatformFault::paletteIndex, "palette index " + std::to_string(index) + " out of 0..15");
-    return palette[static_cast<std::size_t>(index)];
-}
-
-std::int16_t add16(std::int16_t a, std::int16_t b) {
-    const int sum = a + b;
-    if (sum > std::numeric_limits<std::int16_t>::max() || sum < std::numeric_limits<std::int16_t>::min())
-        throw Error(ErrorKind::overflow);
-    return static_cast<std::int16_t>(sum);
-}
-
-std::int16_t sub16(std::int16_t a, std::int16_t b) {
-    const int difference = a - b;
-    if (difference > std::numeric_limits<std::int16_t>::max() || difference < std::numeric_limits<std::int16_t>::min())
-        throw Error(ErrorKind::overflow);
-    return static_cast<std::int16_t>(difference);
-}
-
-void raiseFloatFault(double result, std::optional<double> x, bool division) {
-    const FloatFault fault = std::isnan(result) ? FloatFault::invalidOperation
-                             : division         ? FloatFault::divisionByZero
-                                                : FloatFault::overflow;
-    throw Error::floatingPoint(fault, x);
-}
-
-Error Error::conversion(TextBox box, std::string text, ConversionFault fault) {
-    Error e(ErrorKind::conversion);
-    e.m_box = box;
-    e.m_text = std::move(text);
-    e.m_conversionFault = fault;
-    return e;
-}
-
-Error Error::floatingPoint(FloatFault fault, std::optional<double> x) {
-    Error e(ErrorKind::floatingPoint);
-    e.m_floatFault = fault;
-    e.m_x = x;
-    return e;
-}
-
-Error Error::noProgress(Counter counter, double at) {
-    Error e(ErrorKind::noProgress);
-    e.m_counter = counter;
-    e.m_x = at;
-    return e;
-}
-
-Error Error::platform(PlatformFault fault, std::string detail) {
-    Error e(ErrorKind::platform);
-    e.m_platformFault = fault;
-    e.m_text = std::move(detail);
-    return e;
-}
-
-const char* Error::what() const noexcept {
-    try {
-        switch (m_kind) {
-        case ErrorKind::overflow: m_what = "16-bit overflow"; break;
-        case ErrorKind::floatingPoint:
-            m_what = m_floatFault == FloatFault::invalidOperation ? "invalid floating-point operation"
-                     : m_floatFault == FloatFault::divisionByZero ? "floating-point division by zero"
-                                                                  : "floating-point overflow";
-            if (m_x) {
-                std::array<char, 32> digits{};
-                const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *m_x).ptr;
-                m_what += " at x = " + std::string(digits.data(), end);
-            }
-            break;
-        case ErrorKind::conversion:
-            m_what = "box " + std::string(textBoxName(*m_box)) + " holds no number: \"" + m_text + "\"";
-            break;
-        case ErrorKind::platform: m_what = "platform failure: " + m_text; break;
-        case ErrorKind::noProgress: m_what = "counter stopped advancing"; break;
-        case ErrorKind::cancelled: m_what = "cancelled"; break;
-        }
-    } catch (...) {
-        return "error";
-    }
-    return m_what.c_str();
 }
 
 }  // namespace korvesta
