@@ -15,6 +15,7 @@
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/messages.h"
+#include "ui/text.h"
 
 namespace korvesta {
 
@@ -77,68 +78,76 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build() {
+    createControls();
+    placeFormulaPieces();
+    indexControls();
+    setTabOrder();
+}
+
+QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
+    const QString text = toQString(entry.text);
+    switch (entry.kind) {
+    case Kind::picture: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(panelBorder);
+        frame->setAutoFillBackground(true);
+        setColor(frame, QPalette::Window, entry.back);
+        frame->setFocusPolicy(Qt::TabFocus);
+        return frame;
+    }
+    case Kind::image: {
+        auto* image = new QLabel(parent);
+        image->setPixmap(QPixmap(QStringLiteral(":/korvesta/panel.jpg")));
+        image->setScaledContents(true);
+        return image;
+    }
+    case Kind::label: {
+        const bool formula = std::any_of(formulaFits.begin(), formulaFits.end(),
+                                         [&](const FormulaFit& fit) { return fit.label == entry.name; });
+        auto* label = formula ? new FormulaLabel(text, parent) : new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
+                                                        : Qt::AlignCenter);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        setColor(label, QPalette::WindowText, entry.fore);
+        return label;
+    }
+    case Kind::button: {
+        auto* button = new FaceButton(text, toQColor(entry.back), parent);
+        button->setAccessibleName(text);
+        return button;
+    }
+    case Kind::textBox: {
+        auto* box = new QLineEdit(text, parent);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFrame(entry.framed);
+        setColor(box, QPalette::Base, entry.back);
+        box->setTextMargins(0, 0, 0, 0);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+void MainWindow::createControls() {
     m_canvas = new Canvas(this);
     m_canvas->setGeometry(rect());
     m_canvas->setBackColor(form1.back);
 
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
-        QWidget* parent = entry.inPanel ? panel : this;
-        const QString text = toQString(entry.text);
-        QWidget* widget = nullptr;
-        switch (entry.kind) {
-        case Kind::picture: {
-            auto* frame = new QFrame(parent);
-            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            frame->setLineWidth(panelBorder);
-            frame->setAutoFillBackground(true);
-            setColor(frame, QPalette::Window, entry.back);
-            frame->setFocusPolicy(Qt::TabFocus);
-            panel = widget = frame;
-            break;
-        }
-        case Kind::image: {
-            auto* image = new QLabel(parent);
-            image->setPixmap(QPixmap(QStringLiteral(":/korvesta/panel.jpg")));
-            image->setScaledContents(true);
-            widget = image;
-            break;
-        }
-        case Kind::label: {
-            const bool formula = std::any_of(formulaFits.begin(), formulaFits.end(),
-                                             [&](const FormulaFit& fit) { return fit.label == entry.name; });
-            auto* label = formula ? new FormulaLabel(text, parent) : new QLabel(text, parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
-                                                            : Qt::AlignCenter);
-            label->setAttribute(Qt::WA_TranslucentBackground);
-            setColor(label, QPalette::WindowText, entry.fore);
-            widget = label;
-            break;
-        }
-        case Kind::button: {
-            auto* button = new FaceButton(text, toQColor(entry.back), parent);
-            button->setAccessibleName(text);
-            widget = button;
-            break;
-        }
-        case Kind::textBox: {
-            auto* box = new QLineEdit(text, parent);
-            box->setAlignment(Qt::AlignCenter);
-            box->setFrame(entry.framed);
-            setColor(box, QPalette::Base, entry.back);
-            box->setTextMargins(0, 0, 0, 0);
-            widget = box;
-            break;
-        }
-        }
+        QWidget* widget = createControl(entry, entry.inPanel ? panel : this);
+        if (entry.kind == Kind::picture) panel = widget;
         widget->setObjectName(toQString(entry.name));
         if (!entry.description.empty()) widget->setAccessibleName(toQString(entry.description));
         widget->setGeometry(pixelRect(entry));
         if (const std::optional<QFont> font = fontOf(entry.font)) widget->setFont(*font);
         m_widgets.push_back(widget);
     }
+}
 
+void MainWindow::placeFormulaPieces() {
     for (const FormulaFit& fit : formulaFits) {
         std::vector<FormulaLabel::Part> parts;
         for (const FormulaPart& part : fit.parts) {
@@ -148,13 +157,18 @@ void MainWindow::build() {
         }
         static_cast<FormulaLabel*>(control(fit.label))->setParts(std::move(parts));
     }
+}
 
+void MainWindow::indexControls() {
     for (std::size_t i = 0; i < textBoxCount; ++i)
         m_boxes[i] = static_cast<QLineEdit*>(control(controlName(static_cast<TextBox>(i))));
     for (std::size_t i = 0; i < m_engineButtons.size(); ++i)
         m_engineButtons[i] = static_cast<FaceButton*>(control(controlName(static_cast<Button>(i))));
+}
 
-    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(control(tabOrder[i]), control(tabOrder[i + 1]));
+void MainWindow::setTabOrder() {
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        QWidget::setTabOrder(control(tabOrder[i]), control(tabOrder[i + 1]));
     control(tabOrder.front())->setFocus(Qt::OtherFocusReason);
 }
 

@@ -53,6 +53,12 @@ protected:
 
 private:
     void build();
+    // The steps of build, in order.
+    void createControls();
+    [[nodiscard]] QWidget* createControl(const ControlSpec& entry, QWidget* parent);
+    void placeFormulaPieces();
+    void indexControls();
+    void setTabOrder();
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);

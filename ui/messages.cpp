@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "ui/form_description.h"
+#include "ui/text.h"
 
 namespace korvesta {
 
@@ -64,8 +65,6 @@ QString what(const Error& error) {
 }
 
 }  // namespace
-
-QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QString errorMessage(const Error& error, std::string_view action) {
     return QStringLiteral("تعذّر %1: %2").arg(toQString(action), what(error));

@@ -7,9 +7,6 @@
 
 namespace korvesta {
 
-// A UTF-8 text of the tables as a QString.
-[[nodiscard]] QString toQString(std::string_view utf8);
-
 // The Arabic message for an error that ended the operation described by
 // action: what went wrong and where.
 [[nodiscard]] QString errorMessage(const Error& error, std::string_view action);
