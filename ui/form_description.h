@@ -45,7 +45,7 @@ struct ControlSpec {
 };
 
 struct WindowSpec {
-    std::string_view name;
+    std::string_view name;  // what the load binding names
     std::string_view caption;
     int clientLeft, clientTop, clientWidth, clientHeight;  // twips on the screen
     Color back;
@@ -86,7 +86,7 @@ extern const std::span<const Binding> bindings;
 // The window's own operation: ends the program at once.
 void endProgram(PlotState& state, Platform& platform);
 
-// Where each text box and engine-written button appears in the table.
+// The name in the table of each text box and engine-written button.
 [[nodiscard]] std::string_view controlName(TextBox box);
 [[nodiscard]] std::string_view controlName(Button button);
 [[nodiscard]] const ControlSpec& specOf(std::string_view name);
