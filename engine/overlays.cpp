@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "engine/operations.h"
+#include "engine/overlays.h"
 #include "engine/view.h"
 #include "platform/arithmetic.h"
 
@@ -8,21 +9,20 @@ namespace korvesta {
 
 namespace {
 
-// A toggle's flag and the captions of its button for flag 0 and flag 1.
+// A toggle's flag, its button and the button's captions.
 struct Toggle {
     std::int16_t PlotState::*flag;
     Button button;
-    std::string_view drawCaption;
-    std::string_view eraseCaption;
+    ToggleCaptions captions;
 };
 
-constexpr Toggle gridToggle{&PlotState::gridShown, Button::Command3, "رسم الشبكة", "مسح الشبكة"};
-constexpr Toggle axesToggle{&PlotState::axesShown, Button::Command4, "رسم المحاور", "مسح المحاور"};
+constexpr Toggle gridToggle{&PlotState::gridShown, Button::Command3, gridCaptions};
+constexpr Toggle axesToggle{&PlotState::axesShown, Button::Command4, axesCaptions};
 
 // The flag first, then the caption that shows it.
 void setToggle(const Toggle& toggle, std::int16_t value, PlotState& state, Platform& platform) {
     state.*toggle.flag = value;
-    platform.controls.setCaption(toggle.button, value == 0 ? toggle.drawCaption : toggle.eraseCaption);
+    platform.controls.setCaption(toggle.button, value == 0 ? toggle.captions.draw : toggle.captions.erase);
 }
 
 // Unit lines from centre - 5 to centre + 5 along one axis, each spanning the other

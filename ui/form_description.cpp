@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/overlays.h"
+
 namespace korvesta {
 
 namespace {
@@ -12,12 +14,41 @@ constexpr std::string_view colour = "اللون";
 constexpr std::string_view draw = "رسم";
 using enum Kind;
 using enum FontSize;
+using enum TextBox;
+using enum Button;
+
+// The names of the boxes and the engine-written buttons, and the boxes' first
+// texts, come from their tables in platform/controls.h.
+constexpr std::string_view name(TextBox box) { return textBoxName(box); }
+constexpr std::string_view name(Button button) { return buttonName(button); }
+
+constexpr ControlSpec textBoxRow(TextBox box, int left, int top, int width, int height, FontSize font, Color back,
+                                 std::string_view description, bool framed = false) {
+    return {.name = name(box),
+            .kind = textBox,
+            .inPanel = false,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = firstText(box),
+            .font = font,
+            .back = back,
+            .description = description,
+            .framed = framed};
+}
+
+constexpr ControlSpec buttonRow(Button button, int left, int top, int width, int height, std::string_view caption,
+                                FontSize font, Color back) {
+    return {name(button), Kind::button, false, left, top, width, height, caption, font, back};
+}
 }  // namespace
 
-const WindowSpec form1{"Korvesta", 450, 1605, 13440, 8640, captionTextColor};
+constexpr WindowSpec form1{"Form1", "Korvesta", 450, 1605, 13440, 8640, captionTextColor};
 
+namespace {
 // clang-format off
-const std::array<ControlSpec, 58> controls{{
+constexpr auto controlTable = std::to_array<ControlSpec>({
     // The panel, its picture and its labels.
     {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue, noColor, Align::centre, "لوحة التحكم"},
     {"Image2", image, true, 0, 360, 4305, 8505, {}},
@@ -39,109 +70,149 @@ const std::array<ControlSpec, 58> controls{{
     // Buttons; each colour button after the Draw button it overlaps.
     {"Command6", button, false, 240, 120, 615, 300, "انهاء", standard, inactiveCaptionTextColor},
     {"Command7", button, false, 960, 120, 615, 300, "مسح", standard, inactiveCaptionTextColor},
-    {"Command3", button, false, 1800, 120, 1095, 300, "رسم الشبكة", pt9_75, inactiveCaptionTextColor},
-    {"Command4", button, false, 3000, 120, 1095, 300, "رسم المحاور", pt9_75, inactiveCaptionTextColor},
-    {"Command16", button, false, 240, 480, 1335, 300, "لون الخلفية", standard, white},
-    {"Command10", button, false, 1800, 480, 1095, 300, "لون الشبكة", standard, white},
+    buttonRow(Command3, 1800, 120, 1095, 300, gridCaptions.draw, pt9_75, inactiveCaptionTextColor),
+    buttonRow(Command4, 3000, 120, 1095, 300, axesCaptions.draw, pt9_75, inactiveCaptionTextColor),
+    buttonRow(Command16, 240, 480, 1335, 300, "لون الخلفية", standard, white),
+    buttonRow(Command10, 1800, 480, 1095, 300, "لون الشبكة", standard, white),
     {"Command1", button, false, 240, 1530, 615, 615, draw, standard, inactiveCaptionTextColor},
-    {"Command11", button, false, 240, 2130, 615, 375, colour, standard, white},
+    buttonRow(Command11, 240, 2130, 615, 375, colour, standard, white),
     {"Command5", button, false, 240, 3360, 615, 615, draw, standard, inactiveCaptionTextColor},
-    {"Command12", button, false, 240, 3960, 615, 375, colour, standard, white},
+    buttonRow(Command12, 240, 3960, 615, 375, colour, standard, white),
     {"Command2", button, false, 240, 5200, 615, 615, draw, standard, inactiveCaptionTextColor},
-    {"Command13", button, false, 240, 5800, 615, 375, colour, standard, white},
+    buttonRow(Command13, 240, 5800, 615, 375, colour, standard, white),
     {"Command9", button, false, 240, 7040, 615, 615, draw, standard, inactiveCaptionTextColor},
-    {"Command15", button, false, 240, 7640, 615, 375, colour, standard, white},
+    buttonRow(Command15, 240, 7640, 615, 375, colour, standard, white),
 
     // Text boxes.
-    {"c", textBox, false, 3600, 480, 495, 285, "0", standard, white, noColor, Align::centre, "الإحداثي الصادي لمركز العرض", true},
-    {"b", textBox, false, 3000, 480, 495, 285, "0", standard, white, noColor, Align::centre, "الإحداثي السيني لمركز العرض", true},
-    {"s", textBox, false, 2880, 1695, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "المعامل أمام القوس في الدالة التربيعية والتكعيبية"},
-    {"a", textBox, false, 2520, 1695, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "معامل س داخل القوس في الدالة التربيعية والتكعيبية"},
-    {"bb", textBox, false, 1800, 1695, 200, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المطروح داخل القوس في الدالة التربيعية والتكعيبية"},
-    {"r", textBox, false, 1560, 1605, 180, 250, "2", pt9_75, inactiveCaptionTextColor, noColor, Align::centre, "أس الدالة التربيعية والتكعيبية"},
-    {"cc", textBox, false, 1170, 1695, 200, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المضاف في الدالة التربيعية والتكعيبية"},
-    {"N", textBox, false, 2480, 2300, 350, 270, "-5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "بداية مجال الدالة التربيعية والتكعيبية"},
-    {"M", textBox, false, 2000, 2300, 350, 270, "5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "نهاية مجال الدالة التربيعية والتكعيبية"},
-    {"A1", textBox, false, 2160, 3355, 435, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "بسط الدالة الكسرية"},
-    {"A2", textBox, false, 2040, 3705, 315, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المطروح من س في مقام الدالة الكسرية"},
-    {"A3", textBox, false, 1440, 3480, 315, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المضاف في الدالة الكسرية"},
-    {"n1", textBox, false, 2480, 4140, 350, 270, "-5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "بداية مجال الدالة الكسرية"},
-    {"m1", textBox, false, 2000, 4140, 350, 270, "5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "نهاية مجال الدالة الكسرية"},
-    {"d1", textBox, false, 3000, 5370, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "المعامل أمام القيمة المطلقة في دالة المقياس"},
-    {"d2", textBox, false, 2640, 5360, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "معامل س داخل القيمة المطلقة في دالة المقياس"},
-    {"d3", textBox, false, 1920, 5370, 200, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المطروح داخل القيمة المطلقة في دالة المقياس"},
-    {"d4", textBox, false, 1320, 5370, 200, 270, "0", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "العدد المضاف في دالة المقياس"},
-    {"n2", textBox, false, 2595, 5940, 350, 270, "-5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "بداية مجال دالة المقياس"},
-    {"m2", textBox, false, 2115, 5940, 350, 270, "5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "نهاية مجال دالة المقياس"},
-    {"b1", textBox, false, 3290, 7280, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "الحد الثابت في كثيرة الحدود"},
-    {"b2", textBox, false, 2899, 7280, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "معامل س في كثيرة الحدود"},
-    {"b3", textBox, false, 2160, 7280, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "معامل القوة الأولى في كثيرة الحدود"},
-    {"b5", textBox, false, 1770, 7150, 200, 240, "2", pt9_75, inactiveCaptionTextColor, noColor, Align::centre, "أس القوة الأولى في كثيرة الحدود"},
-    {"b4", textBox, false, 1440, 7280, 200, 270, "1", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "معامل القوة الثانية في كثيرة الحدود"},
-    {"b6", textBox, false, 1050, 7150, 200, 240, "3", pt9_75, inactiveCaptionTextColor, noColor, Align::centre, "أس القوة الثانية في كثيرة الحدود"},
-    {"n4", textBox, false, 2480, 7790, 350, 270, "-5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "بداية مجال كثيرة الحدود"},
-    {"m4", textBox, false, 2000, 7790, 350, 270, "5", pt11_25, inactiveCaptionTextColor, noColor, Align::centre, "نهاية مجال كثيرة الحدود"},
-}};
+    textBoxRow(c, 3600, 480, 495, 285, standard, white, "الإحداثي الصادي لمركز العرض", true),
+    textBoxRow(b, 3000, 480, 495, 285, standard, white, "الإحداثي السيني لمركز العرض", true),
+    textBoxRow(s, 2880, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "المعامل أمام القوس في الدالة التربيعية والتكعيبية"),
+    textBoxRow(a, 2520, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل س داخل القوس في الدالة التربيعية والتكعيبية"),
+    textBoxRow(bb, 1800, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المطروح داخل القوس في الدالة التربيعية والتكعيبية"),
+    textBoxRow(r, 1560, 1605, 180, 250, pt9_75, inactiveCaptionTextColor, "أس الدالة التربيعية والتكعيبية"),
+    textBoxRow(cc, 1170, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المضاف في الدالة التربيعية والتكعيبية"),
+    textBoxRow(N, 2480, 2300, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال الدالة التربيعية والتكعيبية"),
+    textBoxRow(M, 2000, 2300, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال الدالة التربيعية والتكعيبية"),
+    textBoxRow(A1, 2160, 3355, 435, 270, pt11_25, inactiveCaptionTextColor, "بسط الدالة الكسرية"),
+    textBoxRow(A2, 2040, 3705, 315, 270, pt11_25, inactiveCaptionTextColor, "العدد المطروح من س في مقام الدالة الكسرية"),
+    textBoxRow(A3, 1440, 3480, 315, 270, pt11_25, inactiveCaptionTextColor, "العدد المضاف في الدالة الكسرية"),
+    textBoxRow(n1, 2480, 4140, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال الدالة الكسرية"),
+    textBoxRow(m1, 2000, 4140, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال الدالة الكسرية"),
+    textBoxRow(d1, 3000, 5370, 200, 270, pt11_25, inactiveCaptionTextColor, "المعامل أمام القيمة المطلقة في دالة المقياس"),
+    textBoxRow(d2, 2640, 5360, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل س داخل القيمة المطلقة في دالة المقياس"),
+    textBoxRow(d3, 1920, 5370, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المطروح داخل القيمة المطلقة في دالة المقياس"),
+    textBoxRow(d4, 1320, 5370, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المضاف في دالة المقياس"),
+    textBoxRow(n2, 2595, 5940, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال دالة المقياس"),
+    textBoxRow(m2, 2115, 5940, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال دالة المقياس"),
+    textBoxRow(b1, 3290, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "الحد الثابت في كثيرة الحدود"),
+    textBoxRow(b2, 2899, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل س في كثيرة الحدود"),
+    textBoxRow(b3, 2160, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل القوة الأولى في كثيرة الحدود"),
+    textBoxRow(b5, 1770, 7150, 200, 240, pt9_75, inactiveCaptionTextColor, "أس القوة الأولى في كثيرة الحدود"),
+    textBoxRow(b4, 1440, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل القوة الثانية في كثيرة الحدود"),
+    textBoxRow(b6, 1050, 7150, 200, 240, pt9_75, inactiveCaptionTextColor, "أس القوة الثانية في كثيرة الحدود"),
+    textBoxRow(n4, 2480, 7790, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال كثيرة الحدود"),
+    textBoxRow(m4, 2000, 7790, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال كثيرة الحدود"),
+});
 // clang-format on
+}  // namespace
+
+constexpr std::span<const ControlSpec> controls{controlTable};
 
 namespace {
-FormulaPart box(std::string_view name) { return {{}, {name}}; }
-std::vector<FormulaPart> domain(std::string_view start, std::string_view end) {
+FormulaPart box(TextBox box) { return {{}, {name(box)}}; }
+std::vector<FormulaPart> domain(TextBox start, TextBox end) {
     return {{"المجال ["}, box(start), {"،"}, box(end), {"] م"}};
 }
 }  // namespace
 
 // clang-format off
 const std::vector<FormulaFit> formulaFits{
-    {"Label1", {{"د (س) ="}, box("s"), {"("}, box("a"), {"س ــ"}, box("bb"), {")"}, box("r"), {"+"}, box("cc")}},
-    {"Label5", {{"د (س) ="}, {"ــــــــــــــــــ", {"A1", "A2", "Label17"}}, {"+"}, box("A3")}},
-    {"Label8", {{"د (س) ="}, box("d1"), {"|"}, box("d2"), {"س -"}, box("d3"), {"| +"}, box("d4")}},
-    {"Label13",
-     {{"د(س) ="}, box("b1"), {"+"}, box("b2"), {"س +"}, box("b3"), {"س"}, box("b5"), {"+"}, box("b4"), {"س"}, box("b6")}},
-    {"Label3", domain("N", "M")},
-    {"Label7", domain("n1", "m1")},
-    {"Label9", domain("n2", "m2")},
-    {"Label14", domain("n4", "m4")},
+    {"Label1", {{"د (س) ="}, box(s), {"("}, box(a), {"س ــ"}, box(bb), {")"}, box(r), {"+"}, box(cc)}},
+    {"Label5", {{"د (س) ="}, {"ــــــــــــــــــ", {name(A1), name(A2), "Label17"}}, {"+"}, box(A3)}},
+    {"Label8", {{"د (س) ="}, box(d1), {"|"}, box(d2), {"س -"}, box(d3), {"| +"}, box(d4)}},
+    {"Label13", {{"د(س) ="}, box(b1), {"+"}, box(b2), {"س +"}, box(b3), {"س"}, box(b5), {"+"}, box(b4), {"س"}, box(b6)}},
+    {"Label3", domain(N, M)},
+    {"Label7", domain(n1, m1)},
+    {"Label9", domain(n2, m2)},
+    {"Label14", domain(n4, m4)},
 };
 // clang-format on
 
-const std::array<std::string_view, 43> tabOrder{
-    "Command1", "Command2",  "a",         "r",         "cc",        "bb",        "s",         "c",  "b",
-    "Picture1", "Command4",  "Command3",  "Command5",  "Command6",  "Command7",  "Command9",  "m4", "n4",
-    "d1",       "d2",        "m1",        "m2",        "n2",        "n1",        "A3",        "A1", "A2",
-    "M",        "N",         "b6",        "b4",        "b5",        "b3",        "b2",        "b1", "d4",
-    "d3",       "Command10", "Command11", "Command12", "Command13", "Command15", "Command16",
-};
+namespace {
+// clang-format off
+constexpr auto focusOrder = std::to_array<std::string_view>({
+    "Command1", "Command2", name(a), name(r), name(cc), name(bb), name(s), name(c), name(b),
+    "Picture1", name(Command4), name(Command3), "Command5", "Command6", "Command7", "Command9",
+    name(m4), name(n4), name(d1), name(d2), name(m1), name(m2), name(n2), name(n1), name(A3), name(A1), name(A2),
+    name(M), name(N), name(b6), name(b4), name(b5), name(b3), name(b2), name(b1), name(d4), name(d3),
+    name(Command10), name(Command11), name(Command12), name(Command13), name(Command15), name(Command16),
+});
 
-const std::array<Binding, 17> bindings{{
-    {"Form1", Event::load, initPlotState, "بدء البرنامج"},
-    {"b", Event::change, markViewChanged, "تغيير مركز العرض"},
-    {"c", Event::change, markViewChanged, "تغيير مركز العرض"},
+constexpr auto bindingTable = std::to_array<Binding>({
+    {form1.name, Event::load, initPlotState, "بدء البرنامج"},
+    {name(b), Event::change, markViewChanged, "تغيير مركز العرض"},
+    {name(c), Event::change, markViewChanged, "تغيير مركز العرض"},
     {"Command1", Event::click, drawPowerCurve, "رسم الدالة التربيعية والتكعيبية"},
     {"Command5", Event::click, drawRationalCurve, "رسم الدالة الكسرية"},
     {"Command2", Event::click, drawModulusCurve, "رسم دالة المقياس"},
     {"Command9", Event::click, drawPolynomialCurve, "رسم كثيرة الحدود"},
-    {"Command3", Event::click, toggleGrid, "رسم الشبكة أو مسحها"},
-    {"Command4", Event::click, toggleAxes, "رسم المحاور أو مسحها"},
+    {name(Command3), Event::click, toggleGrid, "رسم الشبكة أو مسحها"},
+    {name(Command4), Event::click, toggleAxes, "رسم المحاور أو مسحها"},
     {"Command7", Event::click, clearDrawing, "مسح الرسم"},
-    {"Command10", Event::click, cycleGridColor, "تغيير لون الشبكة"},
-    {"Command11", Event::click, cyclePowerColor, "تغيير لون الدالة التربيعية والتكعيبية"},
-    {"Command12", Event::click, cycleRationalColor, "تغيير لون الدالة الكسرية"},
-    {"Command13", Event::click, cycleModulusColor, "تغيير لون دالة المقياس"},
-    {"Command15", Event::click, cyclePolynomialColor, "تغيير لون كثيرة الحدود"},
-    {"Command16", Event::click, cycleBackColor, "تغيير لون الخلفية"},
+    {name(Command10), Event::click, cycleGridColor, "تغيير لون الشبكة"},
+    {name(Command11), Event::click, cyclePowerColor, "تغيير لون الدالة التربيعية والتكعيبية"},
+    {name(Command12), Event::click, cycleRationalColor, "تغيير لون الدالة الكسرية"},
+    {name(Command13), Event::click, cycleModulusColor, "تغيير لون دالة المقياس"},
+    {name(Command15), Event::click, cyclePolynomialColor, "تغيير لون كثيرة الحدود"},
+    {name(Command16), Event::click, cycleBackColor, "تغيير لون الخلفية"},
     {"Command6", Event::click, endProgram, "إنهاء البرنامج"},
-}};
+});
+// clang-format on
+
+constexpr std::size_t rowsNamed(std::string_view wanted) {
+    return static_cast<std::size_t>(std::count_if(controlTable.begin(), controlTable.end(),
+                                                  [&](const ControlSpec& c) { return c.name == wanted; }));
+}
+constexpr const ControlSpec* rowNamed(std::string_view wanted) {
+    for (const ControlSpec& c : controlTable)
+        if (c.name == wanted) return &c;
+    return nullptr;
+}
+
+static_assert(std::all_of(controlTable.begin(), controlTable.end(),
+                          [](const ControlSpec& c) { return rowsNamed(c.name) == 1; }),
+              "every control has a name of its own");
+static_assert(std::all_of(textBoxes.begin(), textBoxes.end(),
+                          [](const TextBoxRow& row) {
+                              const ControlSpec* c = rowNamed(row.name);
+                              return c && c->kind == Kind::textBox;
+                          }),
+              "every text box stands in the table");
+static_assert(std::all_of(engineButtons.begin(), engineButtons.end(),
+                          [](const ButtonRow& row) {
+                              const ControlSpec* c = rowNamed(row.name);
+                              return c && c->kind == Kind::button;
+                          }),
+              "every engine-written button stands in the table");
+static_assert(std::all_of(focusOrder.begin(), focusOrder.end(),
+                          [](std::string_view n) { return rowNamed(n) != nullptr && rowNamed(n)->kind != label; }),
+              "the focus order names controls of the table that can take the focus");
+static_assert(std::all_of(bindingTable.begin(), bindingTable.end(),
+                          [](const Binding& binding) {
+                              if (binding.event == Event::load) return binding.control == form1.name;
+                              const ControlSpec* c = rowNamed(binding.control);
+                              return c && c->kind == (binding.event == Event::change ? textBox : Kind::button);
+                          }),
+              "the bindings name the window or a control of the table of the kind their event needs");
+}  // namespace
+
+constexpr std::span<const std::string_view> tabOrder{focusOrder};
+constexpr std::span<const Binding> bindings{bindingTable};
 
 void endProgram(PlotState&, Platform& platform) { platform.host.quit(); }
 
 std::string_view controlName(TextBox box) { return textBoxName(box); }
-
-std::string_view controlName(Button button) {
-    static constexpr std::array<std::string_view, 8> names{"Command3",  "Command4",  "Command10", "Command11",
-                                                           "Command12", "Command13", "Command15", "Command16"};
-    return names[static_cast<std::size_t>(button)];
-}
+std::string_view controlName(Button button) { return buttonName(button); }
 
 const ControlSpec& specOf(std::string_view name) {
     const auto it =

@@ -45,16 +45,19 @@ struct ControlSpec {
 };
 
 struct WindowSpec {
+    std::string_view name;  // what the load binding names
     std::string_view caption;
     int clientLeft, clientTop, clientWidth, clientHeight;  // twips on the screen
     Color back;
 };
 
 extern const WindowSpec form1;
-// In stacking order, back to front, containers before what they hold.
-extern const std::array<ControlSpec, 58> controls;
-// Focus order; after the last the focus returns to the first.
-extern const std::array<std::string_view, 43> tabOrder;
+// In stacking order, back to front, containers before what they hold. Every
+// text box and engine-written button stands here once, named by its row of the
+// tables in platform/controls.h.
+extern const std::span<const ControlSpec> controls;
+// Focus order, by control name; after the last the focus returns to the first.
+extern const std::span<const std::string_view> tabOrder;
 
 // How a formula or domain label is set around the boxes that stand in it:
 // its visible pieces of text and the controls between them, from right to left.
@@ -78,12 +81,12 @@ struct Binding {
     Operation operation;
     std::string_view action;  // what the operation does, in Arabic, for messages
 };
-extern const std::array<Binding, 17> bindings;
+extern const std::span<const Binding> bindings;
 
 // The window's own operation: ends the program at once.
 void endProgram(PlotState& state, Platform& platform);
 
-// Where each text box and engine-written button appears in the table.
+// The name in the table of each text box and engine-written button.
 [[nodiscard]] std::string_view controlName(TextBox box);
 [[nodiscard]] std::string_view controlName(Button button);
 [[nodiscard]] const ControlSpec& specOf(std::string_view name);

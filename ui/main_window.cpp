@@ -160,10 +160,10 @@ void MainWindow::placeFormulaPieces() {
 }
 
 void MainWindow::indexControls() {
-    for (std::size_t i = 0; i < textBoxCount; ++i)
-        m_boxes[i] = static_cast<QLineEdit*>(control(controlName(static_cast<TextBox>(i))));
-    for (std::size_t i = 0; i < m_engineButtons.size(); ++i)
-        m_engineButtons[i] = static_cast<FaceButton*>(control(controlName(static_cast<Button>(i))));
+    for (const TextBoxRow& row : textBoxes)
+        m_boxes[static_cast<std::size_t>(row.box)] = static_cast<QLineEdit*>(control(row.name));
+    for (const ButtonRow& row : engineButtons)
+        m_engineButtons[static_cast<std::size_t>(row.button)] = static_cast<FaceButton*>(control(row.name));
 }
 
 void MainWindow::setTabOrder() {

@@ -67,7 +67,7 @@ private:
     Canvas* m_canvas = nullptr;
     std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
-    std::array<FaceButton*, 8> m_engineButtons{};
+    std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;
     QElapsedTimer m_runTime;
     bool m_running = false;

@@ -2,40 +2,16 @@
 
 #include <cmath>
 
-#include "engine/operations.h"
-#include "tests/engine/recording_platform.h"
+#include "tests/engine/engine_test.h"
 
 namespace korvesta::test {
 namespace {
 
 using enum TextBox;
 
-class CurvesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Platform p = rec.platform();
-        initPlotState(state, p);
-        rec.log.clear();
-        rec.reads.clear();
-        rec.scales.clear();
-    }
-    void run(Operation op) {
-        Platform p = rec.platform();
-        op(state, p);
-    }
-    Error runFailing(Operation op) {
-        try {
-            run(op);
-        } catch (const Error& e) {
-            return e;
-        }
-        ADD_FAILURE() << "no error";
-        return Error(ErrorKind::platform);
-    }
+class CurvesTest : public EngineTest {};
 
-    RecordingPlatform rec;
-    PlotState state;
-};
+constexpr Color black = 0x000000;  // palette entry 0, every family's first colour
 
 struct DefaultDraw {
     Operation op;
@@ -56,13 +32,11 @@ TEST_F(CurvesTest, DefaultDrawsPlotEverySampleUpToTheAccumulatedEnd) {
         run(d.op);
         ASSERT_EQ(rec.dots.size(), d.points);
         EXPECT_EQ(rec.dots.front().x, -5.0f);
-        EXPECT_EQ(rec.dots.back().x, static_cast<float>(d.lastX));
+        EXPECT_EQ(rec.dots.back(), (Dot{static_cast<float>(d.lastX), static_cast<float>(d.lastY), black, 3}));
         EXPECT_EQ(state.curY, d.lastY);
         if (d.op != drawRationalCurve) {
             EXPECT_EQ(state.curX, 5.0000000000033715);
         }
-        EXPECT_EQ(rec.dots.back().width, 3);
-        EXPECT_EQ(rec.dots.back().color, paletteColor(0));
     }
 }
 
@@ -85,13 +59,25 @@ TEST_F(CurvesTest, RationalPointsNearestThePoleArePlottedAsComputed) {
     EXPECT_TRUE(right);
 }
 
+struct PoleOnTheWay {
+    const char* start;
+    std::size_t dotsBefore;  // samples before the one on the pole
+};
+
 TEST_F(CurvesTest, RationalXOnThePoleMovesOnByAWholeUnit) {
-    rec.setText(n1, "0");
-    run(drawRationalCurve);
-    ASSERT_GE(rec.dots.size(), 2u);
-    EXPECT_EQ(rec.dots[0].x, 1.0f);
-    EXPECT_EQ(rec.dots[0].y, 1.0f);
-    EXPECT_EQ(rec.dots[1].x, 1.00007f);
+    // From -0.00007 the second x, -0.00007 + 0.00007, is exactly 0.
+    for (const PoleOnTheWay& p : {PoleOnTheWay{"0", 0}, PoleOnTheWay{"-0.00007", 1}}) {
+        SCOPED_TRACE(p.start);
+        rec.dots.clear();
+        rec.setText(n1, p.start);
+        run(drawRationalCurve);
+        ASSERT_GE(rec.dots.size(), p.dotsBefore + 2);
+        if (p.dotsBefore == 1) {
+            EXPECT_EQ(rec.dots[0], (Dot{-0.00007f, static_cast<float>(1 / -0.00007), black, 3}));
+        }
+        EXPECT_EQ(rec.dots[p.dotsBefore], (Dot{1, 1, black, 3}));
+        EXPECT_EQ(rec.dots[p.dotsBefore + 1].x, 1.00007f);
+    }
 }
 
 TEST_F(CurvesTest, RationalOnePointDomainOnThePolePlotsOutsideTheDomain) {
@@ -100,9 +86,7 @@ TEST_F(CurvesTest, RationalOnePointDomainOnThePolePlotsOutsideTheDomain) {
     rec.setText(A1, "2");
     rec.setText(A3, "0.5");
     run(drawRationalCurve);
-    ASSERT_EQ(rec.dots.size(), 1u);
-    EXPECT_EQ(rec.dots[0].x, 1.0f);
-    EXPECT_EQ(rec.dots[0].y, 2.5f);
+    EXPECT_EQ(rec.dots, (std::vector<Dot>{{1, 2.5f, black, 3}}));
 }
 
 TEST_F(CurvesTest, EmptyDomainReadsNoCoefficientAndTouchesNothing) {
@@ -122,8 +106,7 @@ TEST_F(CurvesTest, OnePointDomain) {
     rec.setText(n2, "2.5");
     rec.setText(m2, "2.5");
     run(drawModulusCurve);
-    ASSERT_EQ(rec.dots.size(), 1u);
-    EXPECT_EQ(rec.dots[0].x, 2.5f);
+    EXPECT_EQ(rec.dots, (std::vector<Dot>{{2.5f, 2.5f, black, 3}}));
 }
 
 struct FailingBox {
@@ -147,8 +130,7 @@ TEST_F(CurvesTest, ConversionErrorsAriseWhereTheBoxIsConverted) {
         rec = fresh;
         state.curX = 42;
         rec.setText(f.box, "abc");
-        const Error e = runFailing(f.op);
-        EXPECT_EQ(e.kind(), ErrorKind::conversion);
+        const Error e = expectError(ErrorKind::conversion, f.op);
         EXPECT_EQ(e.box(), f.box);
         EXPECT_EQ(e.text(), "abc");
         EXPECT_TRUE(rec.dots.empty());
@@ -163,13 +145,12 @@ TEST_F(CurvesTest, FirstFaultingConversionInEvaluationOrderWins) {
     // The power curve converts r before a, and a before bb.
     rec.setText(a, "x");
     rec.setText(r, "y");
-    EXPECT_EQ(runFailing(drawPowerCurve).box(), r);
+    EXPECT_EQ(expectError(ErrorKind::conversion, drawPowerCurve).box(), r);
     // A floating-point fault in a·x comes before bb is converted.
     rec.setText(r, "2");
     rec.setText(a, "1e308");
     rec.setText(bb, "bad");
-    const Error e = runFailing(drawPowerCurve);
-    EXPECT_EQ(e.kind(), ErrorKind::floatingPoint);
+    const Error e = expectError(ErrorKind::floatingPoint, drawPowerCurve);
     EXPECT_EQ(e.floatFault(), FloatFault::overflow);
     EXPECT_EQ(e.x(), -5.0);
 }
@@ -179,8 +160,7 @@ TEST_F(CurvesTest, FloatingPointFaultStopsBeforeThePointAndKeepsEarlierOnes) {
     rec.setText(s, "1e308");
     rec.setText(N, "1");
     rec.setText(M, "2");
-    const Error e = runFailing(drawPowerCurve);
-    EXPECT_EQ(e.kind(), ErrorKind::floatingPoint);
+    const Error e = expectError(ErrorKind::floatingPoint, drawPowerCurve);
     EXPECT_EQ(e.floatFault(), FloatFault::overflow);
     ASSERT_FALSE(rec.dots.empty());
     EXPECT_LT(rec.dots.back().x, 1.35f);
@@ -205,20 +185,16 @@ TEST_F(CurvesTest, PowerWithoutRealValueSkipsTheSample) {
 TEST_F(CurvesTest, DomainTooWideForTheStepEndsWithAnError) {
     rec.setText(N, "1e13");
     rec.setText(M, "2e13");
-    const Error e = runFailing(drawPowerCurve);
-    EXPECT_EQ(e.kind(), ErrorKind::noProgress);
+    const Error e = expectError(ErrorKind::noProgress, drawPowerCurve);
     EXPECT_EQ(e.counter(), Counter::sample);
     EXPECT_EQ(rec.dots.size(), 1u);
 }
 
 TEST_F(CurvesTest, ProgressIsReportedAndCanStopTheDraw) {
     rec.stopAfter = 65536;
-    const Error e = runFailing(drawPowerCurve);
-    EXPECT_EQ(e.kind(), ErrorKind::cancelled);
+    expectError(ErrorKind::cancelled, drawPowerCurve);
     EXPECT_EQ(rec.dots.size(), 65536u);
-    ASSERT_EQ(rec.progress.size(), 1u);
-    EXPECT_EQ(rec.progress[0].first, 65536u);
-    EXPECT_EQ(rec.progress[0].second, 100001u);
+    EXPECT_EQ(rec.progress, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{65536, 100001}}));
 }
 
 TEST_F(CurvesTest, CoefficientTextsAreReadInFormulaOrderOnce) {
@@ -236,8 +212,8 @@ TEST_F(CurvesTest, DrawsOverlayAndUseTheirFamilysColour) {
     run(drawPowerCurve);
     run(drawModulusCurve);
     ASSERT_EQ(rec.dots.size(), 200000u);
-    EXPECT_EQ(rec.dots.front().color, paletteColor(0));
-    EXPECT_EQ(rec.dots.back().color, paletteColor(4));
+    EXPECT_EQ(rec.dots.front().color, black);
+    EXPECT_EQ(rec.dots.back().color, 0x000080u) << "palette entry 4, dark red";
     EXPECT_TRUE(rec.scales.empty());
 }
 

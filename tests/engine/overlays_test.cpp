@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/operations.h"
-#include "tests/engine/recording_platform.h"
+#include "tests/engine/engine_test.h"
 
 namespace korvesta::test {
 namespace {
 
 using enum TextBox;
 
-class OverlaysTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rec.state = &state;
-        run(initPlotState);
-        rec.log.clear();
-        rec.scales.clear();
-    }
-    void run(Operation op) {
-        Platform p = rec.platform();
-        op(state, p);
-    }
+constexpr Color black = 0x000000;  // palette entry 0, the first grid colour
 
-    RecordingPlatform rec;
-    PlotState state;
-};
+class OverlaysTest : public EngineTest {};
 
 TEST_F(OverlaysTest, StartStateAndFirstView) {
     RecordingPlatform fresh;
@@ -31,11 +17,7 @@ TEST_F(OverlaysTest, StartStateAndFirstView) {
     Platform p = fresh.platform();
     initPlotState(s, p);
     EXPECT_EQ(s, (PlotState{.backColorIndex = 15}));
-    ASSERT_EQ(fresh.scales.size(), 1u);
-    EXPECT_EQ(fresh.scales[0].x1, -10);
-    EXPECT_EQ(fresh.scales[0].y1, 5);
-    EXPECT_EQ(fresh.scales[0].x2, 5);
-    EXPECT_EQ(fresh.scales[0].y2, -5);
+    EXPECT_EQ(fresh.scales, (std::vector<Scale>{{-10, 5, 5, -5}}));
     EXPECT_EQ(fresh.log, std::vector<std::string>{"scale"});
 }
 
@@ -46,30 +28,19 @@ TEST_F(OverlaysTest, ViewFollowsTheCentreBoxesOnlyAtTheToggles) {
     run(drawModulusCurve);
     EXPECT_TRUE(rec.scales.empty());
     run(toggleGrid);
-    ASSERT_EQ(rec.scales.size(), 1u);
-    EXPECT_EQ(rec.scales[0].x1, -7.5);
-    EXPECT_EQ(rec.scales[0].y1, 4);
-    EXPECT_EQ(rec.scales[0].x2, 7.5);
-    EXPECT_EQ(rec.scales[0].y2, -6);
+    EXPECT_EQ(rec.scales, (std::vector<Scale>{{-7.5, 4, 7.5, -6}}));
     EXPECT_EQ(state.viewChanged, 1) << "only the axes toggle takes note";
 }
 
 TEST_F(OverlaysTest, GridHasElevenLinesEachWayAndTheAxesLieOnZero) {
     run(toggleGrid);
-    ASSERT_EQ(rec.segments.size(), 22u);
-    EXPECT_EQ(rec.segments[0].x1, -5);
-    EXPECT_EQ(rec.segments[10].x1, 5);
-    EXPECT_EQ(rec.segments[11].y1, -5);
-    EXPECT_EQ(rec.segments[21].y2, 5);
-    for (const auto& seg : rec.segments) EXPECT_EQ(seg.width, 1);
+    std::vector<Segment> grid;
+    for (float x = -5; x <= 5; ++x) grid.push_back({x, -5, x, 5, black, 1});
+    for (float y = -5; y <= 5; ++y) grid.push_back({-5, y, 5, y, black, 1});
+    EXPECT_EQ(rec.segments, grid);
     rec.segments.clear();
     run(toggleAxes);
-    ASSERT_EQ(rec.segments.size(), 2u);
-    EXPECT_EQ(rec.segments[0].x1, -5);
-    EXPECT_EQ(rec.segments[0].y1, 0);
-    EXPECT_EQ(rec.segments[0].x2, 5);
-    EXPECT_EQ(rec.segments[1].y1, -5);
-    EXPECT_EQ(rec.segments[1].width, 3);
+    EXPECT_EQ(rec.segments, (std::vector<Segment>{{-5, 0, 5, 0, black, 3}, {0, -5, 0, 5, black, 3}}));
 }
 
 TEST_F(OverlaysTest, FractionalCentreCanGiveTenVerticalLines) {
@@ -88,16 +59,12 @@ TEST_F(OverlaysTest, TogglesWriteTheFlagBeforeItsCaption) {
     run(toggleGrid);
     run(toggleAxes);
     run(toggleAxes);
-    ASSERT_EQ(rec.captions.size(), 4u);
-    EXPECT_EQ(rec.captions[0].text, "مسح الشبكة");
-    EXPECT_EQ(rec.captions[0].gridShown, 1);
-    EXPECT_EQ(rec.captions[1].text, "رسم الشبكة");
-    EXPECT_EQ(rec.captions[1].gridShown, 0);
-    EXPECT_EQ(rec.captions[2].button, Button::Command4);
-    EXPECT_EQ(rec.captions[2].text, "مسح المحاور");
-    EXPECT_EQ(rec.captions[2].axesShown, 1);
-    EXPECT_EQ(rec.captions[3].text, "رسم المحاور");
-    EXPECT_EQ(rec.captions[3].axesShown, 0);
+    EXPECT_EQ(rec.captions, (std::vector<Caption>{
+                                {Button::Command3, "مسح الشبكة", 1, 0},
+                                {Button::Command3, "رسم الشبكة", 0, 0},
+                                {Button::Command4, "مسح المحاور", 0, 1},
+                                {Button::Command4, "رسم المحاور", 0, 0},
+                            }));
     // The second press of each draws in the grid colour, then erases in the back colour.
     ASSERT_EQ(rec.segments.size(), 22u * 3 + 2 * 3);
     EXPECT_EQ(rec.segments[22].color, paletteColor(2));
@@ -137,13 +104,7 @@ TEST_F(OverlaysTest, BadCentreEndsTheToggleBeforeAnythingChanges) {
     for (Operation op : {toggleGrid, toggleAxes}) {
         const PlotState before = state;
         rec.log.clear();
-        try {
-            run(op);
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::conversion);
-            EXPECT_EQ(e.box(), b);
-        }
+        EXPECT_EQ(expectError(ErrorKind::conversion, op).box(), b);
         EXPECT_TRUE(rec.log.empty());
         EXPECT_EQ(state, before);
     }
@@ -151,13 +112,7 @@ TEST_F(OverlaysTest, BadCentreEndsTheToggleBeforeAnythingChanges) {
 
 TEST_F(OverlaysTest, FarCentreWithoutUnitStepsEndsTheGridWithAnError) {
     rec.setText(b, "1e17");
-    try {
-        run(toggleGrid);
-        ADD_FAILURE() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::noProgress);
-        EXPECT_EQ(e.counter(), Counter::gridLine);
-    }
+    EXPECT_EQ(expectError(ErrorKind::noProgress, toggleGrid).counter(), Counter::gridLine);
     EXPECT_EQ(rec.segments.size(), 1u);
 }
 

@@ -17,33 +17,30 @@ class RecordingPlatform : public Surface, public Controls, public Host {
 public:
     struct Scale {
         double x1, y1, x2, y2;
+        bool operator==(const Scale&) const = default;
     };
     struct Dot {
         float x, y;
         Color color;
         int width;
+        bool operator==(const Dot&) const = default;
     };
     struct Segment {
         float x1, y1, x2, y2;
         Color color;
         int width;
+        bool operator==(const Segment&) const = default;
     };
     struct Caption {
         Button button;
         std::string text;
         std::int16_t gridShown, axesShown;
+        bool operator==(const Caption&) const = default;
     };
 
+    // The texts the window opens with.
     RecordingPlatform() {
-        // The texts the window opens with.
-        using enum TextBox;
-        for (TextBox box : {s, a, A1, d1, d2, b1, b2, b3, b4}) setText(box, "1");
-        for (TextBox box : {bb, cc, A2, A3, d3, d4, b, c}) setText(box, "0");
-        for (TextBox box : {N, n1, n2, n4}) setText(box, "-5");
-        for (TextBox box : {M, m1, m2, m4}) setText(box, "5");
-        setText(r, "2");
-        setText(b5, "2");
-        setText(b6, "3");
+        for (const TextBoxRow& row : textBoxes) setText(row.box, std::string(row.firstText));
     }
 
     Platform platform() { return Platform{*this, *this, *this}; }

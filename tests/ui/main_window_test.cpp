@@ -11,9 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/arithmetic.h"
 #include "platform/conversion.h"
-#include "platform/qt/color.h"
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/main_window.h"
@@ -21,8 +19,20 @@
 namespace korvesta {
 namespace {
 
+// Palette entries 0, 1, 14 and 15, and the face of the buttons and boxes that are not white.
 const QRgb black = qRgb(0, 0, 0);
+const QRgb darkBlue = qRgb(0, 0, 128);
+const QRgb yellow = qRgb(255, 255, 0);
 const QRgb white = qRgb(255, 255, 255);
+const QRgb faceGrey = qRgb(0xE4, 0xE1, 0xDA);
+
+// The colour a button face or box shows for a back colour of the table.
+QRgb shown(Color back) {
+    if (back == 0xFFFFFF) return white;
+    if (back == (systemColorFlag | 19)) return faceGrey;  // inactive caption text
+    ADD_FAILURE() << "no colour known for " << std::hex << back;
+    return 0;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -85,11 +95,11 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
         if (auto* b = qobject_cast<FaceButton*>(widget)) {
             EXPECT_EQ(b->text(), text);
             EXPECT_EQ(b->accessibleName(), text);
-            EXPECT_EQ(b->face(), toQColor(entry.back)) << entry.name;
+            EXPECT_EQ(b->face().rgb(), shown(entry.back)) << entry.name;
         } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(e->text(), text);
             EXPECT_FALSE(e->accessibleName().isEmpty());
-            EXPECT_EQ(e->palette().color(QPalette::Base), toQColor(entry.back)) << entry.name;
+            EXPECT_EQ(e->palette().color(QPalette::Base).rgb(), shown(entry.back)) << entry.name;
             EXPECT_EQ(e->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
             EXPECT_EQ(e->layoutDirection(), Qt::RightToLeft);
             EXPECT_EQ(e->hasFrame(), entry.name == "b" || entry.name == "c") << entry.name;
@@ -151,7 +161,7 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOperation) {
     EXPECT_EQ(plotted(2, -4), white);
     click("Command11");
     click("Command1");
-    EXPECT_EQ(plotted(2, 4), toQColor(paletteColor(1)).rgb());
+    EXPECT_EQ(plotted(2, 4), darkBlue);
     click("Command5");
     EXPECT_EQ(plotted(0.5, 2), black);
     click("Command2");
@@ -160,25 +170,25 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOperation) {
     EXPECT_EQ(plotted(1, 4), black);
     for (auto name : {"Command12", "Command13", "Command15", "Command10"}) {
         click(name);
-        EXPECT_EQ(static_cast<FaceButton*>(button(name))->face(), toQColor(paletteColor(1))) << name;
+        EXPECT_EQ(static_cast<FaceButton*>(button(name))->face().rgb(), darkBlue) << name;
     }
 
     click("Command3");
     EXPECT_EQ(button("Command3")->text(), "مسح الشبكة");
-    EXPECT_EQ(plotted(4, 1), toQColor(paletteColor(1)).rgb());  // a grid crossing, in the grid colour
+    EXPECT_EQ(plotted(4, 1), darkBlue);  // a grid crossing, in the grid colour
     click("Command4");
     EXPECT_EQ(button("Command4")->text(), "مسح المحاور");
-    EXPECT_EQ(window.canvas().image().pixel(597 + 40, 288), toQColor(paletteColor(1)).rgb());
+    EXPECT_EQ(window.canvas().image().pixel(597 + 40, 288), darkBlue);
 
     click("Command16");
-    EXPECT_EQ(window.canvas().backColor(), toQColor(paletteColor(14)).rgb());
-    EXPECT_EQ(static_cast<FaceButton*>(button("Command16"))->face(), toQColor(paletteColor(14)));
+    EXPECT_EQ(window.canvas().backColor(), yellow);
+    EXPECT_EQ(static_cast<FaceButton*>(button("Command16"))->face().rgb(), yellow);
     EXPECT_EQ(button("Command3")->text(), "رسم الشبكة");
     EXPECT_EQ(button("Command4")->text(), "رسم المحاور");
-    EXPECT_EQ(plotted(4.5, -4.5), toQColor(paletteColor(14)).rgb());
+    EXPECT_EQ(plotted(4.5, -4.5), yellow);
 
     click("Command7");
-    EXPECT_EQ(count(toQColor(paletteColor(14)).rgb()), 896 * 576);
+    EXPECT_EQ(count(yellow), 896 * 576);
 
     click("Command6");
     EXPECT_FALSE(window.isVisible());
