@@ -1,6 +1,7 @@
 #include "platform/expression.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -72,11 +73,20 @@ constexpr Symbol symbols[] = {
 };
 constexpr char elsewhere = '?';  // a character that fits nowhere
 
-char symbolOf(char32_t c) {
+constexpr char symbolInTable(char32_t c) {
     for (const Symbol& s : symbols)
         if (c >= s.first && c <= s.last) return static_cast<char>(s.symbol + (c - s.first));
     return elsewhere;
 }
+
+// The table again for ASCII, by index, which is most of what boxes hold.
+constexpr auto asciiSymbols = [] {
+    std::array<char, 128> table{};
+    for (char32_t c = 0; c < table.size(); ++c) table[c] = symbolInTable(c);
+    return table;
+}();
+
+char symbolOf(char32_t c) { return c < asciiSymbols.size() ? asciiSymbols[c] : symbolInTable(c); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
