@@ -1,26 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/controls.h"
 #include "platform/error.h"
+#include "platform/expression.h"
 
 namespace korvesta {
 
-// Result of the text-to-double conversion: a finite double, or why there is none.
-struct Parsed {
-    std::optional<double> value;
-    ConversionFault fault = ConversionFault::notANumber;
-};
+// What a box's text converts to: a plain number or a simple expression, in any of
+// the accepted digits, points and signs, as platform/expression.h writes down.
+[[nodiscard]] inline Parsed parseNumber(std::string_view text) { return evaluate(text); }
 
-// Converts a UTF-8 text to a double. Surrounding white space and direction marks
-// are ignored; the sign may be +, - or U+2212; digits may be ASCII, Arabic-Indic or
-// Extended Arabic-Indic; the decimal point is '.' or U+066B; an exponent e or E
-// may follow. A value below the smallest double gives the nearest double.
-[[nodiscard]] Parsed parseNumber(std::string_view text);
-
-// The conversion as the engine uses it: throws Error of kind conversion naming the box.
+// The conversion as the engine uses it: throws Error of kind conversion naming the
+// box, the fault and where in the text it lies.
 [[nodiscard]] double toDouble(TextBox box, std::string_view text);
 
 // A box's number at the moment of use: its current text, converted.

@@ -6,11 +6,12 @@
 
 namespace korvesta {
 
-Error Error::conversion(TextBox box, std::string text, ConversionFault fault) {
+Error Error::conversion(TextBox box, std::string text, ConversionFault fault, std::optional<std::size_t> position) {
     Error e(ErrorKind::conversion);
     e.m_box = box;
     e.m_text = std::move(text);
     e.m_conversionFault = fault;
+    e.m_position = position;
     return e;
 }
 
@@ -51,6 +52,7 @@ const char* Error::what() const noexcept {
             break;
         case ErrorKind::conversion:
             m_what = "box " + std::string(textBoxName(*m_box)) + " holds no number: \"" + m_text + "\"";
+            if (m_position) m_what += " (at character " + std::to_string(*m_position) + ")";
             break;
         case ErrorKind::platform: m_what = "platform failure: " + m_text; break;
         case ErrorKind::noProgress: m_what = "counter stopped advancing"; break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -24,10 +25,21 @@ enum class FloatFault {
     overflow,
 };
 
+// Why a box's text converts to no number. Every fault but notANumber and incomplete
+// comes with the character at which it lies (Error::position()).
 enum class ConversionFault {
-    notANumber,    // empty, letters, stray signs, trailing characters, inf, nan, hex
-    decimalComma,  // a comma or Arabic comma where a decimal point belongs
-    outOfRange,    // beyond the largest double
+    notANumber,           // nothing to convert: empty, or only white space and direction marks
+    unexpectedCharacter,  // a character that no number or expression holds there: a letter, "inf", a second sign
+    incomplete,           // the text ends where a number is still wanted: "2+", "-", "2^"
+    unclosedParenthesis,  // a "(" without its ")"; at the "("
+    decimalComma,         // a comma or Arabic comma where a decimal point belongs; at the comma
+    outOfRange,           // a number beyond the largest double; at its first digit
+    directionMark,        // a direction mark or control between visible characters; at the character after it
+    divisionByZero,       // a divisor of zero, or zero to a negative power; at the "/" or "^"
+    negativeRoot,         // the square root of a negative number; at the root sign
+    noRealPower,          // a negative base to a fractional exponent, which has no real power; at the "^"
+    overflow,             // a step of the expression beyond the largest double; at its operator
+    tooDeep,              // parentheses, roots and powers nested deeper than the evaluator allows
 };
 
 // What the platform could not do, for ErrorKind::platform.
@@ -49,17 +61,20 @@ class Error : public std::exception {
 public:
     explicit Error(ErrorKind kind) : m_kind(kind) {}
 
-    static Error conversion(TextBox box, std::string text, ConversionFault fault);
+    static Error conversion(TextBox box, std::string text, ConversionFault fault, std::optional<std::size_t> position);
     static Error floatingPoint(FloatFault fault, std::optional<double> x);
     static Error noProgress(Counter counter, double at);
     static Error platform(PlatformFault fault, std::string detail);
 
     [[nodiscard]] ErrorKind kind() const { return m_kind; }
     // Each detail is there only for the kinds that have it.
-    // conversion: the box and its text as read, and why it is no number
+    // conversion: the box and its text as read, why it is no number, and where: the
+    // 1-based number of the character in the text as the user sees it (code points,
+    // direction marks not counted), for the faults that lie at a character
     [[nodiscard]] std::optional<TextBox> box() const { return m_box; }
     [[nodiscard]] const std::string& text() const { return m_text; }
     [[nodiscard]] std::optional<ConversionFault> conversionFault() const { return m_conversionFault; }
+    [[nodiscard]] std::optional<std::size_t> position() const { return m_position; }
     // floatingPoint: which fault, and the x of the sample where it arose if any
     [[nodiscard]] std::optional<FloatFault> floatFault() const { return m_floatFault; }
     [[nodiscard]] std::optional<double> x() const { return m_x; }
@@ -76,6 +91,7 @@ private:
     std::optional<TextBox> m_box;
     std::string m_text;
     std::optional<ConversionFault> m_conversionFault;
+    std::optional<std::size_t> m_position;
     std::optional<FloatFault> m_floatFault;
     std::optional<Counter> m_counter;
     std::optional<PlatformFault> m_platformFault;

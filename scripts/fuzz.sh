@@ -19,7 +19,7 @@ log=$out/fuzz.log
 mkdir -p "$out"
 if ! clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I. tests/fuzz/conversion_fuzz.cpp platform/conversion.cpp platform/error.cpp \
+    -I. tests/fuzz/conversion_fuzz.cpp platform/conversion.cpp platform/expression.cpp platform/error.cpp \
     -o "$binary" 2>"$out/build.log"; then
   echo "fuzz: building the fuzzer failed:" >&2
   tail -n 30 "$out/build.log" >&2
