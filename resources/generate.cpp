@@ -285,70 +285,6 @@ QImage toIndexed(const QImage& argb) {
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
-// An icon file holding the indexed picture as one 8-bit image.  Qt's own
-// icon writer stores 32 bits a pixel whatever it is given, so the file is put
-// together here: the directory, then a bitmap of twice the height (the colour
-// rows, then the transparency mask, both from the bottom row up).
-void putLE(QByteArray& bytes, quint32 value, int size) {
-    for (int i = 0; i < size; ++i) bytes.append(char((value >> (8 * i)) & 0xff));
-}
-
-QByteArray icoFile(const QImage& indexed) {
-    const int w = indexed.width();
-    const int h = indexed.height();
-    const QList<QRgb> table = indexed.colorTable();
-    const int colourStride = (w + 3) / 4 * 4;
-    const int maskStride = (w + 31) / 32 * 4;
-    const quint32 bitmapSize = 40 + 256 * 4 + quint32(colourStride * h + maskStride * h);
-
-    QByteArray bytes;
-    putLE(bytes, 0, 2);  // reserved
-    putLE(bytes, 1, 2);  // an icon
-    putLE(bytes, 1, 2);  // one image
-    putLE(bytes, quint32(w), 1);
-    putLE(bytes, quint32(h), 1);
-    putLE(bytes, 0, 1);  // colour count: 0 for 256
-    putLE(bytes, 0, 1);
-    putLE(bytes, 1, 2);  // planes
-    putLE(bytes, 8, 2);  // bits a pixel
-    putLE(bytes, bitmapSize, 4);
-    putLE(bytes, 22, 4);  // where the bitmap starts
-
-    putLE(bytes, 40, 4);
-    putLE(bytes, quint32(w), 4);
-    putLE(bytes, quint32(2 * h), 4);
-    putLE(bytes, 1, 2);
-    putLE(bytes, 8, 2);
-    putLE(bytes, 0, 4);  // uncompressed
-    putLE(bytes, quint32(colourStride * h + maskStride * h), 4);
-    putLE(bytes, 0, 4);
-    putLE(bytes, 0, 4);
-    putLE(bytes, 256, 4);
-    putLE(bytes, 0, 4);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < table.size() ? table[i] : 0;
-        // Transparent entries are black, so that they leave the screen alone.
-        const QRgb shown = qAlpha(c) < 128 ? 0 : c;
-        putLE(bytes, quint32(qBlue(shown)), 1);
-        putLE(bytes, quint32(qGreen(shown)), 1);
-        putLE(bytes, quint32(qRed(shown)), 1);
-        putLE(bytes, 0, 1);
-    }
-    for (int y = h - 1; y >= 0; --y) {
-        const uchar* line = indexed.constScanLine(y);
-        for (int x = 0; x < colourStride; ++x) bytes.append(char(x < w ? line[x] : 0));
-    }
-    for (int y = h - 1; y >= 0; --y) {
-        const uchar* line = indexed.constScanLine(y);
-        QByteArray row(maskStride, '\0');
-        for (int x = 0; x < w; ++x) {
-            if (qAlpha(table.value(line[x])) < 128) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        }
-        bytes.append(row);
-    }
-    return bytes;
-}
-
 // ---------------------------------------------------------------------------
 // Writing.
 
@@ -401,9 +337,7 @@ int main(int argc, char** argv) {
 
     writeText(out.filePath(QStringLiteral("korvesta.svg")), iconSvg());
 
-    const QImage indexed = toIndexed(renderIcon(32));
-    writeImage(out.filePath(QStringLiteral("korvesta.png")), indexed, "png");
-    writeBytes(out.filePath(QStringLiteral("korvesta.ico")), icoFile(indexed));
+    writeImage(out.filePath(QStringLiteral("korvesta.png")), toIndexed(renderIcon(32)), "png");
 
     for (int size : {32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);

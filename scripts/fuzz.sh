@@ -13,14 +13,13 @@ cd "$(dirname "$0")/.."
 
 seconds=${KORVESTA_FUZZ_SECONDS:-30}
 out=build/fuzz
-binary=$out/conversion_fuzz
+binary=$out/tests/fuzz/conversion_fuzz
 log=$out/fuzz.log
 
+# The fuzz preset builds the platform library and the target with clang,
+# libFuzzer and the sanitizers, into build/fuzz.
 mkdir -p "$out"
-if ! clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I. tests/fuzz/conversion_fuzz.cpp platform/conversion.cpp platform/expression.cpp platform/error.cpp \
-    -o "$binary" 2>"$out/build.log"; then
+if ! { cmake --preset fuzz && cmake --build --preset fuzz; } >"$out/build.log" 2>&1; then
   echo "fuzz: building the fuzzer failed:" >&2
   tail -n 30 "$out/build.log" >&2
   exit 1

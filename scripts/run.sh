@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Korvesta (installing what is missing) and starts it.
+# Builds Korvesta alone, without tests or benchmarks (installing what building
+# and running it need, where missing), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target korvesta
-exec build/release/app/korvesta "$@"
+scripts/setup.sh run
+cmake --preset app >/dev/null
+cmake --build --preset app
+exec build/app/app/korvesta "$@"

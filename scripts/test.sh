@@ -3,7 +3,7 @@
 # sanitizers, and a bounded fuzzing run of the number conversion.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 jobs=$(nproc)
 
 echo "== release build"

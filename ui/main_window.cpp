@@ -61,7 +61,8 @@ void configureApplication() {
     QApplication::setApplicationDisplayName(toQString(form1.caption));
     QApplication::setDesktopFileName(QStringLiteral("org.korvesta.Korvesta"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvesta/korvesta.png")));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.korvesta.Korvesta"), QIcon(QStringLiteral(":/korvesta/korvesta.png"))));
 }
 
 MainWindow::MainWindow() {

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$1"
 mapfile -t files < <(find engine platform ui app tests bench resources -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 [ ${#files[@]} -gt 0 ] || { echo "no sources found"; exit 1; }
-"${CLANG_FORMAT:-clang-format}" --dry-run --Werror "${files[@]}"
+clang-format --dry-run --Werror "${files[@]}"
