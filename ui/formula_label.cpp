@@ -1,6 +1,7 @@
 #include "ui/formula_label.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace korvesta {
@@ -17,7 +18,55 @@ FormulaLabel::FormulaLabel(const QString& caption, QWidget* parent) : QLabel(cap
 
 void FormulaLabel::setParts(std::vector<Part> parts) {
     m_parts = std::move(parts);
+    setAccessibleName(readable());
     update();
+}
+
+namespace {
+// A written minus (a pair of tatweels or a hyphen) as the minus sign, one space between words.
+QString spoken(const QString& text) {
+    static const QRegularExpression minus(QStringLiteral("\\x{0640}+|-"));
+    return QString(text).replace(minus, QStringLiteral("\u2212")).simplified();
+}
+}  // namespace
+
+QString FormulaLabel::readable() const {
+    // A box that stands higher than the row's other boxes is an exponent.
+    std::vector<double> rows;
+    for (const Part& part : m_parts)
+        if (part.text.isEmpty())
+            for (QWidget* box : part.anchor) rows.push_back(span({box}).center().y());
+    std::sort(rows.begin(), rows.end());
+    const double row = rows.empty() ? 0 : rows[rows.size() / 2];
+    const auto nameOf = [](QWidget* widget) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        return label ? spoken(label->text()) : widget->objectName();
+    };
+    // Right to left, as the formula reads.
+    const auto group = [&](std::vector<QWidget*> widgets) {
+        std::sort(widgets.begin(), widgets.end(),
+                  [&](QWidget* a, QWidget* b) { return span({a}).center().x() > span({b}).center().x(); });
+        QStringList names;
+        for (QWidget* widget : widgets) names << nameOf(widget);
+        const QString joined = names.join(QLatin1Char(' '));
+        return widgets.size() > 1 ? QLatin1Char('(') + joined + QLatin1Char(')') : joined;
+    };
+    QStringList words;
+    for (const Part& part : m_parts) {
+        if (part.text.isEmpty()) {
+            for (QWidget* box : part.anchor)
+                words << (span({box}).center().y() < row - 2 ? QStringLiteral("^") : QString()) + nameOf(box);
+        } else if (!part.anchor.empty()) {
+            // A bar with what stands over it and what stands under it: a fraction.
+            std::vector<QWidget*> over, under;
+            for (QWidget* widget : part.anchor)
+                (span({widget}).center().y() < height() / 2.0 ? over : under).push_back(widget);
+            words << group(over) + QStringLiteral(" / ") + group(under);
+        } else {
+            words << spoken(part.text);
+        }
+    }
+    return words.join(QLatin1Char(' ')).simplified();
 }
 
 QRectF FormulaLabel::span(const std::vector<QWidget*>& anchor) const {

@@ -7,7 +7,8 @@ namespace korvesta {
 
 // A label whose text is set around the boxes standing in it, so that each box
 // stands at its place in the written formula whatever the font's glyph widths.
-// text() stays the whole caption.
+// text() stays the whole caption; its accessible name is the formula as it
+// reads, with the names of its boxes in their places.
 class FormulaLabel : public QLabel {
     Q_OBJECT
 
@@ -34,6 +35,7 @@ private:
     };
     [[nodiscard]] std::vector<Placed> layout() const;
     [[nodiscard]] QRectF span(const std::vector<QWidget*>& anchor) const;
+    [[nodiscard]] QString readable() const;
 
     std::vector<Part> m_parts;
 };

@@ -1,0 +1,190 @@
+// What the boxes, buttons and labels show, and what assistive tools hear of them.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include "tests/ui/painted_text.h"
+#include "ui/contrast.h"
+#include "ui/face_button.h"
+#include "ui/focus_frame.h"
+#include "ui/formula_label.h"
+#include "ui/main_window.h"
+#include "ui/text.h"
+
+namespace korvesta {
+namespace {
+
+class ControlsShowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* widget(std::string_view name) { return window.control(name); }
+    QLineEdit* box(std::string_view name) { return qobject_cast<QLineEdit*>(widget(name)); }
+    FaceButton* button(std::string_view name) { return qobject_cast<FaceButton*>(widget(name)); }
+    static QRect inkOf(const std::vector<PaintedText>& texts) {
+        QRect ink;
+        for (const PaintedText& t : texts) ink |= t.ink;
+        return ink;
+    }
+    static QString textOf(const std::vector<PaintedText>& texts) {
+        QString all;
+        for (const PaintedText& t : texts) all += t.text;
+        return all;
+    }
+    static QString accessible(QWidget* w, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(w)->text(what);
+    }
+
+    MainWindow window;
+};
+
+struct Shown {
+    const char* box;
+    const char* text;
+    const char* leading;  // what must show of it, at least
+};
+
+TEST_F(ControlsShowTest, ABoxShowsItsWholeNumberOrItsBeginningAndAnEllipsis) {
+    for (const Shown& s :
+         {Shown{"c", "-12.25", "-1"}, Shown{"A1", "-1.25", "-1"}, Shown{"N", "-2000", "-2"}, Shown{"M", "1e-3", "1"},
+          Shown{"s", "-12.25", "-1"}, Shown{"r", "10", "1"}, Shown{"N", "-5", "-5"}, Shown{"b6", "3", "3"}}) {
+        SCOPED_TRACE(std::string(s.box) + " = " + s.text);
+        QLineEdit* edit = box(s.box);
+        ASSERT_FALSE(edit->hasFocus());
+        edit->setText(QString::fromUtf8(s.text));
+        const std::vector<PaintedText> painted = TextRecorder::record(edit);
+        const QString shown = textOf(painted);
+        const QString whole = edit->text();
+        EXPECT_TRUE(shown == whole || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(s.leading))) << shown.toStdString();
+        const QRect ink = inkOf(painted);
+        EXPECT_TRUE(edit->rect().contains(ink))
+            << "ink " << ink.x() << "+" << ink.width() << " in a box of " << edit->width();
+        EXPECT_TRUE(edit->toolTip().contains(whole));
+        EXPECT_TRUE(edit->toolTip().contains(edit->accessibleName()));
+        EXPECT_FALSE(edit->accessibleName().isEmpty());
+    }
+}
+
+TEST_F(ControlsShowTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes) {
+    QPushButton* clear = button("Command7");
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::NoModifier},
+          std::pair{Qt::Key_Enter, Qt::KeypadModifier}, std::pair{Qt::Key_Space, Qt::NoModifier}}) {
+        clear->setFocus(Qt::OtherFocusReason);
+        QSignalSpy clicked(clear, &QPushButton::clicked);
+        QTest::keyPress(clear, key, modifiers);
+        EXPECT_TRUE(clear->isDown()) << key;
+        EXPECT_EQ(clicked.count(), 0) << "pressed, not yet released";
+        QTest::keyRelease(clear, key, modifiers);
+        EXPECT_EQ(clicked.count(), 1) << key;
+    }
+}
+
+// Whether the focused rendering differs from the unfocused one along every side
+// of rect, within its two outer lines of pixels, by a contrast of at least 3:1.
+void expectFrame(const QImage& focused, const QImage& unfocused, const QRect& rect, const std::string& name) {
+    const auto changed = [&](QPoint a, QPoint b) {
+        return contrastRatio(focused.pixelColor(a), unfocused.pixelColor(a)) >= 3 ||
+               contrastRatio(focused.pixelColor(b), unfocused.pixelColor(b)) >= 3;
+    };
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = rect.left() + 2; x <= rect.right() - 2; ++x) {
+        top += changed({x, rect.top()}, {x, rect.top() + 1});
+        bottom += changed({x, rect.bottom()}, {x, rect.bottom() - 1});
+    }
+    for (int y = rect.top() + 2; y <= rect.bottom() - 2; ++y) {
+        left += changed({rect.left(), y}, {rect.left() + 1, y});
+        right += changed({rect.right(), y}, {rect.right() - 1, y});
+    }
+    const double across = rect.width() - 4, down = rect.height() - 4;
+    EXPECT_GE(top, 0.9 * across) << name << " top";
+    EXPECT_GE(bottom, 0.9 * across) << name << " bottom";
+    EXPECT_GE(left, 0.9 * down) << name << " left";
+    EXPECT_GE(right, 0.9 * down) << name << " right";
+}
+
+TEST_F(ControlsShowTest, EveryControlThatTakesTheFocusShowsAFrameFromTheStart) {
+    ASSERT_TRUE(widget("Command1")->hasFocus());
+    const QImage startFocused = window.grab().toImage();
+    for (std::string_view name : tabOrder) {
+        QWidget* control = widget(name);
+        control->setFocus(Qt::OtherFocusReason);
+        const QImage focused = name == "Command1" ? startFocused : window.grab().toImage();
+        control->clearFocus();
+        const QImage unfocused = window.grab().toImage();
+        QRect rect(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (auto* panel = qobject_cast<FocusFramedPanel*>(control))
+            rect = panel->visibleRect().translated(control->pos());
+        expectFrame(focused, unfocused, rect, std::string(name));
+    }
+}
+
+TEST_F(ControlsShowTest, TheCaptionReadsOnEveryFace) {
+    // The 16 palette colours and the face of system colour 19, as this platform shows it.
+    const QRgb faces[] = {qRgb(0, 0, 0),         qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+                          qRgb(128, 0, 0),       qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+                          qRgb(128, 128, 128),   qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+                          qRgb(255, 0, 0),       qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+                          qRgb(0xE4, 0xE1, 0xDA)};
+    FaceButton* colour = button("Command11");
+    for (QRgb face : faces) {
+        colour->setFace(QColor(face));
+        const std::vector<PaintedText> painted = TextRecorder::record(colour);
+        ASSERT_FALSE(painted.empty());
+        for (const PaintedText& t : painted)
+            EXPECT_GE(contrastRatio(t.color, QColor(face)), 4.5) << QColor(face).name().toStdString();
+    }
+}
+
+TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
+    const auto descriptions = [&](std::initializer_list<std::string_view> names) {
+        QStringList all;
+        for (std::string_view name : names) {
+            EXPECT_EQ(accessible(widget(name), QAccessible::Name), toQString(specOf(name).text)) << name;
+            all << accessible(widget(name), QAccessible::Description);
+            EXPECT_FALSE(all.back().isEmpty()) << name;
+        }
+        all.removeDuplicates();
+        EXPECT_EQ(all.size(), static_cast<qsizetype>(names.size()));
+        return all;
+    };
+    descriptions({"Command1", "Command5", "Command2", "Command9"});
+    const QStringList colours = descriptions({"Command11", "Command12", "Command13", "Command15"});
+    EXPECT_TRUE(colours[0].contains("الدالة التربيعية والتكعيبية")) << colours[0].toStdString();
+    EXPECT_TRUE(colours[0].contains("أبيض")) << colours[0].toStdString();
+    QTest::mouseClick(button("Command11"), Qt::LeftButton);
+    EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق"));
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(button("Command11"), Qt::LeftButton);
+    EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق فاتح"));
+
+    for (const FormulaFit& fit : formulaFits) {
+        const QString name = accessible(widget(fit.label), QAccessible::Name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.contains("  "));
+        EXPECT_FALSE(name.contains(QChar(0x0640))) << "no tatweel";
+        for (const FormulaPart& part : fit.parts) {
+            for (std::string_view anchor : part.anchor) {
+                if (!anchor.empty() && specOf(anchor).kind == Kind::textBox) {
+                    EXPECT_TRUE(name.contains(toQString(anchor))) << anchor;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(accessible(&window.canvas(), QAccessible::Name), "منطقة الرسم");
+}
+
+}  // namespace
+}  // namespace korvesta
