@@ -68,7 +68,8 @@ void FaceButton::paintEvent(QPaintEvent*) {
     // condensed where it is too wide, made smaller where it is too tall.
     const QRectF glyphs = glyphInk(font(), text());
     if (glyphs.isEmpty()) return;
-    const QRectF room = QRectF(r).adjusted(bevel + 1, bevel + 1, -bevel - 2, -bevel - 2);
+    // Half a pixel more on each side holds the antialiased edge of a condensed glyph.
+    const QRectF room = QRectF(r).adjusted(bevel + 1.5, bevel + 1.5, -bevel - 2.5, -bevel - 2.5);
     const double size = std::min(1.0, room.height() / glyphs.height());
     const double scaleX = std::min(size, room.width() / glyphs.width());
     const QPointF shift = isDown() ? QPointF(1, 1) : QPointF(0, 0);

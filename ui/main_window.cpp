@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/error.h"
 #include "platform/qt/color.h"
@@ -115,9 +116,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         return image;
     }
     case Kind::label: {
-        const bool formula = std::any_of(formulaFits.begin(), formulaFits.end(),
-                                         [&](const FormulaFit& fit) { return fit.label == entry.name; });
-        auto* label = formula ? new FormulaLabel(text, parent) : new QLabel(text, parent);
+        auto* label = new FormulaLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                                         : Qt::AlignCenter);
@@ -172,6 +171,27 @@ void MainWindow::placeFormulaPieces() {
                 if (!name.empty()) placed.anchor.push_back(control(name));
         }
         static_cast<FormulaLabel*>(control(fit.label))->setParts(std::move(parts));
+    }
+    // A label lower than the ink of its caption grows about its middle, with a
+    // pixel to spare above and below, where the strip it gains covers no other
+    // control; elsewhere its caption is set smaller.
+    const auto inWindow = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto* label = qobject_cast<FormulaLabel*>(m_widgets[i]);
+        if (!label) continue;
+        const int grow = static_cast<int>(std::ceil(label->inkHeight())) + 2 - label->height();
+        if (grow <= 0) continue;
+        const QRect grown = label->geometry().adjusted(0, -grow / 2, 0, grow - grow / 2);
+        const QRect designed = inWindow(label);
+        const QRect above(designed.left(), designed.top() - grow / 2, designed.width(), grow / 2);
+        const QRect below(designed.left(), designed.bottom() + 1, designed.width(), grow - grow / 2);
+        bool covers = false;
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            if (j == i || controls[j].kind == Kind::picture || controls[j].kind == Kind::image) continue;
+            const QRect other = inWindow(m_widgets[j]);
+            covers = covers || other.intersects(above) || other.intersects(below);
+        }
+        if (!covers) label->setGeometry(grown);
     }
 }
 

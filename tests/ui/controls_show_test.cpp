@@ -186,5 +186,51 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
     EXPECT_EQ(accessible(&window.canvas(), QAccessible::Name), "منطقة الرسم");
 }
 
+TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
+    const auto inWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& entry = controls[i];
+        if (entry.kind != Kind::label && entry.kind != Kind::button) continue;
+        QWidget* control = widget(entry.name);
+        const std::vector<PaintedText> painted = TextRecorder::record(control);
+        ASSERT_FALSE(painted.empty()) << entry.name;
+        // A button's caption keeps a pixel clear of its bevel.
+        const int inset = entry.kind == Kind::button ? FaceButton::bevel + 1 : 0;
+        const QRect area = control->rect().adjusted(inset, inset, -inset, -inset);
+        const QRect ink = inkOf(painted);
+        EXPECT_TRUE(area.contains(ink)) << entry.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                        << "x" << ink.height() << " in " << area.width() << "x" << area.height();
+        // What a label gained to hold its ink covers no other control.
+        if (entry.kind != Kind::label) continue;
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            if (j == i || controls[j].kind == Kind::picture || controls[j].kind == Kind::image) continue;
+            const QRect other = inWindow(widget(controls[j].name));
+            const QRect designed(control->mapTo(&window, QPoint(0, 0)).x(), std::lround((entry.top - 600) / 15.0) + 2,
+                                 control->width(), std::lround(entry.height / 15.0));
+            EXPECT_EQ(other.intersects(inWindow(control)), other.intersects(designed))
+                << entry.name << " covers " << controls[j].name;
+        }
+    }
+
+    // The fraction bar spans the whole denominator, clear of it, of the numerator and of "=".
+    QWidget* row = widget("Label5");
+    const auto inRow = [&](QWidget* w) { return inWindow(w).translated(-row->mapTo(&window, QPoint(0, 0))); };
+    QRect bar, equals;
+    for (const PaintedText& t : TextRecorder::record(row)) {
+        if (t.text.count(QChar(0x0640)) == t.text.size()) bar = t.ink;
+        if (t.text.contains('=')) equals |= t.ink;
+    }
+    const QRect x = inkOf(TextRecorder::record(widget("Label17"))).translated(inRow(widget("Label17")).topLeft());
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_LE(bar.left(), inRow(widget("A2")).left());
+    EXPECT_GE(bar.right(), x.right());
+    EXPECT_LT(bar.bottom(), std::min(x.top(), inRow(widget("A2")).top()));
+    EXPECT_GT(bar.top(), inRow(widget("A1")).bottom());
+    EXPECT_GT(equals.left(), bar.right() + 1) << "the bar does not touch =";
+
+    // The polynomial row keeps clear of the block's frame at the label's right end.
+    EXPECT_LE(inkOf(TextRecorder::record(widget("Label13"))).right(), widget("Label13")->width() - 3);
+}
+
 }  // namespace
 }  // namespace korvesta
