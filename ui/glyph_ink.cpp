@@ -1,7 +1,7 @@
 #include "ui/glyph_ink.h"
 
+#include <QCache>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -9,9 +9,10 @@
 namespace korvesta {
 
 QRectF glyphInk(const QFont& font, const QString& text, Qt::LayoutDirection direction) {
-    static QHash<QString, QRectF> measured;
+    // The captions and the last few thousand texts typed into the boxes.
+    static QCache<QString, QRectF> measured(4096);
     const QString key = font.key() + QChar(0) + QString::number(direction) + QChar(0) + text;
-    if (const auto it = measured.constFind(key); it != measured.constEnd()) return *it;
+    if (const QRectF* known = measured.object(key)) return *known;
 
     const QFontMetricsF metrics(font);
     const int margin = static_cast<int>(std::ceil(metrics.height())) * 2;
@@ -38,7 +39,7 @@ QRectF glyphInk(const QFont& font, const QString& text, Qt::LayoutDirection dire
     }
     const QRectF ink =
         right < 0 ? QRectF() : QRectF(left - margin, top - 2 * margin, right - left + 1, bottom - top + 1);
-    measured.insert(key, ink);
+    measured.insert(key, new QRectF(ink));
     return ink;
 }
 

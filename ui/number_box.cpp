@@ -50,12 +50,12 @@ QRectF NumberBox::room() const {
 
 NumberBox::Fitted NumberBox::fitted() const {
     const QString whole = text();
-    const Qt::LayoutDirection direction = directionOf(whole);
     const QRectF space = room();
     QFont font = this->font();
+    // Measured by advance, which is quick for a long text, with a pixel for the glyphs' overhang.
     const auto scaleFor = [&](const QString& shown) {
-        const QRectF ink = glyphInk(font, shown, direction);
-        return ink.width() <= 0 ? 1.0 : std::min(1.0, space.width() / ink.width());
+        const double width = QFontMetricsF(font).horizontalAdvance(shown) + 1;
+        return std::min(1.0, space.width() / width);
     };
     for (double points = font.pointSizeF(); points >= smallestPointSize - 1e-9; points -= sizeStep) {
         font.setPointSizeF(points);
@@ -63,11 +63,16 @@ NumberBox::Fitted NumberBox::fitted() const {
     }
     font.setPointSizeF(smallestPointSize);
     const qsizetype leading = leadingLength(whole);
-    for (qsizetype kept = whole.size() - 1; kept > leading; --kept) {
-        const QString cut = whole.left(kept) + ellipsis;
-        if (const double scaleX = scaleFor(cut); scaleX >= narrowest) return {cut, font, scaleX};
+    if (leading >= whole.size()) return {whole, font, scaleFor(whole)};
+    const double widest = space.width() / narrowest - 1;
+    const QFontMetricsF metrics(font);
+    // The longest beginning that fits with its ellipsis, found by halving.
+    qsizetype fits = leading, fails = whole.size();
+    while (fails - fits > 1) {
+        const qsizetype kept = (fits + fails) / 2;
+        (metrics.horizontalAdvance(whole.left(kept) + ellipsis) <= widest ? fits : fails) = kept;
     }
-    const QString cut = whole.left(leading) + ellipsis;
+    const QString cut = whole.left(fits) + ellipsis;
     return {cut, font, scaleFor(cut)};
 }
 
