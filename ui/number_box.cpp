@@ -37,8 +37,11 @@ NumberBox::NumberBox(const QString& text, const QString& description, QWidget* p
 }
 
 void NumberBox::updateToolTip() {
-    // The text is isolated so that the description's direction does not move its sign.
-    setToolTip(m_description + QStringLiteral(": ") + QChar(0x2068) + text() + QChar(0x2069));
+    // The text stands on a line of its own in its own direction, so that the
+    // Arabic description does not move its sign to the other end.
+    const QString direction = directionOf(text()) == Qt::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl");
+    setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p><p dir=\"%2\">%3</p>")
+                   .arg(m_description.toHtmlEscaped(), direction, text().toHtmlEscaped()));
 }
 
 QRectF NumberBox::room() const {
@@ -52,9 +55,9 @@ NumberBox::Fitted NumberBox::fitted() const {
     const QString whole = text();
     const QRectF space = room();
     QFont font = this->font();
-    // Measured by advance, which is quick for a long text, with a pixel for the glyphs' overhang.
+    // Measured by advance, which is quick for a long text; the room keeps a pixel for the glyphs' overhang.
     const auto scaleFor = [&](const QString& shown) {
-        const double width = QFontMetricsF(font).horizontalAdvance(shown) + 1;
+        const double width = QFontMetricsF(font).horizontalAdvance(shown);
         return std::min(1.0, space.width() / width);
     };
     for (double points = font.pointSizeF(); points >= smallestPointSize - 1e-9; points -= sizeStep) {
@@ -64,7 +67,7 @@ NumberBox::Fitted NumberBox::fitted() const {
     font.setPointSizeF(smallestPointSize);
     const qsizetype leading = leadingLength(whole);
     if (leading >= whole.size()) return {whole, font, scaleFor(whole)};
-    const double widest = space.width() / narrowest - 1;
+    const double widest = space.width() / narrowest;
     const QFontMetricsF metrics(font);
     // The longest beginning that fits with its ellipsis, found by halving.
     qsizetype fits = leading, fails = whole.size();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <cmath>
 
 #include "tests/ui/painted_text.h"
@@ -72,8 +73,10 @@ TEST_F(ControlsShowTest, ABoxShowsItsWholeNumberOrItsBeginningAndAnEllipsis) {
         const QRect ink = inkOf(painted);
         EXPECT_TRUE(edit->rect().contains(ink))
             << "ink " << ink.x() << "+" << ink.width() << " in a box of " << edit->width();
-        EXPECT_TRUE(edit->toolTip().contains(whole));
-        EXPECT_TRUE(edit->toolTip().contains(edit->accessibleName()));
+        QTextDocument tip;
+        tip.setHtml(edit->toolTip());
+        EXPECT_TRUE(tip.toPlainText().contains(whole));
+        EXPECT_TRUE(tip.toPlainText().contains(edit->accessibleName()));
         EXPECT_FALSE(edit->accessibleName().isEmpty());
     }
 }
@@ -227,6 +230,17 @@ TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
     EXPECT_LT(bar.bottom(), std::min(x.top(), inRow(widget("A2")).top()));
     EXPECT_GT(bar.top(), inRow(widget("A1")).bottom());
     EXPECT_GT(equals.left(), bar.right() + 1) << "the bar does not touch =";
+
+    // The toggles' other captions fit as well.
+    for (const char* name : {"Command3", "Command4"}) {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        const int inset = FaceButton::bevel + 1;
+        EXPECT_TRUE(widget(name)
+                        ->rect()
+                        .adjusted(inset, inset, -inset, -inset)
+                        .contains(inkOf(TextRecorder::record(widget(name)))))
+            << name;
+    }
 
     // The polynomial row keeps clear of the block's frame at the label's right end.
     EXPECT_LE(inkOf(TextRecorder::record(widget("Label13"))).right(), widget("Label13")->width() - 3);
