@@ -1,5 +1,6 @@
 #include "ui/focus_frame.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace korvesta {
@@ -37,7 +38,14 @@ protected:
 
 }  // namespace
 
-FocusFramedPanel::FocusFramedPanel(QWidget* parent) : QFrame(parent), m_ring(new Ring(this)) {}
+FocusFramedPanel::FocusFramedPanel(QWidget* parent) : QFrame(parent), m_ring(new Ring(this)) {
+    if (parent) parent->installEventFilter(this);
+}
+
+bool FocusFramedPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) m_ring->setGeometry(visibleRect());
+    return QFrame::eventFilter(watched, event);
+}
 
 QRect FocusFramedPanel::visibleRect() const {
     return parentWidget() ? rect().intersected(parentWidget()->rect().translated(-pos())) : rect();

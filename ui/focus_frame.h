@@ -26,6 +26,8 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Follows the window's size, which decides how much of the panel shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_ring;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/glyph_ink.h"
 
@@ -107,6 +108,19 @@ double FormulaLabel::inkHeight() const {
         bottom = std::max(bottom, ink.bottom());
     }
     return bottom - top;
+}
+
+void FormulaLabel::growToHoldInk(const std::vector<QWidget*>& others) {
+    const int grow = static_cast<int>(std::ceil(inkHeight())) + 2 - height();
+    if (grow <= 0) return;
+    const auto inWindow = [this](const QWidget* w) { return QRect(w->mapTo(window(), QPoint(0, 0)), w->size()); };
+    const QRect designed = inWindow(this);
+    const QRect above(designed.left(), designed.top() - grow / 2, designed.width(), grow / 2);
+    const QRect below(designed.left(), designed.bottom() + 1, designed.width(), grow - grow / 2);
+    const bool covers = std::any_of(others.begin(), others.end(), [&](const QWidget* other) {
+        return other != this && (inWindow(other).intersects(above) || inWindow(other).intersects(below));
+    });
+    if (!covers) setGeometry(geometry().adjusted(0, -grow / 2, 0, grow - grow / 2));
 }
 
 std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces() const {

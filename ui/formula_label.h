@@ -31,6 +31,10 @@ public:
     [[nodiscard]] QRectF inkRect() const;
     // How tall the caption's ink stands, in pixels.
     [[nodiscard]] double inkHeight() const;
+    // A label lower than its caption's ink grows about its middle, with a pixel
+    // to spare above and below, where the strips it gains meet none of others;
+    // otherwise its caption is set smaller.
+    void growToHoldInk(const std::vector<QWidget*>& others);
 
     // Pixels between a piece and the box or bar beside it, and between a piece and the label's ends.
     static constexpr double gap = 2;

@@ -9,7 +9,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/error.h"
 #include "platform/qt/color.h"
@@ -172,27 +171,12 @@ void MainWindow::placeFormulaPieces() {
         }
         static_cast<FormulaLabel*>(control(fit.label))->setParts(std::move(parts));
     }
-    // A label lower than the ink of its caption grows about its middle, with a
-    // pixel to spare above and below, where the strip it gains covers no other
-    // control; elsewhere its caption is set smaller.
-    const auto inWindow = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        auto* label = qobject_cast<FormulaLabel*>(m_widgets[i]);
-        if (!label) continue;
-        const int grow = static_cast<int>(std::ceil(label->inkHeight())) + 2 - label->height();
-        if (grow <= 0) continue;
-        const QRect grown = label->geometry().adjusted(0, -grow / 2, 0, grow - grow / 2);
-        const QRect designed = inWindow(label);
-        const QRect above(designed.left(), designed.top() - grow / 2, designed.width(), grow / 2);
-        const QRect below(designed.left(), designed.bottom() + 1, designed.width(), grow - grow / 2);
-        bool covers = false;
-        for (std::size_t j = 0; j < controls.size(); ++j) {
-            if (j == i || controls[j].kind == Kind::picture || controls[j].kind == Kind::image) continue;
-            const QRect other = inWindow(m_widgets[j]);
-            covers = covers || other.intersects(above) || other.intersects(below);
-        }
-        if (!covers) label->setGeometry(grown);
-    }
+    // A label may grow to hold its glyphs where it covers no control but the picture behind it.
+    std::vector<QWidget*> covering;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind != Kind::picture && controls[i].kind != Kind::image) covering.push_back(m_widgets[i]);
+    for (QWidget* widget : covering)
+        if (auto* label = qobject_cast<FormulaLabel*>(widget)) label->growToHoldInk(covering);
 }
 
 void MainWindow::indexControls() {
