@@ -78,6 +78,10 @@ TEST_F(ControlsShowTest, ABoxShowsItsWholeNumberOrItsBeginningAndAnEllipsis) {
         EXPECT_TRUE(tip.toPlainText().contains(whole));
         EXPECT_TRUE(tip.toPlainText().contains(edit->accessibleName()));
         EXPECT_FALSE(edit->accessibleName().isEmpty());
+        // While it is edited it is an ordinary line edit, which lays out the whole text and scrolls it.
+        edit->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(textOf(TextRecorder::record(edit)), whole);
+        edit->clearFocus();
     }
 }
 
