@@ -1,11 +1,27 @@
 #include "ui/face_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <qdrawutil.h>
 
+#include "ui/contrast.h"
+#include "ui/focus_frame.h"
+#include "ui/glyph_ink.h"
+
 namespace korvesta {
+
+namespace {
+
+bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+// The same key event with Space in place of Return or Enter.
+QKeyEvent asSpace(const QKeyEvent* event) {
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers() & ~Qt::KeypadModifier, QStringLiteral(" "),
+                     event->isAutoRepeat(), static_cast<quint16>(event->count()));
+}
+
+}  // namespace
 
 FaceButton::FaceButton(const QString& caption, QColor face, QWidget* parent)
     : QPushButton(caption, parent), m_face(face) {
@@ -17,42 +33,53 @@ void FaceButton::setFace(QColor face) {
     update();
 }
 
+QColor FaceButton::ink() const { return inkOn(m_face); }
+
+void FaceButton::keyPressEvent(QKeyEvent* event) {
+    if (!isEnter(event)) return QPushButton::keyPressEvent(event);
+    QKeyEvent space = asSpace(event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void FaceButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!isEnter(event)) return QPushButton::keyReleaseEvent(event);
+    QKeyEvent space = asSpace(event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     painter.fillRect(r, m_face);
     // A raised bevel whose light and dark edges do not depend on the face.
-    QPalette bevel = palette();
-    bevel.setColor(QPalette::Light, Qt::white);
-    bevel.setColor(QPalette::Midlight, QColor(0xE8, 0xE8, 0xE8));
-    bevel.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
-    bevel.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    bevel.setColor(QPalette::Shadow, Qt::black);
-    qDrawWinButton(&painter, r, bevel, isDown(), nullptr);
+    QPalette edges = palette();
+    edges.setColor(QPalette::Light, Qt::white);
+    edges.setColor(QPalette::Midlight, QColor(0xE8, 0xE8, 0xE8));
+    edges.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    edges.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    edges.setColor(QPalette::Shadow, Qt::black);
+    qDrawWinButton(&painter, r, edges, isDown(), nullptr);
+    if (hasFocus()) drawFocusFrame(painter, r);
 
+    // The caption's ink, centred in the room inside the bevel with a pixel to
+    // spare on each side (and one more for the shift of a pressed button):
+    // condensed where it is too wide, made smaller where it is too tall.
+    const QRectF glyphs = glyphInk(font(), text());
+    if (glyphs.isEmpty()) return;
+    // Half a pixel more on each side holds the antialiased edge of a condensed glyph.
+    const QRectF room = QRectF(r).adjusted(bevel + 1.5, bevel + 1.5, -bevel - 2.5, -bevel - 2.5);
+    const double size = std::min(1.0, room.height() / glyphs.height());
+    const double scaleX = std::min(size, room.width() / glyphs.width());
+    const QPointF shift = isDown() ? QPointF(1, 1) : QPointF(0, 0);
     painter.setFont(font());
-    // Black captions, white on dark faces, so that every colour of the palette stays readable.
-    const QColor ink = m_face.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
-    painter.setPen(isEnabled() ? ink : QColor(0x80, 0x80, 0x80));
-    // A caption wider than the face is condensed to fit rather than cut.
-    const QRectF textRect = isDown() ? QRectF(r).translated(1, 1) : QRectF(r);
-    const double room = r.width() - 4;
-    const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
-    const double scaleX = textWidth > room ? room / textWidth : 1.0;
-    painter.translate(textRect.center().x(), 0);
-    painter.scale(scaleX, 1);
-    painter.drawText(
-        QRectF(-textRect.width() / (2 * scaleX), textRect.top(), textRect.width() / scaleX, textRect.height()),
-        Qt::AlignCenter | Qt::TextSingleLine, text());
-    painter.resetTransform();
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = r.adjusted(3, 3, -3, -3);
-        focus.backgroundColor = m_face;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    painter.setPen(isEnabled() ? ink() : QColor(0x80, 0x80, 0x80));
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.translate(room.center() + shift);
+    painter.scale(scaleX, size);
+    painter.translate(-glyphs.center());
+    painter.drawText(QPointF(0, 0), text());
 }
 
 }  // namespace korvesta

@@ -1,12 +1,15 @@
 #include "ui/formula_label.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+
+#include "ui/glyph_ink.h"
 
 namespace korvesta {
 
 namespace {
-constexpr double gap = 1;           // pixels between a piece and the box beside it
 constexpr double narrowest = 0.75;  // a piece is condensed to fit its room, down to this
 }  // namespace
 
@@ -17,70 +20,176 @@ FormulaLabel::FormulaLabel(const QString& caption, QWidget* parent) : QLabel(cap
 
 void FormulaLabel::setParts(std::vector<Part> parts) {
     m_parts = std::move(parts);
+    setAccessibleName(readable());
     update();
+}
+
+namespace {
+// A written minus (a pair of tatweels or a hyphen) as the minus sign, one space between words.
+QString spoken(const QString& text) {
+    static const QRegularExpression minus(QStringLiteral("\\x{0640}+|-"));
+    return QString(text).replace(minus, QStringLiteral("\u2212")).simplified();
+}
+}  // namespace
+
+QString FormulaLabel::readable() const {
+    // A box that stands higher than the row's other boxes is an exponent.
+    std::vector<double> rows;
+    for (const Part& part : m_parts)
+        if (part.text.isEmpty())
+            for (QWidget* box : part.anchor) rows.push_back(span({box}).center().y());
+    std::sort(rows.begin(), rows.end());
+    const double row = rows.empty() ? 0 : rows[rows.size() / 2];
+    const auto nameOf = [](QWidget* widget) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        return label ? spoken(label->text()) : widget->objectName();
+    };
+    // Right to left, as the formula reads.
+    const auto group = [&](std::vector<QWidget*> widgets) {
+        std::sort(widgets.begin(), widgets.end(),
+                  [&](QWidget* a, QWidget* b) { return span({a}).center().x() > span({b}).center().x(); });
+        QStringList names;
+        for (QWidget* widget : widgets) names << nameOf(widget);
+        const QString joined = names.join(QLatin1Char(' '));
+        return widgets.size() > 1 ? QLatin1Char('(') + joined + QLatin1Char(')') : joined;
+    };
+    QStringList words;
+    for (const Part& part : m_parts) {
+        if (part.text.isEmpty()) {
+            for (QWidget* box : part.anchor)
+                words << (span({box}).center().y() < row - 2 ? QStringLiteral("^") : QString()) + nameOf(box);
+        } else if (!part.anchor.empty()) {
+            // A bar with what stands over it and what stands under it: a fraction.
+            std::vector<QWidget*> over, under;
+            for (QWidget* widget : part.anchor)
+                (span({widget}).center().y() < height() / 2.0 ? over : under).push_back(widget);
+            words << group(over) + QStringLiteral(" / ") + group(under);
+        } else {
+            words << spoken(part.text);
+        }
+    }
+    return words.join(QLatin1Char(' ')).simplified();
 }
 
 QRectF FormulaLabel::span(const std::vector<QWidget*>& anchor) const {
     QRectF united;
     for (const QWidget* widget : anchor) {
         const QPoint topLeft = mapFrom(window(), widget->mapTo(window(), QPoint(0, 0)));
-        united = united.united(QRectF(topLeft, widget->size()));
+        // A label counts by its ink, a control by its rectangle.
+        const auto* label = qobject_cast<const FormulaLabel*>(widget);
+        united = united.united(label ? label->inkRect().translated(topLeft) : QRectF(topLeft, widget->size()));
     }
     return united;
 }
 
 std::vector<FormulaLabel::Placed> FormulaLabel::layout() const {
-    const QFontMetricsF metrics(font());
+    return m_parts.empty() ? layoutCaption() : layoutPieces();
+}
+
+std::vector<FormulaLabel::Placed> FormulaLabel::layoutCaption() const {
+    const QRectF ink = glyphInk(font(), text());
+    if (ink.isEmpty()) return {};
+    const double scaleY = std::min(1.0, height() / ink.height());
+    const double scaleX = std::min(scaleY, width() / ink.width());
+    const QSizeF drawn(ink.width() * scaleX, ink.height() * scaleY);
+    const double left = (alignment() & Qt::AlignRight) ? width() - drawn.width() : (width() - drawn.width()) / 2;
+    const QRectF placed(QPointF(left, (height() - drawn.height()) / 2), drawn);
+    const QPointF origin(placed.left() - ink.left() * scaleX, placed.top() - ink.top() * scaleY);
+    return {{text(), placed, origin, scaleX, scaleY}};
+}
+
+double FormulaLabel::inkHeight() const {
+    if (m_parts.empty()) return glyphInk(font(), text()).height();
+    double top = 0, bottom = 0;
+    for (const Part& part : m_parts) {
+        if (part.text.isEmpty() || !part.anchor.empty()) continue;
+        const QRectF ink = glyphInk(font(), part.text);
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    }
+    return bottom - top;
+}
+
+void FormulaLabel::growToHoldInk(const std::vector<QWidget*>& others) {
+    const int grow = static_cast<int>(std::ceil(inkHeight())) + 2 - height();
+    if (grow <= 0) return;
+    const auto inWindow = [this](const QWidget* w) { return QRect(w->mapTo(window(), QPoint(0, 0)), w->size()); };
+    const QRect designed = inWindow(this);
+    const QRect above(designed.left(), designed.top() - grow / 2, designed.width(), grow / 2);
+    const QRect below(designed.left(), designed.bottom() + 1, designed.width(), grow - grow / 2);
+    const bool covers = std::any_of(others.begin(), others.end(), [&](const QWidget* other) {
+        return other != this && (inWindow(other).intersects(above) || inWindow(other).intersects(below));
+    });
+    if (!covers) setGeometry(geometry().adjusted(0, -grow / 2, 0, grow - grow / 2));
+}
+
+std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces() const {
+    // The pieces stand on one baseline, which centres their ink in the label.
+    double top = 0;
+    for (const Part& part : m_parts)
+        if (!part.text.isEmpty() && part.anchor.empty()) top = std::min(top, glyphInk(font(), part.text).top());
+    const double baseline = (height() - inkHeight()) / 2 - top;
+
     std::vector<Placed> placed;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         if (part.text.isEmpty()) continue;
-        const double textWidth = metrics.horizontalAdvance(part.text);
-        double left = 0, right = 0;
+        const QRectF ink = glyphInk(font(), part.text);
+        if (ink.isEmpty()) continue;
+        double left = 0, right = 0, scaleX = 1, line = baseline;
         if (!part.anchor.empty()) {
+            // A bar across what it spans, midway between what stands over it and what stands under it.
             const QRectF s = span(part.anchor);
             left = s.left();
             right = s.right();
+            scaleX = (right - left) / ink.width();
+            double over = 0, under = height();
+            for (QWidget* widget : part.anchor) {
+                const QRectF r = span({widget});
+                if (r.center().y() < height() / 2.0) over = std::max(over, r.bottom());
+                else under = std::min(under, r.top());
+            }
+            line = (over + under) / 2 - ink.center().y();
         } else {
             // The room between the controls to the right and to the left of this piece;
             // the first and last pieces lean on their one neighbour.
             const Part* before = i > 0 ? &m_parts[i - 1] : nullptr;
             const Part* after = i + 1 < m_parts.size() ? &m_parts[i + 1] : nullptr;
-            right = before ? span(before->anchor).left() - gap : width();
-            left = after ? span(after->anchor).right() + gap : 0;
-            if (!before && after) right = std::min(right, left + textWidth);
-            if (before && !after) left = std::max(left, right - textWidth);
+            right = before ? span(before->anchor).left() - gap : width() - gap;
+            left = after ? span(after->anchor).right() + gap : gap;
+            if (!before && after) right = std::min(right, left + ink.width());
+            if (before && !after) left = std::max(left, right - ink.width());
+            scaleX = std::clamp(std::max(1.0, right - left) / ink.width(), narrowest, 1.0);
         }
-        const double room = std::max(1.0, right - left);
-        const double scaleX = part.anchor.empty() ? std::clamp(room / textWidth, narrowest, 1.0) : room / textWidth;
-        const double drawn = textWidth * scaleX;
-        const double centre = (left + right) / 2;
-        placed.push_back({part.text, QRectF(centre - drawn / 2, 0, drawn, height()), scaleX});
+        const double drawn = ink.width() * scaleX;
+        const QRectF rect((left + right - drawn) / 2, line + ink.top(), drawn, ink.height());
+        placed.push_back({part.text, rect, QPointF(rect.left() - ink.left() * scaleX, line), scaleX, 1});
     }
     return placed;
 }
 
 std::vector<QRectF> FormulaLabel::pieceRects() const {
     std::vector<QRectF> rects;
-    for (const Placed& p : layout()) rects.push_back(p.rect);
+    for (const Placed& p : layout()) rects.push_back(p.ink);
     return rects;
 }
 
-void FormulaLabel::paintEvent(QPaintEvent* event) {
-    if (m_parts.empty()) {
-        QLabel::paintEvent(event);
-        return;
-    }
+QRectF FormulaLabel::inkRect() const {
+    QRectF united;
+    for (const Placed& p : layout()) united = united.united(p.ink);
+    return united;
+}
+
+void FormulaLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setLayoutDirection(Qt::RightToLeft);
     for (const Placed& p : layout()) {
         painter.save();
-        painter.translate(p.rect.left(), 0);
-        painter.scale(p.scaleX, 1);
-        painter.drawText(QRectF(0, 0, p.rect.width() / p.scaleX, p.rect.height()),
-                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, p.text);
+        painter.translate(p.origin);
+        painter.scale(p.scaleX, p.scaleY);
+        painter.drawText(QPointF(0, 0), p.text);
         painter.restore();
     }
 }

@@ -5,9 +5,14 @@
 
 namespace korvesta {
 
-// A label whose text is set around the boxes standing in it, so that each box
-// stands at its place in the written formula whatever the font's glyph widths.
-// text() stays the whole caption.
+// A label of the panel. It paints its caption by its glyphs' ink, so that no
+// dot or tail is cut: centred (or at the right) and vertically centred in the
+// label, condensed where it is too wide. A formula label is set around the
+// boxes standing in it, so that each box stands at its place in the written
+// formula whatever the font's glyph widths; its pieces share one baseline and
+// keep clear of the label's ends. text() stays the whole caption; a formula
+// label's accessible name is the formula as it reads, with the names of its
+// boxes in their places.
 class FormulaLabel : public QLabel {
     Q_OBJECT
 
@@ -20,8 +25,19 @@ public:
     FormulaLabel(const QString& caption, QWidget* parent);
     void setParts(std::vector<Part> parts);
 
-    // Each piece's rectangle in this label, as last painted, right to left.
+    // Each piece's ink in this label, as last painted, right to left.
     [[nodiscard]] std::vector<QRectF> pieceRects() const;
+    // Where the caption's glyphs leave ink, in this label.
+    [[nodiscard]] QRectF inkRect() const;
+    // How tall the caption's ink stands, in pixels.
+    [[nodiscard]] double inkHeight() const;
+    // A label lower than its caption's ink grows about its middle, with a pixel
+    // to spare above and below, where the strips it gains meet none of others;
+    // otherwise its caption is set smaller.
+    void growToHoldInk(const std::vector<QWidget*>& others);
+
+    // Pixels between a piece and the box or bar beside it, and between a piece and the label's ends.
+    static constexpr double gap = 2;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,11 +45,16 @@ protected:
 private:
     struct Placed {
         QString text;
-        QRectF rect;    // where it is drawn
-        double scaleX;  // below 1 where the room is narrower than the text
+        QRectF ink;      // where its ink lies
+        QPointF origin;  // where it is drawn from: the left end of its advance, on its baseline
+        double scaleX;   // below 1 where the room is narrower than the text
+        double scaleY;   // below 1 only where the label is lower than the text
     };
     [[nodiscard]] std::vector<Placed> layout() const;
+    [[nodiscard]] std::vector<Placed> layoutCaption() const;
+    [[nodiscard]] std::vector<Placed> layoutPieces() const;
     [[nodiscard]] QRectF span(const std::vector<QWidget*>& anchor) const;
+    [[nodiscard]] QString readable() const;
 
     std::vector<Part> m_parts;
 };

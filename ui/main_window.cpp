@@ -12,9 +12,12 @@
 
 #include "platform/error.h"
 #include "platform/qt/color.h"
+#include "ui/colour_names.h"
 #include "ui/face_button.h"
+#include "ui/focus_frame.h"
 #include "ui/formula_label.h"
 #include "ui/messages.h"
+#include "ui/number_box.h"
 #include "ui/text.h"
 
 namespace korvesta {
@@ -45,6 +48,15 @@ std::optional<QFont> fontOf(FontSize size) {
     font.setWeight(QFont::Bold);
     font.setPointSizeF(points);
     return font;
+}
+
+// What a button does, for assistive tools; a colour button also names its face.
+QString buttonDescription(std::string_view name, std::optional<Color> face) {
+    const auto binding =
+        std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.control == name; });
+    QString description = binding == bindings.end() ? QString() : toQString(binding->action);
+    if (face) description += QStringLiteral("، اللون الحالي: ") + toQString(colourName(*face));
+    return description;
 }
 
 void setColor(QWidget* widget, QPalette::ColorRole role, Color color) {
@@ -89,7 +101,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
     const QString text = toQString(entry.text);
     switch (entry.kind) {
     case Kind::picture: {
-        auto* frame = new QFrame(parent);
+        auto* frame = new FocusFramedPanel(parent);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(panelBorder);
         frame->setAutoFillBackground(true);
@@ -104,9 +116,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         return image;
     }
     case Kind::label: {
-        const bool formula = std::any_of(formulaFits.begin(), formulaFits.end(),
-                                         [&](const FormulaFit& fit) { return fit.label == entry.name; });
-        auto* label = formula ? new FormulaLabel(text, parent) : new QLabel(text, parent);
+        auto* label = new FormulaLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                                         : Qt::AlignCenter);
@@ -117,10 +127,13 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
     case Kind::button: {
         auto* button = new FaceButton(text, toQColor(entry.back), parent);
         button->setAccessibleName(text);
+        // The colour buttons are the ones with a white face at start.
+        button->setAccessibleDescription(
+            buttonDescription(entry.name, entry.back == white ? std::optional(entry.back) : std::nullopt));
         return button;
     }
     case Kind::textBox: {
-        auto* box = new QLineEdit(text, parent);
+        auto* box = new NumberBox(text, toQString(entry.description), parent);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(entry.framed);
         setColor(box, QPalette::Base, entry.back);
@@ -135,6 +148,7 @@ void MainWindow::createControls() {
     m_canvas = new Canvas(this);
     m_canvas->setGeometry(rect());
     m_canvas->setBackColor(form1.back);
+    m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));
 
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
@@ -158,6 +172,12 @@ void MainWindow::placeFormulaPieces() {
         }
         static_cast<FormulaLabel*>(control(fit.label))->setParts(std::move(parts));
     }
+    // A label may grow to hold its glyphs where it covers no control but the picture behind it.
+    std::vector<QWidget*> covering;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind != Kind::picture && controls[i].kind != Kind::image) covering.push_back(m_widgets[i]);
+    for (QWidget* widget : covering)
+        if (auto* label = qobject_cast<FormulaLabel*>(widget)) label->growToHoldInk(covering);
 }
 
 void MainWindow::indexControls() {
@@ -240,7 +260,9 @@ void MainWindow::setCaption(Button button, std::string_view caption) {
 }
 
 void MainWindow::setBackColor(Button button, Color color) {
-    m_engineButtons[static_cast<std::size_t>(button)]->setFace(toQColor(color));
+    FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
+    target->setFace(toQColor(color));
+    target->setAccessibleDescription(buttonDescription(controlName(button), color));
 }
 
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {

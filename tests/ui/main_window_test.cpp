@@ -86,10 +86,17 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
         ASSERT_NE(widget, nullptr) << entry.name;
         ++built;
         const int offset = entry.inPanel ? 2 : 0;
-        EXPECT_EQ(widget->geometry(),
-                  QRect(std::lround(entry.left / 15.0) + offset, std::lround(entry.top / 15.0) + offset,
-                        std::lround(entry.width / 15.0), std::lround(entry.height / 15.0)))
-            << entry.name;
+        const QRect designed(std::lround(entry.left / 15.0) + offset, std::lround(entry.top / 15.0) + offset,
+                             std::lround(entry.width / 15.0), std::lround(entry.height / 15.0));
+        // A label may grow about its middle to hold the ink of its caption.
+        if (entry.kind == Kind::label) {
+            EXPECT_TRUE(widget->geometry().contains(designed)) << entry.name;
+            EXPECT_EQ(widget->x(), designed.x()) << entry.name;
+            EXPECT_EQ(widget->width(), designed.width()) << entry.name;
+            EXPECT_LE(std::abs(widget->geometry().center().y() - designed.center().y()), 1) << entry.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), designed) << entry.name;
+        }
         EXPECT_EQ(widget->parentWidget() == window.control("Picture1"), entry.inPanel) << entry.name;
         const QString text = QString::fromUtf8(entry.text.data(), entry.text.size());
         if (auto* b = qobject_cast<FaceButton*>(widget)) {

@@ -1,0 +1,254 @@
+// What the boxes, buttons and labels show, and what assistive tools hear of them.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <cmath>
+
+#include "tests/ui/painted_text.h"
+#include "ui/contrast.h"
+#include "ui/face_button.h"
+#include "ui/focus_frame.h"
+#include "ui/formula_label.h"
+#include "ui/main_window.h"
+#include "ui/text.h"
+
+namespace korvesta {
+namespace {
+
+class ControlsShowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* widget(std::string_view name) { return window.control(name); }
+    QLineEdit* box(std::string_view name) { return qobject_cast<QLineEdit*>(widget(name)); }
+    FaceButton* button(std::string_view name) { return qobject_cast<FaceButton*>(widget(name)); }
+    static QRect inkOf(const std::vector<PaintedText>& texts) {
+        QRect ink;
+        for (const PaintedText& t : texts) ink |= t.ink;
+        return ink;
+    }
+    static QString textOf(const std::vector<PaintedText>& texts) {
+        QString all;
+        for (const PaintedText& t : texts) all += t.text;
+        return all;
+    }
+    static QString accessible(QWidget* w, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(w)->text(what);
+    }
+
+    MainWindow window;
+};
+
+struct Shown {
+    const char* box;
+    const char* text;
+    const char* leading;  // what must show of it, at least
+};
+
+TEST_F(ControlsShowTest, ABoxShowsItsWholeNumberOrItsBeginningAndAnEllipsis) {
+    for (const Shown& s :
+         {Shown{"c", "-12.25", "-1"}, Shown{"A1", "-1.25", "-1"}, Shown{"N", "-2000", "-2"}, Shown{"M", "1e-3", "1"},
+          Shown{"s", "-12.25", "-1"}, Shown{"r", "10", "1"}, Shown{"N", "-5", "-5"}, Shown{"b6", "3", "3"}}) {
+        SCOPED_TRACE(std::string(s.box) + " = " + s.text);
+        QLineEdit* edit = box(s.box);
+        ASSERT_FALSE(edit->hasFocus());
+        edit->setText(QString::fromUtf8(s.text));
+        const std::vector<PaintedText> painted = TextRecorder::record(edit);
+        const QString shown = textOf(painted);
+        const QString whole = edit->text();
+        EXPECT_TRUE(shown == whole || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(s.leading))) << shown.toStdString();
+        const QRect ink = inkOf(painted);
+        EXPECT_TRUE(edit->rect().contains(ink))
+            << "ink " << ink.x() << "+" << ink.width() << " in a box of " << edit->width();
+        QTextDocument tip;
+        tip.setHtml(edit->toolTip());
+        EXPECT_TRUE(tip.toPlainText().contains(whole));
+        EXPECT_TRUE(tip.toPlainText().contains(edit->accessibleName()));
+        EXPECT_FALSE(edit->accessibleName().isEmpty());
+        // While it is edited it is an ordinary line edit, which lays out the whole text and scrolls it.
+        edit->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(textOf(TextRecorder::record(edit)), whole);
+        edit->clearFocus();
+    }
+}
+
+TEST_F(ControlsShowTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes) {
+    QPushButton* clear = button("Command7");
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::NoModifier},
+          std::pair{Qt::Key_Enter, Qt::KeypadModifier}, std::pair{Qt::Key_Space, Qt::NoModifier}}) {
+        clear->setFocus(Qt::OtherFocusReason);
+        QSignalSpy clicked(clear, &QPushButton::clicked);
+        QTest::keyPress(clear, key, modifiers);
+        EXPECT_TRUE(clear->isDown()) << key;
+        EXPECT_EQ(clicked.count(), 0) << "pressed, not yet released";
+        QTest::keyRelease(clear, key, modifiers);
+        EXPECT_EQ(clicked.count(), 1) << key;
+    }
+}
+
+// Whether the focused rendering differs from the unfocused one along every side
+// of rect, within its two outer lines of pixels, by a contrast of at least 3:1.
+void expectFrame(const QImage& focused, const QImage& unfocused, const QRect& rect, const std::string& name) {
+    const auto changed = [&](QPoint a, QPoint b) {
+        return contrastRatio(focused.pixelColor(a), unfocused.pixelColor(a)) >= 3 ||
+               contrastRatio(focused.pixelColor(b), unfocused.pixelColor(b)) >= 3;
+    };
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = rect.left() + 2; x <= rect.right() - 2; ++x) {
+        top += changed({x, rect.top()}, {x, rect.top() + 1});
+        bottom += changed({x, rect.bottom()}, {x, rect.bottom() - 1});
+    }
+    for (int y = rect.top() + 2; y <= rect.bottom() - 2; ++y) {
+        left += changed({rect.left(), y}, {rect.left() + 1, y});
+        right += changed({rect.right(), y}, {rect.right() - 1, y});
+    }
+    const double across = rect.width() - 4, down = rect.height() - 4;
+    EXPECT_GE(top, 0.9 * across) << name << " top";
+    EXPECT_GE(bottom, 0.9 * across) << name << " bottom";
+    EXPECT_GE(left, 0.9 * down) << name << " left";
+    EXPECT_GE(right, 0.9 * down) << name << " right";
+}
+
+TEST_F(ControlsShowTest, EveryControlThatTakesTheFocusShowsAFrameFromTheStart) {
+    ASSERT_TRUE(widget("Command1")->hasFocus());
+    const QImage startFocused = window.grab().toImage();
+    for (std::string_view name : tabOrder) {
+        QWidget* control = widget(name);
+        control->setFocus(Qt::OtherFocusReason);
+        const QImage focused = name == "Command1" ? startFocused : window.grab().toImage();
+        control->clearFocus();
+        const QImage unfocused = window.grab().toImage();
+        QRect rect(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (auto* panel = qobject_cast<FocusFramedPanel*>(control))
+            rect = panel->visibleRect().translated(control->pos());
+        expectFrame(focused, unfocused, rect, std::string(name));
+    }
+}
+
+TEST_F(ControlsShowTest, TheCaptionReadsOnEveryFace) {
+    // The 16 palette colours and the face of system colour 19, as this platform shows it.
+    const QRgb faces[] = {qRgb(0, 0, 0),         qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+                          qRgb(128, 0, 0),       qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+                          qRgb(128, 128, 128),   qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+                          qRgb(255, 0, 0),       qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+                          qRgb(0xE4, 0xE1, 0xDA)};
+    FaceButton* colour = button("Command11");
+    for (QRgb face : faces) {
+        colour->setFace(QColor(face));
+        const std::vector<PaintedText> painted = TextRecorder::record(colour);
+        ASSERT_FALSE(painted.empty());
+        for (const PaintedText& t : painted)
+            EXPECT_GE(contrastRatio(t.color, QColor(face)), 4.5) << QColor(face).name().toStdString();
+    }
+}
+
+TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
+    const auto descriptions = [&](std::initializer_list<std::string_view> names) {
+        QStringList all;
+        for (std::string_view name : names) {
+            EXPECT_EQ(accessible(widget(name), QAccessible::Name), toQString(specOf(name).text)) << name;
+            all << accessible(widget(name), QAccessible::Description);
+            EXPECT_FALSE(all.back().isEmpty()) << name;
+        }
+        all.removeDuplicates();
+        EXPECT_EQ(all.size(), static_cast<qsizetype>(names.size()));
+        return all;
+    };
+    descriptions({"Command1", "Command5", "Command2", "Command9"});
+    const QStringList colours = descriptions({"Command11", "Command12", "Command13", "Command15"});
+    EXPECT_TRUE(colours[0].contains("الدالة التربيعية والتكعيبية")) << colours[0].toStdString();
+    EXPECT_TRUE(colours[0].contains("أبيض")) << colours[0].toStdString();
+    QTest::mouseClick(button("Command11"), Qt::LeftButton);
+    EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق"));
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(button("Command11"), Qt::LeftButton);
+    EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق فاتح"));
+
+    for (const FormulaFit& fit : formulaFits) {
+        const QString name = accessible(widget(fit.label), QAccessible::Name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.contains("  "));
+        EXPECT_FALSE(name.contains(QChar(0x0640))) << "no tatweel";
+        for (const FormulaPart& part : fit.parts) {
+            for (std::string_view anchor : part.anchor) {
+                if (!anchor.empty() && specOf(anchor).kind == Kind::textBox) {
+                    EXPECT_TRUE(name.contains(toQString(anchor))) << anchor;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(accessible(&window.canvas(), QAccessible::Name), "منطقة الرسم");
+}
+
+TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
+    const auto inWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& entry = controls[i];
+        if (entry.kind != Kind::label && entry.kind != Kind::button) continue;
+        QWidget* control = widget(entry.name);
+        const std::vector<PaintedText> painted = TextRecorder::record(control);
+        ASSERT_FALSE(painted.empty()) << entry.name;
+        // A button's caption keeps a pixel clear of its bevel.
+        const int inset = entry.kind == Kind::button ? FaceButton::bevel + 1 : 0;
+        const QRect area = control->rect().adjusted(inset, inset, -inset, -inset);
+        const QRect ink = inkOf(painted);
+        EXPECT_TRUE(area.contains(ink)) << entry.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                        << "x" << ink.height() << " in " << area.width() << "x" << area.height();
+        // What a label gained to hold its ink covers no other control.
+        if (entry.kind != Kind::label) continue;
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            if (j == i || controls[j].kind == Kind::picture || controls[j].kind == Kind::image) continue;
+            const QRect other = inWindow(widget(controls[j].name));
+            const QRect designed(control->mapTo(&window, QPoint(0, 0)).x(), std::lround((entry.top - 600) / 15.0) + 2,
+                                 control->width(), std::lround(entry.height / 15.0));
+            EXPECT_EQ(other.intersects(inWindow(control)), other.intersects(designed))
+                << entry.name << " covers " << controls[j].name;
+        }
+    }
+
+    // The fraction bar spans the whole denominator, clear of it, of the numerator and of "=".
+    QWidget* row = widget("Label5");
+    const auto inRow = [&](QWidget* w) { return inWindow(w).translated(-row->mapTo(&window, QPoint(0, 0))); };
+    QRect bar, equals;
+    for (const PaintedText& t : TextRecorder::record(row)) {
+        if (t.text.count(QChar(0x0640)) == t.text.size()) bar = t.ink;
+        if (t.text.contains('=')) equals |= t.ink;
+    }
+    const QRect x = inkOf(TextRecorder::record(widget("Label17"))).translated(inRow(widget("Label17")).topLeft());
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_LE(bar.left(), inRow(widget("A2")).left());
+    EXPECT_GE(bar.right(), x.right());
+    EXPECT_LT(bar.bottom(), std::min(x.top(), inRow(widget("A2")).top()));
+    EXPECT_GT(bar.top(), inRow(widget("A1")).bottom());
+    EXPECT_GT(equals.left(), bar.right() + 1) << "the bar does not touch =";
+
+    // The toggles' other captions fit as well.
+    for (const char* name : {"Command3", "Command4"}) {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        const int inset = FaceButton::bevel + 1;
+        EXPECT_TRUE(widget(name)
+                        ->rect()
+                        .adjusted(inset, inset, -inset, -inset)
+                        .contains(inkOf(TextRecorder::record(widget(name)))))
+            << name;
+    }
+
+    // The polynomial row keeps clear of the block's frame at the label's right end.
+    EXPECT_LE(inkOf(TextRecorder::record(widget("Label13"))).right(), widget("Label13")->width() - 3);
+}
+
+}  // namespace
+}  // namespace korvesta
