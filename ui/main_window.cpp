@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/error.h"
@@ -266,35 +267,48 @@ void MainWindow::deliverWaitingInput() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_running) return false;
+    // Input from the window system reaches the window's QWindow before Qt picks
+    // the control it is for; held there, it goes to the control under the
+    // pointer or with the focus when it is delivered. Input sent to a control
+    // directly is held for that control.
+    const bool fromSystem = watched == windowHandle();
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!m_running || !widget) return false;
-    const bool inWindow = widget == this || isAncestorOf(widget);
-    const bool inProgress = m_progress && (widget == m_progress || m_progress->isAncestorOf(widget));
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && (inWindow || inProgress) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        if (type == QEvent::KeyPress) m_stopRequested = true;
-        return true;
-    }
-    if (!inWindow) return false;  // the progress and its cancel button work as usual
-    switch (type) {
+    const bool toWindow = fromSystem || (widget && (widget == this || isAncestorOf(widget)));
+    const bool toProgress = widget && m_progress && (widget == m_progress || m_progress->isAncestorOf(widget));
+    if (!toWindow && !toProgress) return false;
+    switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (widget == m_exitButton && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) return false;
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress) m_stopRequested = true;
+            return true;
+        }
+        if (!toWindow) return false;  // the progress works as usual
+        const QWidget* target = fromSystem ? focusWidget() : widget;
+        if (key == Qt::Key_Space && target == m_exitButton) return false;
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        if (widget == m_exitButton) return false;
+    case QEvent::MouseButtonDblClick: {
+        if (!toWindow) return false;
+        const QWidget* target = fromSystem ? childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : widget;
+        if (target == m_exitButton) return false;
         break;
+    }
     case QEvent::MouseMove:  // a drag waits; plain movement only hovers
-        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return false;
+        if (!toWindow || static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return false;
         break;
     case QEvent::ContextMenu:
-    case QEvent::InputMethod: break;
+    case QEvent::InputMethod:
+        if (!toWindow) return false;
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:  // a drop cannot wait: it is refused
+        if (!toWindow) return false;
         event->ignore();
         return true;
     default: return false;
@@ -335,6 +349,8 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
         // Not modal: Qt would discard the input to a window that a modal dialog
         // blocks, and that input is to wait for the end of the Draw instead.
         m_progress->setWindowModality(Qt::NonModal);
+        // Keys typed meanwhile still go to the window, to wait there.
+        m_progress->setAttribute(Qt::WA_ShowWithoutActivating);
         m_progress->setRange(0, 1000);
         m_progress->setAutoClose(false);
         m_progress->setAutoReset(false);

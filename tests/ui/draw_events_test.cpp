@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
@@ -79,6 +80,22 @@ TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {
     EXPECT_EQ(box("s")->text(), "12");
     EXPECT_LT(window.state().curX, 5.01) << "the rational curve's Draw ran last";
     EXPECT_GT(window.state().curX, 4.99);
+}
+
+TEST_F(DrawEventsTest, InputFromTheWindowSystemGoesWhereItWouldHaveGoneAfterTheDraw) {
+    drawWhile("1000", [&] {
+        window.activateWindow();  // the progress never takes the focus but offscreen
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* const focus = QApplication::focusWidget();
+        QWindow* const system = window.windowHandle();
+        QTest::mouseClick(system, Qt::LeftButton, {}, box("N")->geometry().center());
+        QTest::keyClick(system, Qt::Key_Tab);  // from N to b6
+        QTest::keyClick(system, Qt::Key_7);
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus stays during the Draw";
+    });
+    EXPECT_EQ(QApplication::focusWidget(), box("b6"));
+    EXPECT_EQ(box("b6")->text().toStdString(), "7");
+    EXPECT_EQ(box("N")->text().toStdString(), "-1000");
 }
 
 TEST_F(DrawEventsTest, EscapeAndTheProgressCancelStopTheDraw) {
