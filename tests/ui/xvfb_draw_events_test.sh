@@ -64,7 +64,7 @@ case $mode in
     status=0
     wait "$app" || status=$?
     app=""
-    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
+    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$work/app.log"; exit 1; }
     echo "the $mode request during the Draw ended the program with status 0 after $(((ended - start) / 1000000)) ms"
     ;;
 esac
