@@ -25,7 +25,9 @@ class FaceButton;
 // The main window Form1, built from its description: the drawing surface
 // under the panel, the panel's controls in front, every event bound to its
 // operation. One operation runs at a time; an error it raises is shown in
-// Arabic and the window goes on.
+// Arabic and the window goes on. Clicks and keys given to the window while an
+// operation runs wait and are delivered after it, in order; Escape stops a long
+// Draw, and closing the window or its exit button ends it and the program.
 class MainWindow : public QWidget, public Controls, public Host {
 public:
     MainWindow();
