@@ -12,7 +12,7 @@ run_packages=(
   fonts-liberation2 fonts-noto-core
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian dpkg-dev file fakeroot

@@ -1,7 +1,8 @@
 # Sourced by the scripts that drive the real program: starts an X server of its
 # own on the first free display, starts the program given as $1 on it, and waits
 # for its window. Leaves $work (a scratch folder), $window (the window's id) and
-# DISPLAY set; everything is stopped and removed on exit.
+# DISPLAY set; everything is stopped and removed on exit. KORVESTA_XVFB_SCREEN
+# sets the screen, 1280x800x24 unless told.
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
@@ -11,7 +12,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 "${KORVESTA_XVFB_SCREEN:-1280x800x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 read -r -t 20 -u "$fd" display || { cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"

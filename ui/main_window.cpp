@@ -1,13 +1,19 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/error.h"
@@ -75,12 +81,32 @@ void configureApplication() {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("org.korvesta.Korvesta"), QIcon(QStringLiteral(":/korvesta/korvesta.png"))));
+    // Without the translation Qt's texts stay English and the program still works.
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+}
+
+QRect placeWindow(const QRect& designed, const QRect& available, const QMargins& frame) {
+    QRect framed = designed.marginsAdded(frame);
+    framed.setSize(framed.size().boundedTo(available.size()));
+    if (framed.right() > available.right()) framed.moveRight(available.right());
+    if (framed.bottom() > available.bottom()) framed.moveBottom(available.bottom());
+    if (framed.left() < available.left()) framed.moveLeft(available.left());
+    if (framed.top() < available.top()) framed.moveTop(available.top());
+    return framed.marginsRemoved(frame);
 }
 
 MainWindow::MainWindow() {
     setWindowTitle(toQString(form1.caption));
-    setGeometry(pixels(form1.clientLeft), pixels(form1.clientTop), pixels(form1.clientWidth),
-                pixels(form1.clientHeight));
+    const QRect designed(pixels(form1.clientLeft), pixels(form1.clientTop), pixels(form1.clientWidth),
+                         pixels(form1.clientHeight));
+    // A window manager tells the frame only once the window is shown: allow
+    // for a generous title bar and border.
+    const QMargins frame(4, 40, 4, 4);
+    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    setGeometry(screen ? placeWindow(designed, screen->availableGeometry(), frame) : designed);
     build();
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)
@@ -203,6 +229,7 @@ void MainWindow::bind() {
             break;
         case Event::click:
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this, &binding] { run(binding); });
+            if (binding.operation == endProgram) m_exitButton = widget;
             break;
         }
     }
@@ -215,10 +242,16 @@ QWidget* MainWindow::control(std::string_view name) const {
 }
 
 void MainWindow::run(const Binding& binding) {
-    if (m_running) return;  // operations never overlap
+    if (m_running) {  // operations never overlap; only the exit button gets here, and ends the program
+        if (binding.operation == endProgram) quit();
+        return;
+    }
+    if (m_ending) return;
     m_running = true;
+    m_stopRequested = false;
     m_lastError.reset();
     m_runTime.start();
+    QCoreApplication::instance()->installEventFilter(this);
     Platform platform{*m_canvas, *this, *this};
     std::optional<QString> failure;
     std::optional<TextBox> box;
@@ -231,17 +264,82 @@ void MainWindow::run(const Binding& binding) {
     } catch (const std::exception&) {
         failure = unexpectedFailureMessage(binding.action);
     }
-    if (m_progress) {
-        m_progress->deleteLater();
-        m_progress = nullptr;
-    }
+    QCoreApplication::instance()->removeEventFilter(this);
+    delete m_progress;  // no code of the dialog is running now
+    m_progress = nullptr;
     m_running = false;
+    if (m_ending) {
+        m_waiting.clear();
+        return;
+    }
     if (failure) report(*failure, box);
+    deliverWaitingInput();
+}
+
+void MainWindow::deliverWaitingInput() {
+    if (m_delivering) return;  // an operation started by a waiting event: the outer loop goes on
+    m_delivering = true;
+    while (!m_waiting.empty() && !m_ending) {
+        const WaitingInput next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (next.target) QCoreApplication::sendEvent(next.target, next.event.get());
+    }
+    m_delivering = false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_running) return false;
+    // Input from the window system reaches the window's QWindow before Qt picks
+    // the control it is for; held there, it goes to the control under the
+    // pointer or with the focus when it is delivered. Input sent to a control
+    // directly is held for that control.
+    const bool fromSystem = watched == windowHandle();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool toWindow = fromSystem || (widget && (widget == this || isAncestorOf(widget)));
+    const bool toProgress = widget && m_progress && (widget == m_progress || m_progress->isAncestorOf(widget));
+    if (!toWindow && !toProgress) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress) m_stopRequested = true;
+            return true;
+        }
+        if (!toWindow) return false;  // the progress works as usual
+        const QWidget* target = fromSystem ? focusWidget() : widget;
+        if (key == Qt::Key_Space && target == m_exitButton) return false;
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        if (!toWindow) return false;
+        const QWidget* target = fromSystem ? childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : widget;
+        if (target == m_exitButton) return false;
+        break;
+    }
+    case QEvent::MouseMove:  // a drag waits; plain movement only hovers
+        if (!toWindow || static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return false;
+        break;
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+        if (!toWindow) return false;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:  // a drop cannot wait: it is refused
+        if (!toWindow) return false;
+        event->ignore();
+        return true;
+    default: return false;
+    }
+    m_waiting.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+    return true;
 }
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {
-    QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::NoButton, this);
-    dialog.addButton(QStringLiteral("حسنًا"), QMessageBox::AcceptRole);
+    QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::Ok, this);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.exec();
     if (box) {
@@ -268,9 +366,15 @@ void MainWindow::setBackColor(Button button, Color color) {
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     if (!m_progress) {
         if (m_runTime.elapsed() < progressDelay) return true;
-        m_progress = new QProgressDialog(QStringLiteral("جارٍ رسم المنحنى…"), QStringLiteral("إلغاء"), 0, 1000, this);
+        m_progress = new QProgressDialog(this);  // with Qt's own cancel button
+        m_progress->setLabelText(QStringLiteral("جارٍ رسم المنحنى…"));
         m_progress->setWindowTitle(toQString(form1.caption));
-        m_progress->setWindowModality(Qt::ApplicationModal);
+        // Not modal: Qt would discard the input to a window that a modal dialog
+        // blocks, and that input is to wait for the end of the Draw instead.
+        m_progress->setWindowModality(Qt::NonModal);
+        // Keys typed meanwhile still go to the window, to wait there.
+        m_progress->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_progress->setRange(0, 1000);
         m_progress->setAutoClose(false);
         m_progress->setAutoReset(false);
         m_progress->setMinimumDuration(0);
@@ -278,14 +382,28 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     }
     const double fraction = total == 0 ? 0 : std::min(1.0, double(done) / double(total));
     m_progress->setValue(static_cast<int>(fraction * 999));
-    QApplication::processEvents();  // the points so far show, and the cancel button works
-    return !m_progress->wasCanceled();
+    QApplication::processEvents();  // the points so far show, the cancel button works, input is held back
+    return !m_progress->wasCanceled() && !m_stopRequested && !m_ending;
 }
 
 void MainWindow::quit() {
-    // The window closes now; the event loop ends before any later event runs.
+    // The window closes now; the event loop ends before any later event runs,
+    // and a running Draw stops at its next progress report.
+    m_ending = true;
     close();
     QApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    m_ending = false;  // shown again after it closed, the window is live again
+    QWidget::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program, also in the middle of a Draw.
+    m_ending = true;
+    event->accept();
+    if (m_running) QApplication::quit();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

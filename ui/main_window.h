@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +25,9 @@ class FaceButton;
 // The main window Form1, built from its description: the drawing surface
 // under the panel, the panel's controls in front, every event bound to its
 // operation. One operation runs at a time; an error it raises is shown in
-// Arabic and the window goes on.
+// Arabic and the window goes on. Clicks and keys given to the window while an
+// operation runs wait and are delivered after it, in order; Escape stops a long
+// Draw, and closing the window or its exit button ends it and the program.
 class MainWindow : public QWidget, public Controls, public Host {
 public:
     MainWindow();
@@ -50,6 +55,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -62,6 +70,13 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
+    void deliverWaitingInput();
+
+    // Input held back while an operation ran: a copy of the event and its target.
+    struct WaitingInput {
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+    };
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
@@ -71,10 +86,21 @@ private:
     QProgressDialog* m_progress = nullptr;
     QElapsedTimer m_runTime;
     bool m_running = false;
+    bool m_stopRequested = false;  // Escape during the running Draw
+    bool m_ending = false;         // the program ends: nothing more runs
+    bool m_delivering = false;     // waiting input is being delivered
+    std::deque<WaitingInput> m_waiting;
+    QWidget* m_exitButton = nullptr;
     std::optional<ErrorKind> m_lastError;
 };
 
-// Application-wide settings the window relies on: names, icon, right to left.
+// Application-wide settings the window relies on: names, icon, right to left,
+// and Qt's own texts (context menus, standard buttons) in Arabic.
 void configureApplication();
+
+// Where the window opens: its designed client rectangle, moved up or left only
+// as far as needed for the frame around it to lie inside the screen's available
+// area, and made smaller only where moving is not enough. In pixels.
+[[nodiscard]] QRect placeWindow(const QRect& designed, const QRect& available, const QMargins& frame);
 
 }  // namespace korvesta

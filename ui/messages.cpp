@@ -1,7 +1,10 @@
 #include "ui/messages.h"
 
+#include <QTextBoundaryFinder>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "ui/form_description.h"
 #include "ui/text.h"
@@ -10,25 +13,70 @@ namespace korvesta {
 
 namespace {
 
-// Numbers and user texts are set apart as left-to-right runs inside the Arabic sentence.
-QString isolated(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
+constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x2068, popIsolate = 0x2069;
+constexpr int quotedLength = 40;  // characters of a user's text that a message quotes
 
-QString number(double x) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    return isolated(QString::fromLatin1(buffer.data(), result.ptr - buffer.data()));
+// A number of the program, set apart as a left-to-right run inside the Arabic sentence.
+QString isolated(const QString& text) { return QChar(leftToRightIsolate) + text + QChar(popIsolate); }
+
+bool isDirectionControl(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
-QString at(const Error& error) { return error.x() ? QStringLiteral(" عند س = ") + number(*error.x()) : QString(); }
+QString superscript(std::string_view exponent) {
+    static constexpr std::array<char16_t, 10> digits{0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
+                                                     0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
+    QString text;
+    bool leading = true;  // "e-05" is 10⁻⁵
+    for (const char c : exponent) {
+        if (c == '-') text += QChar(0x207B);
+        if (c < '0' || c > '9' || (leading && c == '0')) continue;
+        leading = false;
+        text += QChar(digits[static_cast<std::size_t>(c - '0')]);
+    }
+    return text;
+}
+
+// x as "س = 0.5", or "س ≈ −0.55626" where the at most 7 significant digits
+// shown are not its exact value. Western digits, the minus sign U+2212, and a
+// power of ten (2×10¹²) below 10⁻⁴ and from 10⁷ on.
+QString valueOfX(double x) {
+    if (x == 0) x = 0;  // no sign on zero
+    std::array<char, 32> buffer{};
+    const char* const end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 7).ptr;
+    double shown = 0;
+    const bool exact = std::from_chars(buffer.data(), end, shown).ec == std::errc{} && shown == x;
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = digits.find('e');
+    QString text;
+    for (const char c : digits.substr(0, e)) text += c == '-' ? QChar(0x2212) : QChar::fromLatin1(c);
+    if (e != std::string_view::npos) text += QStringLiteral("×10") + superscript(digits.substr(e + 1));
+    if (std::isinf(x)) text = x < 0 ? QStringLiteral("−∞") : QStringLiteral("∞");
+    return (exact || std::isinf(x) ? QStringLiteral("س = ") : QStringLiteral("س ≈ ")) + isolated(text);
+}
+
+// A user's text in quotes: its own direction controls removed, so that it
+// stays inside the isolate that holds it, and cut to quotedLength characters.
+QString quoted(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    text.removeIf(isDirectionControl);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype cut = 0;
+    for (int n = 0; n < quotedLength && cut >= 0; ++n) cut = characters.toNextBoundary();
+    if (cut > 0 && cut < text.size()) text = text.left(cut) + QChar(0x2026);
+    return QStringLiteral("«") + QChar(firstStrongIsolate) + text + QChar(popIsolate) + QStringLiteral("»");
+}
+
+QString at(const Error& error) { return error.x() ? QStringLiteral(" عند ") + valueOfX(*error.x()) : QString(); }
 
 QString what(const Error& error) {
     switch (error.kind()) {
     case ErrorKind::conversion: {
         const QString box = toQString(specOf(controlName(*error.box())).description);
         const QString text =
-            error.text().empty()
-                ? QStringLiteral("فارغة")
-                : QStringLiteral("تحوي «%1»").arg(isolated(QString::fromStdString(error.text()).left(40)));
+            error.text().empty() ? QStringLiteral("فارغة") : QStringLiteral("تحوي %1").arg(quoted(error.text()));
         switch (*error.conversionFault()) {
         case ConversionFault::decimalComma:
             return QStringLiteral(
@@ -80,8 +128,8 @@ QString what(const Error& error) {
     case ErrorKind::noProgress:
         if (error.counter() == Counter::gridLine)
             return QStringLiteral("مركز العرض بعيد جدًا عن الصفر فلا يمكن رسم خطوط الشبكة بخطوة الوحدة.");
-        return QStringLiteral("المجال واسع جدًا بالنسبة إلى خطوة الرسم: لم تعد س تتقدم") + at(error) +
-               QStringLiteral(".");
+        return QStringLiteral("صار مقدار س كبيرًا إلى حدّ أن خطوة الرسم لم تعد تغيّرها (%1).")
+            .arg(valueOfX(error.x().value_or(0)));
     case ErrorKind::platform:
         if (error.platformFault() == PlatformFault::viewWithoutArea)
             return QStringLiteral("مركز العرض كبير جدًا فلا يبقى لمنطقة الرسم عرض أو ارتفاع.");

@@ -64,7 +64,9 @@ protected:
         bool seen = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget()); dialog && !seen) {
+            D* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (!dialog) dialog = window.findChild<D*>();  // the progress is not modal
+            if (dialog && !seen) {
                 seen = true;
                 onDialog(dialog);
             }

@@ -1,13 +1,21 @@
 // The window tests run on Qt's offscreen platform, with the application set
-// up as the program sets it up.
+// up as the program sets it up, on one screen of 1280 by 800 pixels, room
+// enough for the window's designed place; KORVESTA_TEST_SCREEN ("1024x600")
+// sets another size.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QList<QByteArray> size = qEnvironmentVariable("KORVESTA_TEST_SCREEN", "1280x800").toLatin1().split('x');
+    QTemporaryFile screens;
+    if (size.size() != 2 || !screens.open()) return 2;
+    screens.write(R"({"screens": [{"name": "screen", "width": )" + size[0] + R"(, "height": )" + size[1] + "}]}");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication app(argc, argv);
     korvesta::configureApplication();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,141 @@
+// The texts the user reads: the error messages' wording, numbers and quotes,
+// and the texts that Qt itself supplies.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/messages.h"
+
+namespace korvesta {
+namespace {
+
+constexpr char16_t lri = 0x2066, fsi = 0x2068, pdi = 0x2069;
+
+// The message as read: without the isolates that set its numbers and quotes apart.
+QString read(QString message) {
+    message.remove(QChar(lri)).remove(QChar(fsi)).remove(QChar(pdi));
+    return message;
+}
+
+// Every isolate is closed, in order, and no other direction control is left.
+bool directionIsSound(const QString& message) {
+    int depth = 0;
+    for (const QChar c : message) {
+        const char16_t u = c.unicode();
+        if (u == lri || u == fsi || u == 0x2067) ++depth;
+        if (u == pdi && --depth < 0) return false;
+        if (u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E)) return false;
+    }
+    return depth == 0;
+}
+
+TEST(MessagesTest, NumbersShowAtMostSevenSignificantDigitsAndSayWhenRounded) {
+    struct Case {
+        double x;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{-0.5562599999990798, "س ≈ −0.55626"},
+             Case{0.5, "س = 0.5"},
+             Case{-5, "س = −5"},
+             Case{0, "س = 0"},
+             Case{-0.0, "س = 0"},
+             Case{4.999900000003372, "س ≈ 4.9999"},
+             Case{1234567, "س = 1234567"},
+             Case{12345678, "س ≈ 1.234568×10⁷"},
+             Case{2e12, "س = 2×10¹²"},
+             Case{-1099511627776, "س ≈ −1.099512×10¹²"},
+             Case{0.0001, "س = 0.0001"},
+             Case{-3.999999903905429e-05, "س ≈ −4×10⁻⁵"},
+             Case{1e-300, "س = 1×10⁻³⁰⁰"},
+         }) {
+        const QString message = errorMessage(Error::floatingPoint(FloatFault::divisionByZero, c.x), "رسم");
+        EXPECT_EQ(read(message).toStdString(), std::string("تعذّر رسم: قسمة على صفر عند ") + c.shown + ".") << c.x;
+        EXPECT_TRUE(directionIsSound(message));
+    }
+}
+
+TEST(MessagesTest, CannotAdvanceSaysThatXOutgrewTheStepAndGivesX) {
+    const QString message = errorMessage(Error::noProgress(Counter::sample, 2e12), "رسم دالة المقياس");
+    EXPECT_EQ(read(message).toStdString(),
+              "تعذّر رسم دالة المقياس: صار مقدار س كبيرًا إلى حدّ أن خطوة الرسم لم تعد تغيّرها "
+              "(س = 2×10¹²).");
+}
+
+TEST(MessagesTest, QuotedTextsAreCutAndKeepNoDirectionControlsOfTheirOwn) {
+    struct Case {
+        QString text;
+        QString quoted;
+    };
+    for (const Case& c : {
+             Case{QString(10000, '7'), QString(40, '7') + "…"},
+             Case{QString(40, '7'), QString(40, '7')},
+             Case{QString(39, 'x') + "e\u0301yy", QString(39, 'x') + "e\u0301…"},  // a letter keeps its accent
+             Case{"\u202E5\u2069\u200F\u061C\u2066", "5"},
+             Case{"\u2067ab\u202Ac\u202Cd\u200E\u2068\u202D", "abcd"},
+         }) {
+        const QString message =
+            errorMessage(Error::conversion(TextBox::a, c.text.toStdString(), ConversionFault::notANumber), "رسم");
+        EXPECT_TRUE(read(message).contains("«" + c.quoted + "»")) << message.toStdString();
+        EXPECT_TRUE(directionIsSound(message)) << message.toStdString();
+    }
+}
+
+TEST(MessagesTest, QtsOwnTextsAreArabic) {
+    const auto arabic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    };
+    EXPECT_TRUE(arabic(QCoreApplication::translate("QLineEdit", "&Copy")));
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    int texts = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        ++texts;
+        EXPECT_TRUE(arabic(action->text())) << action->text().toStdString();
+    }
+    EXPECT_GE(texts, 7);
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    qobject_cast<QLineEdit*>(window.control("a"))->setText("x");
+    QString button;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ASSERT_EQ(message->buttons().size(), 1);
+            button = message->buttons().front()->text();
+            message->accept();
+        }
+    });
+    poll.start(10);
+    QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command1")), Qt::LeftButton);
+    EXPECT_EQ(button, QCoreApplication::translate("QPlatformTheme", "OK"));
+    EXPECT_TRUE(arabic(button));
+
+    qobject_cast<QLineEdit*>(window.control("a"))->setText("1");
+    qobject_cast<QLineEdit*>(window.control("N"))->setText("-1000");
+    QString cancel;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* progress = window.findChild<QProgressDialog*>(); progress && cancel.isEmpty()) {
+            cancel = progress->findChild<QPushButton*>()->text();
+            progress->cancel();
+        }
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command1")), Qt::LeftButton);
+    EXPECT_EQ(cancel, QCoreApplication::translate("QProgressDialog", "Cancel"));
+    EXPECT_TRUE(arabic(cancel));
+}
+
+}  // namespace
+}  // namespace korvesta

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real program on its own X server and gives it input while a Draw
+# of sixty million samples runs. Modes:
+#   queued-click  the grid button clicked during the Draw draws the grid after it;
+#   close         a window manager's close request ends the program with status 0
+#                 within a second (the request is sent by the program given as $3);
+#   exit          so does a click on the exit button.
+# Exits 77 (skipped) where Xvfb or the X tools are missing.
+set -euo pipefail
+program=$1
+mode=$2
+sender=${3:-}
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+source "$(dirname "$0")/../../scripts/xvfb_session.sh" "$program"
+
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area's top-left corner
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+# Places of the controls in the client area, in pixels: the domain boxes N and M
+# of the power curve, its Draw button, the grid button and the exit button.
+type_into() { click "$1" "$2"; xdotool key ctrl+a; xdotool type -- "$3"; }
+type_into 176 162 -3000
+type_into 144 162 3000
+windows() { xdotool search --onlyvisible --name '^Korvesta$' 2>/dev/null | wc -l; }
+
+click 36 122
+for _ in $(seq 100); do
+  [ "$(windows)" -ge 2 ] && break
+  sleep 0.05
+done
+[ "$(windows)" -ge 2 ] || { echo "the Draw showed no progress"; exit 1; }
+
+case $mode in
+  queued-click)
+    click 156 18
+    [ "$(windows)" -ge 2 ] || { echo "the Draw was over before the grid button was clicked"; exit 1; }
+    for _ in $(seq 1200); do
+      [ "$(windows)" -eq 1 ] && break
+      sleep 0.1
+    done
+    sleep 0.5
+    import -window root "$work/shot.png"
+    # The row of y = -3.5 across the free area: the grid's vertical lines cross it; no curve does.
+    black=$(convert "$work/shot.png" -crop "596x1+$((X + 300))+$((Y + 489))" txt:- | grep -c "#000000" || true)
+    if [ "$black" -lt 8 ]; then
+      cp "$work/shot.png" "${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
+      echo "no grid after the Draw ($black black pixels in the row); screenshot in ${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
+      exit 1
+    fi
+    echo "the grid button clicked during the Draw drew the grid after it"
+    ;;
+  close | exit)
+    start=$(date +%s%N)
+    if [ "$mode" = close ]; then "$sender" "$window"; else click 36 18; fi
+    ended=""
+    for _ in $(seq 100); do
+      state=$(awk '{ print $3 }' "/proc/$app/stat" 2>/dev/null || echo gone)
+      if [ "$state" = Z ] || [ "$state" = gone ]; then ended=$(date +%s%N); break; fi
+      sleep 0.01
+    done
+    [ -n "$ended" ] || { echo "the program still ran a second after the $mode request"; exit 1; }
+    status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$work/app.log"; exit 1; }
+    echo "the $mode request during the Draw ended the program with status 0 after $(((ended - start) / 1000000)) ms"
+    ;;
+esac
