@@ -69,6 +69,9 @@ QString quoted(const std::string& utf8) {
     return QStringLiteral("«") + QChar(firstStrongIsolate) + text + QChar(popIsolate) + QStringLiteral("»");
 }
 
+// Which character of a box's text a conversion fault lies at, counted from 1.
+QString characterAt(const Error& error) { return isolated(QString::number(*error.position())); }
+
 QString at(const Error& error) { return error.x() ? QStringLiteral(" عند ") + valueOfX(*error.x()) : QString(); }
 
 QString what(const Error& error) {
@@ -88,32 +91,30 @@ QString what(const Error& error) {
         case ConversionFault::notANumber: break;
         case ConversionFault::unexpectedCharacter:
             return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 ما لا يصح في عدد ولا في عملية حسابية.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+                .arg(box, text, characterAt(error));
         case ConversionFault::incomplete:
             return QStringLiteral("خانة %1 %2، والعملية فيها ناقصة: ينقصها عدد في آخرها.").arg(box, text);
         case ConversionFault::unclosedParenthesis:
             return QStringLiteral("خانة %1 %2، والقوس المفتوح عند الحرف %3 لا يُغلق.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+                .arg(box, text, characterAt(error));
         case ConversionFault::directionMark:
             return QStringLiteral(
                        "خانة %1 %2، وفيها حرف اتجاه غير مرئي داخل العدد قبل الحرف %3، فقد يُرى العدد غير ما يُحسب. "
                        "احذف هذا الحرف.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+                .arg(box, text, characterAt(error));
         case ConversionFault::divisionByZero:
-            return QStringLiteral("خانة %1 %2، وفيها قسمة على صفر عند الحرف %3.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+            return QStringLiteral("خانة %1 %2، وفيها قسمة على صفر عند الحرف %3.").arg(box, text, characterAt(error));
         case ConversionFault::negativeRoot:
-            return QStringLiteral("خانة %1 %2، وفيها جذر لعدد سالب عند الحرف %3.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+            return QStringLiteral("خانة %1 %2، وفيها جذر لعدد سالب عند الحرف %3.").arg(box, text, characterAt(error));
         case ConversionFault::noRealPower:
             return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 أساس سالب مرفوع إلى أس كسري، ولا ناتج حقيقيًا له.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+                .arg(box, text, characterAt(error));
         case ConversionFault::overflow:
             return QStringLiteral("خانة %1 %2، وناتج العملية عند الحرف %3 أكبر من أن يحسبه البرنامج.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+                .arg(box, text, characterAt(error));
         case ConversionFault::tooDeep:
             return QStringLiteral("خانة %1 %2، وفيها أقواس أو جذور أو أسس متداخلة أكثر مما ينبغي عند الحرف %3.")
-                .arg(box, text, number(static_cast<double>(*error.position())));
+                .arg(box, text, characterAt(error));
         }
         return QStringLiteral("خانة %1 %2، وهذا ليس عددًا.").arg(box, text);
     }

@@ -83,8 +83,8 @@ TEST(MessagesTest, QuotedTextsAreCutAndKeepNoDirectionControlsOfTheirOwn) {
              Case{"\u202E5\u2069\u200F\u061C\u2066", "5"},
              Case{"\u2067ab\u202Ac\u202Cd\u200E\u2068\u202D", "abcd"},
          }) {
-        const QString message =
-            errorMessage(Error::conversion(TextBox::a, c.text.toStdString(), ConversionFault::notANumber), "رسم");
+        const QString message = errorMessage(
+            Error::conversion(TextBox::a, c.text.toStdString(), ConversionFault::notANumber, std::nullopt), "رسم");
         EXPECT_TRUE(read(message).contains("«" + c.quoted + "»")) << message.toStdString();
         EXPECT_TRUE(directionIsSound(message)) << message.toStdString();
     }
