@@ -13,11 +13,12 @@ namespace korvesta {
 
 namespace {
 
-constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x2068, popIsolate = 0x2069;
+// Embeddings rather than isolates: Qt 6.4 lays isolates out as if they were not there.
+constexpr char16_t leftToRightEmbedding = 0x202A, rightToLeftEmbedding = 0x202B, popEmbedding = 0x202C;
 constexpr int quotedLength = 40;  // characters of a user's text that a message quotes
 
 // A number of the program, set apart as a left-to-right run inside the Arabic sentence.
-QString isolated(const QString& text) { return QChar(leftToRightIsolate) + text + QChar(popIsolate); }
+QString isolated(const QString& text) { return QChar(leftToRightEmbedding) + text + QChar(popEmbedding); }
 
 bool isDirectionControl(QChar c) {
     const char16_t u = c.unicode();
@@ -58,7 +59,7 @@ QString valueOfX(double x) {
 }
 
 // A user's text in quotes: its own direction controls removed, so that it
-// stays inside the isolate that holds it, and cut to quotedLength characters.
+// stays inside the embedding that holds it, and cut to quotedLength characters.
 QString quoted(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
     text.removeIf(isDirectionControl);
@@ -66,7 +67,9 @@ QString quoted(const std::string& utf8) {
     qsizetype cut = 0;
     for (int n = 0; n < quotedLength && cut >= 0; ++n) cut = characters.toNextBoundary();
     if (cut > 0 && cut < text.size()) text = text.left(cut) + QChar(0x2026);
-    return QStringLiteral("«") + QChar(firstStrongIsolate) + text + QChar(popIsolate) + QStringLiteral("»");
+    // The text's own first strong letter decides its direction, as it did in the box.
+    const QChar embedding(text.isRightToLeft() ? rightToLeftEmbedding : leftToRightEmbedding);
+    return QStringLiteral("«") + embedding + text + QChar(popEmbedding) + QStringLiteral("»");
 }
 
 // Which character of a box's text a conversion fault lies at, counted from 1.
