@@ -45,10 +45,8 @@ private:
     std::array<Slot, textBoxCount> m_slots{};
 };
 
-// y for x, or no value where a power has none; each step checked.
-using Formula = std::optional<double> (*)(double x, Coefficients& k, const Checked& fp);
-
-std::optional<double> powerFormula(double x, Coefficients& k, const Checked& fp) {
+// The formulas: y for x, or no value where a power has none; each step checked.
+constexpr auto powerFormula = [](double x, Coefficients& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     const double exponent = k(r);
     double t = fp.mul(k(a), x);
@@ -57,24 +55,24 @@ std::optional<double> powerFormula(double x, Coefficients& k, const Checked& fp)
     if (!p) return std::nullopt;
     t = fp.mul(k(s), *p);
     return fp.add(k(cc), t);
-}
+};
 
-std::optional<double> modulusFormula(double x, Coefficients& k, const Checked& fp) {
+constexpr auto modulusFormula = [](double x, Coefficients& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     double t = fp.mul(k(d2), x);
     t = std::fabs(fp.sub(t, k(d3)));
     t = fp.mul(k(d1), t);
     return fp.add(k(d4), t);
-}
+};
 
-std::optional<double> rationalFormula(double x, Coefficients& k, const Checked& fp) {
+constexpr auto rationalFormula = [](double x, Coefficients& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     const double numerator = k(A1);
     const double q = fp.div(numerator, fp.sub(x, k(A2)));
     return fp.add(k(A3), q);
-}
+};
 
-std::optional<double> polynomialFormula(double x, Coefficients& k, const Checked& fp) {
+constexpr auto polynomialFormula = [](double x, Coefficients& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     const std::optional<double> p1 = power(x, k(b5), x);
     if (!p1) return std::nullopt;
@@ -86,8 +84,11 @@ std::optional<double> polynomialFormula(double x, Coefficients& k, const Checked
     if (!p2) return std::nullopt;
     const double t3 = fp.mul(k(b4), *p2);
     return fp.add(t3, u);
-}
+};
 
+// A row of the family table. The formula's type is part of the row, so that the
+// sampling loop of each Draw is compiled with its formula inlined.
+template <class Formula>
 struct Family {
     std::int16_t PlotState::*colorIndex;
     TextBox start;
@@ -119,7 +120,8 @@ std::uint64_t expectedSamples(double start, double end, double step) {
 
 // The one sampling procedure: from the domain start to its end at the family's
 // step, x advanced by repeated addition, one dot of width 3 per sample.
-void drawCurve(const Family& family, PlotState& state, Platform& platform) {
+template <class Formula>
+void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platform) {
     const double end = fieldValue(platform.controls, family.end);
     state.curX = fieldValue(platform.controls, family.start);
     const std::uint64_t total = expectedSamples(state.curX, end, family.step);

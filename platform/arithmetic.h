@@ -52,8 +52,42 @@ struct Checked {
     }
 };
 
+namespace detail {
+
+// The rounding error of a * b, exactly: a * b == round(a * b) + productError(a, b).
+// Veltkamp's split and Dekker's product, for operands and products well inside
+// the normal range; plain multiplications, no library call.
+[[nodiscard]] inline double productError(double a, double b, double product) {
+    constexpr double splitter = 0x1p27 + 1;
+    const auto split = [](double v, double& high, double& low) {
+        const double c = splitter * v;
+        high = c - (c - v);
+        low = v - high;
+    };
+    double aHigh, aLow, bHigh, bLow;
+    split(a, aHigh, aLow);
+    split(b, bHigh, bLow);
+    return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// base cubed, correctly rounded: base² is kept exactly as square + squareError, and
+// square * base as product + its error; the small parts are summed before the
+// one final rounding. Falls back to pow where the parts could overflow or lose
+// bits below the normal range.
+[[nodiscard]] inline double cube(double base) {
+    const double square = base * base;
+    const double product = square * base;
+    if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) return std::pow(base, 3.0);
+    const double squareError = productError(base, base, square);
+    return product + (squareError * base + productError(square, base, product));
+}
+
+}  // namespace detail
+
+// The whole exponents 2 and 3 of the default curves by exact multiplication,
+// correctly rounded; every other exponent by std::pow.
 std::optional<double> power(double base, double exponent, double x) {
-    const double p = std::pow(base, exponent);
+    const double p = exponent == 2 ? base * base : exponent == 3 ? detail::cube(base) : std::pow(base, exponent);
     if (std::isfinite(p)) [[likely]]
         return p;
     if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result

@@ -12,6 +12,8 @@ namespace korvesta {
 
 namespace {
 
+constexpr int maxWidth = 64;  // logical pixels
+
 // floor for a value well inside the int range, without a library call.
 int floorToInt(double v) {
     const int t = static_cast<int>(v);
@@ -72,6 +74,14 @@ void Canvas::ensureImage(QSize logical) {
     m_logicalWidth = m_image.width() / ratio;
     m_logicalHeight = m_image.height() / ratio;
     forgetLastDot();
+    findReach();
+}
+
+void Canvas::findReach() {
+    constexpr double margin = maxWidth + 2;  // logical pixels, beyond any dot's reach
+    const double x0 = m_left - margin * m_unitsPerColumn, x1 = m_left + (m_logicalWidth + margin) * m_unitsPerColumn;
+    const double y0 = m_top - margin * m_unitsPerRow, y1 = m_top + (m_logicalHeight + margin) * m_unitsPerRow;
+    m_reach = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
 }
 
 void Canvas::changed() {
@@ -90,6 +100,7 @@ void Canvas::scale(double x1, double y1, double x2, double y2) {
     m_top = y1;
     m_unitsPerColumn = perColumn;
     m_unitsPerRow = perRow;
+    findReach();
 }
 
 QPointF Canvas::userAt(QPointF pixel) const {
@@ -97,6 +108,7 @@ QPointF Canvas::userAt(QPointF pixel) const {
 }
 
 void Canvas::pset(float x, float y, Color color) {
+    if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
     const double cx = column(x), cy = row(y);
     const double w = m_width;
     if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
@@ -160,7 +172,7 @@ void Canvas::cls() {
     changed();
 }
 
-void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, 64); }
+void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, maxWidth); }
 
 void Canvas::setBackColor(Color color) {
     // Only what shows through the drawing changes.

@@ -46,6 +46,7 @@ private:
     [[nodiscard]] double column(double x) const { return (x - m_left) / m_unitsPerColumn; }
     [[nodiscard]] double row(double y) const { return (y - m_top) / m_unitsPerRow; }
     void ensureImage(QSize logical);
+    void findReach();
     void changed();
     // The value stored for a colour: opaque, or transparent for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
@@ -59,7 +60,12 @@ private:
     double m_top = 0;   // user y at the top edge
     double m_unitsPerColumn = 1;
     double m_unitsPerRow = -1;  // negative: y grows upwards
-    int m_width = 1;            // pen width in logical pixels
+    // User coordinates a little beyond the image on every side, for any pen width:
+    // a point outside them draws nothing, found without a division.
+    struct {
+        double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    } m_reach;
+    int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
     bool m_updatePending = false;
     struct {
