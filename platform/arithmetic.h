@@ -54,32 +54,34 @@ struct Checked {
 
 namespace detail {
 
-// The rounding error of a * b, exactly: a * b == round(a * b) + productError(a, b).
-// Veltkamp's split and Dekker's product, for operands and products well inside
-// the normal range; plain multiplications, no library call.
-[[nodiscard]] inline double productError(double a, double b, double product) {
-    constexpr double splitter = 0x1p27 + 1;
-    const auto split = [](double v, double& high, double& low) {
-        const double c = splitter * v;
-        high = c - (c - v);
-        low = v - high;
-    };
-    double aHigh, aLow, bHigh, bLow;
-    split(a, aHigh, aLow);
-    split(b, bHigh, bLow);
-    return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+// Veltkamp's split of v into high + low, each of at most 26 significant bits, so
+// that products of the parts are exact. For |v| well inside the normal range.
+struct Split {
+    double high, low;
+};
+[[nodiscard]] inline Split split(double v) {
+    const double c = (0x1p27 + 1) * v;
+    const double high = c - (c - v);
+    return {high, v - high};
 }
 
-// base cubed, correctly rounded: base² is kept exactly as square + squareError, and
+// The rounding error of a * b, exactly (Dekker): a * b == product + the result,
+// where product is a * b rounded.
+[[nodiscard]] inline double productError(Split a, Split b, double product) {
+    return ((a.high * b.high - product) + a.high * b.low + a.low * b.high) + a.low * b.low;
+}
+
+// base cubed, correctly rounded: base² is kept exactly as square + squareError and
 // square * base as product + its error; the small parts are summed before the
-// one final rounding. Falls back to pow where the parts could overflow or lose
-// bits below the normal range.
+// one final rounding. Plain multiplications and additions, no library call; pow
+// where the parts could overflow or lose bits below the normal range.
 [[nodiscard]] inline double cube(double base) {
     const double square = base * base;
     const double product = square * base;
     if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) return std::pow(base, 3.0);
-    const double squareError = productError(base, base, square);
-    return product + (squareError * base + productError(square, base, product));
+    const Split b = split(base);
+    const double squareError = productError(b, b, square);
+    return product + (squareError * base + productError(split(square), b, product));
 }
 
 }  // namespace detail

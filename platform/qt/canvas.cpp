@@ -71,6 +71,7 @@ void Canvas::ensureImage(QSize logical) {
     m_image = std::move(grown);
     m_image.setDevicePixelRatio(ratio);
     m_ratio = ratio;
+    m_imageSize = m_image.size();
     m_logicalWidth = m_image.width() / ratio;
     m_logicalHeight = m_image.height() / ratio;
     forgetLastDot();
@@ -107,7 +108,14 @@ QPointF Canvas::userAt(QPointF pixel) const {
     return {m_left + pixel.x() * m_unitsPerColumn, m_top + pixel.y() * m_unitsPerRow};
 }
 
-void Canvas::pset(float x, float y, Color color) {
+void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
+
+void Canvas::psetMany(std::span<const Point> points, Color color) {
+    const QRgb stored = storedOf(color);
+    for (const Point& p : points) dot(p.x, p.y, stored);
+}
+
+inline void Canvas::dot(float x, float y, QRgb stored) {
     if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
     const double cx = column(x), cy = row(y);
     const double w = m_width;
@@ -124,10 +132,9 @@ void Canvas::pset(float x, float y, Color color) {
     }
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, m_image.width());
-    y1 = std::min(y1, m_image.height());
+    x1 = std::min(x1, m_imageSize.width());
+    y1 = std::min(y1, m_imageSize.height());
     if (x0 >= x1 || y0 >= y1) return;
-    const QRgb stored = storedOf(color);
     // Most samples of a curve fall on the dot before them.
     if (m_lastDot.valid && m_lastDot.x0 == x0 && m_lastDot.y0 == y0 && m_lastDot.x1 == x1 && m_lastDot.y1 == y1 &&
         m_lastDot.stored == stored)

@@ -23,6 +23,7 @@ public:
 
     void scale(double x1, double y1, double x2, double y2) override;
     void pset(float x, float y, Color color) override;
+    void psetMany(std::span<const Point> points, Color color) override;
     void line(float x1, float y1, float x2, float y2, Color color) override;
     void cls() override;
     void setDrawWidth(std::int16_t width) override;
@@ -48,11 +49,13 @@ private:
     void ensureImage(QSize logical);
     void findReach();
     void changed();
+    void dot(float x, float y, QRgb stored);
     // The value stored for a colour: opaque, or transparent for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
     void forgetLastDot() { m_lastDot.valid = false; }
 
     QImage m_image;             // premultiplied ARGB, transparent where the back colour shows
+    QSize m_imageSize;          // the image's size in device pixels, at hand for every dot
     double m_ratio = 1;         // device pixels per logical pixel
     double m_logicalWidth = 0;  // the image's size in logical pixels
     double m_logicalHeight = 0;
