@@ -108,13 +108,6 @@ QPointF Canvas::userAt(QPointF pixel) const {
     return {m_left + pixel.x() * m_unitsPerColumn, m_top + pixel.y() * m_unitsPerRow};
 }
 
-void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
-
-void Canvas::psetMany(std::span<const Point> points, Color color) {
-    const QRgb stored = storedOf(color);
-    for (const Point& p : points) dot(p.x, p.y, stored);
-}
-
 inline void Canvas::dot(float x, float y, QRgb stored) {
     if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
     const double cx = column(x), cy = row(y);
@@ -147,6 +140,13 @@ inline void Canvas::dot(float x, float y, QRgb stored) {
         std::fill(line + x0, line + x1, stored);
     }
     changed();
+}
+
+void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
+
+void Canvas::psetMany(std::span<const Point> points, Color color) {
+    const QRgb stored = storedOf(color);
+    for (const Point& p : points) dot(p.x, p.y, stored);
 }
 
 QRgb Canvas::storedOf(Color color) {
