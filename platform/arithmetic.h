@@ -65,20 +65,23 @@ struct Split {
     return {high, v - high};
 }
 
-// The rounding error of a * b, exactly (Dekker): a * b == product + the result,
-// where product is a * b rounded.
+// The rounding error of a * b, where product is a * b rounded: Dekker's terms, the
+// last two summed apart so that the chain is short. Good to a few units in the
+// last place of the error itself, far more than the cube below needs.
 [[nodiscard]] inline double productError(Split a, Split b, double product) {
-    return ((a.high * b.high - product) + a.high * b.low + a.low * b.high) + a.low * b.low;
+    return ((a.high * b.high - product) + a.high * b.low) + (a.low * b.high + a.low * b.low);
 }
 
-// base cubed, correctly rounded: base² is kept exactly as square + squareError and
-// square * base as product + its error; the small parts are summed before the
-// one final rounding. Plain multiplications and additions, no library call; pow
-// where the parts could overflow or lose bits below the normal range.
+// base cubed, correctly rounded: base² is square + squareError and square * base
+// is product + its error; the two small corrections, good to about 2^-100 of the
+// cube, are summed before the one final rounding, which is then right unless the
+// cube lies within that distance of a halfway point between two doubles. Plain multiplications and additions, no
+// library call; pow where the parts could overflow or lose bits below the normal range.
 [[nodiscard]] inline double cube(double base) {
     const double square = base * base;
     const double product = square * base;
-    if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) return std::pow(base, 3.0);
+    if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) [[unlikely]]
+        return std::pow(base, 3.0);
     const Split b = split(base);
     const double squareError = productError(b, b, square);
     return product + (squareError * base + productError(split(square), b, product));
