@@ -1,14 +1,16 @@
-// Each Draw with the window's default boxes on the real Qt surface, beside a
-// baseline that does only the bare arithmetic and pixel work of the same samples.
+// Each Draw with the window's default boxes on the real Qt surface, beside the
+// plain loop that does only the arithmetic, checks and pixel work of its samples.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/operations.h"
 #include "platform/arithmetic.h"
@@ -46,7 +48,7 @@ void runDraw(benchmark::State& st, Operation draw, double step, const char* doma
     double samples = 0;
     for (auto _ : st) {
         draw(state, platform);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(&canvas);
         samples += std::floor((end - start) / step) + 1;
     }
     st.counters["ns_per_sample"] =
@@ -54,34 +56,46 @@ void runDraw(benchmark::State& st, Operation draw, double step, const char* doma
     st.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - residentBefore);
 }
 
-// The bare work: the formula on run-time coefficients, x advanced by the same
-// repeated addition, a 3 by 3 dot written straight into an image.
+// The plain work of a Draw, the limit of what the engine can reach: the same x
+// sequence by repeated addition, coefficients held at run time, every result
+// checked for finiteness, whole exponents by multiplication, and a 3 by 3 dot
+// written into a plain 896 by 576 buffer, mapped and clipped as the canvas maps.
+struct PlainBuffer {
+    static constexpr int width = 896, height = 576;
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(width * height, 0xFFFFFFFFu);
+
+    void dot(float x, float y, std::uint32_t color) {
+        constexpr double left = -10, top = 5, perColumn = 15.0 / width, perRow = -10.0 / height;
+        const double cx = (x - left) / perColumn, cy = (y - top) / perRow;
+        if (!(cx > -3 && cx < width + 3 && cy > -3 && cy < height + 3)) return;
+        const int x0 = std::max(static_cast<int>(std::floor(cx)) - 1, 0);
+        const int y0 = std::max(static_cast<int>(std::floor(cy)) - 1, 0);
+        const int x1 = std::min(static_cast<int>(std::floor(cx)) + 2, width);
+        const int y1 = std::min(static_cast<int>(std::floor(cy)) + 2, height);
+        for (int j = y0; j < y1; ++j) std::fill(&pixels[j * width + x0], &pixels[j * width + x1], color);
+    }
+};
+
+double finite(double v) {
+    if (!std::isfinite(v)) [[unlikely]]
+        throw std::runtime_error("not finite");
+    return v;
+}
+
 template <class Formula>
-void runBaseline(benchmark::State& st, double step, Formula formula) {
-    QImage image(896, 576, QImage::Format_RGB32);
-    image.fill(Qt::white);
+void runLimit(benchmark::State& st, double step, Formula formula) {
+    PlainBuffer buffer;
     volatile double startVolatile = -5, endVolatile = 5;
-    const double left = -10, top = 5, perColumn = 15.0 / 896, perRow = -10.0 / 576;
-    const QRgb black = qRgb(0, 0, 0);
     for (auto _ : st) {
         const double end = endVolatile;
-        for (double x = startVolatile; !(x > end); x += step) {
-            const double y = formula(x);
-            const double cx = (static_cast<float>(x) - left) / perColumn;
-            const double cy = (static_cast<float>(y) - top) / perRow;
-            if (!(cx > 1 && cx < 894 && cy > 1 && cy < 574)) continue;
-            const int px = static_cast<int>(cx), py = static_cast<int>(cy);
-            for (int j = py - 1; j <= py + 1; ++j) {
-                QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(j));
-                line[px - 1] = line[px] = line[px + 1] = black;
-            }
-        }
-        benchmark::DoNotOptimize(image.constBits());
+        for (double x = startVolatile; !(x > end); x = finite(x + step))
+            buffer.dot(static_cast<float>(x), static_cast<float>(formula(x)), 0xFF000000u);
+        benchmark::DoNotOptimize(buffer.pixels.data());
     }
 }
 
 // Coefficients the compiler cannot fold.
-volatile double one = 1, zero = 0, two = 2, three = 3;
+volatile double one = 1, zero = 0;
 
 void BM_DrawPower(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001); }
 void BM_DrawRational(benchmark::State& st) { runDraw(st, drawRationalCurve, 0.00007); }
@@ -90,31 +104,38 @@ void BM_DrawPolynomial(benchmark::State& st) { runDraw(st, drawPolynomialCurve, 
 // Ten million samples of the power curve.
 void BM_WideDraw(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001, "-500", "500"); }
 
-void BM_BaselinePower(benchmark::State& st) {
-    const double s = one, a = one, bb = zero, r = two, cc = zero;
-    runBaseline(st, 0.0001, [=](double x) { return cc + s * std::pow(a * x - bb, r); });
+void BM_LimitPower(benchmark::State& st) {
+    const double s = one, a = one, bb = zero, cc = zero;
+    runLimit(st, 0.0001, [=](double x) {
+        const double t = finite(finite(a * x) - bb);
+        return finite(cc + finite(s * finite(t * t)));
+    });
 }
-void BM_BaselineRational(benchmark::State& st) {
+void BM_LimitRational(benchmark::State& st) {
     const double a1 = one, a2 = zero, a3 = zero;
-    runBaseline(st, 0.00007, [=](double x) { return a3 + a1 / (x - a2); });
+    runLimit(st, 0.00007, [=](double x) { return finite(a3 + finite(a1 / finite(x - a2))); });
 }
-void BM_BaselineModulus(benchmark::State& st) {
+void BM_LimitModulus(benchmark::State& st) {
     const double d1 = one, d2 = one, d3 = zero, d4 = zero;
-    runBaseline(st, 0.0001, [=](double x) { return d4 + d1 * std::fabs(d2 * x - d3); });
+    runLimit(st, 0.0001, [=](double x) { return finite(d4 + finite(d1 * std::fabs(finite(finite(d2 * x) - d3)))); });
 }
-void BM_BaselinePolynomial(benchmark::State& st) {
-    const double b1 = one, b2 = one, b3 = one, b4 = one, b5 = two, b6 = three;
-    runBaseline(st, 0.0001, [=](double x) { return b4 * std::pow(x, b6) + ((b1 + b2 * x) + b3 * std::pow(x, b5)); });
+void BM_LimitPolynomial(benchmark::State& st) {
+    const double b1 = one, b2 = one, b3 = one, b4 = one;
+    runLimit(st, 0.0001, [=](double x) {
+        const double square = finite(x * x), cube = finite(square * x);
+        const double u = finite(finite(b1 + finite(b2 * x)) + finite(b3 * square));
+        return finite(finite(b4 * cube) + u);
+    });
 }
 
 BENCHMARK(BM_DrawPower)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselinePower)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitPower)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRational)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineRational)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitRational)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawModulus)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineModulus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPolynomial)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselinePolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

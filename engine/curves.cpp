@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/operations.h"
 #include "engine/view.h"
@@ -33,6 +34,25 @@ public:
         return s.value;
     }
 
+    // Whether every one of these boxes has been converted.
+    [[nodiscard]] bool converted(std::span<const TextBox> boxes) const {
+        for (const TextBox box : boxes)
+            if (!m_slots[static_cast<std::size_t>(box)].converted) return false;
+        return true;
+    }
+
+    // The converted values, for the samples after every box has been converted.
+    class Values {
+    public:
+        explicit Values(const Coefficients& k) {
+            for (std::size_t i = 0; i < textBoxCount; ++i) m_values[i] = k.m_slots[i].value;
+        }
+        double operator()(TextBox box) const { return m_values[static_cast<std::size_t>(box)]; }
+
+    private:
+        std::array<double, textBoxCount> m_values;
+    };
+
 private:
     struct Slot {
         std::string text;
@@ -45,10 +65,8 @@ private:
     std::array<Slot, textBoxCount> m_slots{};
 };
 
-// y for x, or no value where a power has none; each step checked.
-using Formula = std::optional<double> (*)(double x, Coefficients& k, const Checked& fp);
-
-std::optional<double> powerFormula(double x, Coefficients& k, const Checked& fp) {
+// The formulas: y for x, or no value where a power has none; each step checked.
+constexpr auto powerFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     const double exponent = k(r);
     double t = fp.mul(k(a), x);
@@ -57,24 +75,24 @@ std::optional<double> powerFormula(double x, Coefficients& k, const Checked& fp)
     if (!p) return std::nullopt;
     t = fp.mul(k(s), *p);
     return fp.add(k(cc), t);
-}
+};
 
-std::optional<double> modulusFormula(double x, Coefficients& k, const Checked& fp) {
+constexpr auto modulusFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     double t = fp.mul(k(d2), x);
     t = std::fabs(fp.sub(t, k(d3)));
     t = fp.mul(k(d1), t);
     return fp.add(k(d4), t);
-}
+};
 
-std::optional<double> rationalFormula(double x, Coefficients& k, const Checked& fp) {
+constexpr auto rationalFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     const double numerator = k(A1);
     const double q = fp.div(numerator, fp.sub(x, k(A2)));
     return fp.add(k(A3), q);
-}
+};
 
-std::optional<double> polynomialFormula(double x, Coefficients& k, const Checked& fp) {
+constexpr auto polynomialFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
     using enum TextBox;
     const std::optional<double> p1 = power(x, k(b5), x);
     if (!p1) return std::nullopt;
@@ -86,8 +104,11 @@ std::optional<double> polynomialFormula(double x, Coefficients& k, const Checked
     if (!p2) return std::nullopt;
     const double t3 = fp.mul(k(b4), *p2);
     return fp.add(t3, u);
-}
+};
 
+// A row of the family table. The formula's type is part of the row, so that the
+// sampling loop of each Draw is compiled with its formula inlined.
+template <class Formula>
 struct Family {
     std::int16_t PlotState::*colorIndex;
     TextBox start;
@@ -117,37 +138,90 @@ std::uint64_t expectedSamples(double start, double end, double step) {
     return n >= 0x1p63 ? std::uint64_t{1} << 63 : n >= 1 ? static_cast<std::uint64_t>(n) : 1;
 }
 
-// The one sampling procedure: from the domain start to its end at the family's
-// step, x advanced by repeated addition, one dot of width 3 per sample.
-void drawCurve(const Family& family, PlotState& state, Platform& platform) {
-    const double end = fieldValue(platform.controls, family.end);
-    state.curX = fieldValue(platform.controls, family.start);
-    const std::uint64_t total = expectedSamples(state.curX, end, family.step);
+// Points on their way to the surface, handed over in batches. A Draw flushes them
+// before each progress report and before an error leaves it, so that the surface
+// then holds every point plotted so far.
+class PendingDots {
+public:
+    PendingDots(Surface& surface, Color color) : m_surface(surface), m_color(color) {}
+    void add(float x, float y) {
+        m_points[m_count++] = {x, y};
+        if (m_count == m_points.size()) [[unlikely]]
+            flush();
+    }
+    void flush() {
+        const std::size_t count = std::exchange(m_count, 0);
+        if (count > 0) m_surface.psetMany(std::span(m_points).first(count), m_color);
+    }
 
+private:
+    Surface& m_surface;
+    Color m_color;
+    std::array<Surface::Point, 512> m_points;
+    std::size_t m_count = 0;
+};
+
+// The sampling loop of a Draw, from curX to the end.
+template <class Formula>
+void sample(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
+            PendingDots& dots) {
     Coefficients k(platform);
-    const Color color = paletteColor(state.*family.colorIndex);
     std::uint64_t done = 0;
-    while (!(state.curX > end)) {
-        const bool first = done == 0;
-        if (family.movesOffPole) {
-            if (first) k.read(poleBox);
-            if (k(A2) == state.curX) state.curX = Checked{state.curX}.add(state.curX, 1);
-        }
-        if (first) {
-            platform.surface.setDrawWidth(3);
-            k.read(family.reads);
-        }
+    // The two halves of a sample at curX, with the coefficients of k or, once all
+    // are converted, of values.
+    const auto moveOffPole = [&](auto& coefficients) {
+        if (family.movesOffPole && coefficients(A2) == state.curX) state.curX = Checked{state.curX}.add(state.curX, 1);
+    };
+    const auto plot = [&](auto& coefficients) {
         const Checked fp{state.curX};
-        if (const std::optional<double> y = family.formula(state.curX, k, fp)) {
+        if (const std::optional<double> y = family.formula(state.curX, coefficients, fp)) {
             state.curY = *y;
-            platform.surface.pset(toSingle(state.curX), toSingle(state.curY), color);
+            dots.add(toSingle(state.curX), toSingle(state.curY));
         }
         const double next = fp.add(state.curX, family.step);
         if (next == state.curX) throw Error::noProgress(Counter::sample, state.curX);
         state.curX = next;
-        if (++done % drawProgressInterval == 0 && !platform.host.drawProgress(done, total))
-            throw Error(ErrorKind::cancelled);
+        if (++done % drawProgressInterval == 0) [[unlikely]] {
+            dots.flush();
+            if (!platform.host.drawProgress(done, total)) throw Error(ErrorKind::cancelled);
+        }
+    };
+    if (state.curX > end) return;
+    if (family.movesOffPole) k.read(poleBox);
+    moveOffPole(k);
+    platform.surface.setDrawWidth(3);
+    k.read(family.reads);
+    plot(k);
+    // A power without a value skips the rest of its formula, so a box may wait for
+    // a later sample to be converted.
+    while (!k.converted(family.reads)) {
+        if (state.curX > end) return;
+        moveOffPole(k);
+        plot(k);
     }
+    const Coefficients::Values values(k);
+    while (!(state.curX > end)) {
+        moveOffPole(values);
+        plot(values);
+    }
+}
+
+// The one sampling procedure: from the domain start to its end at the family's
+// step, x advanced by repeated addition, one dot of width 3 per sample.
+template <class Formula>
+void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platform) {
+    const double end = fieldValue(platform.controls, family.end);
+    state.curX = fieldValue(platform.controls, family.start);
+    const std::uint64_t total = expectedSamples(state.curX, end, family.step);
+
+    PendingDots dots(platform.surface, paletteColor(state.*family.colorIndex));
+    try {
+        sample(family, end, total, state, platform, dots);
+    } catch (...) {
+        dots.flush();
+        throw;
+    }
+    dots.flush();
 }
 
 }  // namespace

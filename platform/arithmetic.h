@@ -52,8 +52,47 @@ struct Checked {
     }
 };
 
+namespace detail {
+
+// Veltkamp's split of v into high + low, each of at most 26 significant bits, so
+// that products of the parts are exact. For |v| well inside the normal range.
+struct Split {
+    double high, low;
+};
+[[nodiscard]] inline Split split(double v) {
+    const double c = (0x1p27 + 1) * v;
+    const double high = c - (c - v);
+    return {high, v - high};
+}
+
+// The rounding error of a * b, where product is a * b rounded: Dekker's terms, the
+// last two summed apart so that the chain is short. Good to a few units in the
+// last place of the error itself, far more than the cube below needs.
+[[nodiscard]] inline double productError(Split a, Split b, double product) {
+    return ((a.high * b.high - product) + a.high * b.low) + (a.low * b.high + a.low * b.low);
+}
+
+// base cubed, correctly rounded: base² is square + squareError and square * base
+// is product + its error; the two small corrections, good to about 2^-100 of the
+// cube, are summed before the one final rounding, which is then right unless the
+// cube lies within that distance of a halfway point between two doubles. Plain multiplications and additions, no
+// library call; pow where the parts could overflow or lose bits below the normal range.
+[[nodiscard]] inline double cube(double base) {
+    const double square = base * base;
+    const double product = square * base;
+    if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) [[unlikely]]
+        return std::pow(base, 3.0);
+    const Split b = split(base);
+    const double squareError = productError(b, b, square);
+    return product + (squareError * base + productError(split(square), b, product));
+}
+
+}  // namespace detail
+
+// The whole exponents 2 and 3 of the default curves by exact multiplication,
+// correctly rounded; every other exponent by std::pow.
 std::optional<double> power(double base, double exponent, double x) {
-    const double p = std::pow(base, exponent);
+    const double p = exponent == 2 ? base * base : exponent == 3 ? detail::cube(base) : std::pow(base, exponent);
     if (std::isfinite(p)) [[likely]]
         return p;
     if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "platform/controls.h"
 
@@ -17,8 +18,15 @@ public:
     // Maps the client area linearly: its upper-left corner to (x1, y1), its
     // lower-right corner to (x2, y2). Moves and erases nothing already drawn.
     virtual void scale(double x1, double y1, double x2, double y2) = 0;
+    struct Point {
+        float x, y;
+    };
     // One dot of the current pen width centred at (x, y).
     virtual void pset(float x, float y, Color color) = 0;
+    // A dot for each point, in order, all in one colour: the same as pset for each.
+    virtual void psetMany(std::span<const Point> points, Color color) {
+        for (const Point& p : points) pset(p.x, p.y, color);
+    }
     // A straight segment of the current pen width, both ends included.
     virtual void line(float x1, float y1, float x2, float y2, Color color) = 0;
     // Erases everything drawn; the back colour shows.

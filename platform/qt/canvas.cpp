@@ -12,9 +12,7 @@ namespace korvesta {
 
 namespace {
 
-constexpr QSize designSize{896, 576};
-
-QRgb toRgb(Color color) { return toQColor(color).rgb(); }
+constexpr int maxWidth = 64;  // logical pixels
 
 // floor for a value well inside the int range, without a library call.
 int floorToInt(double v) {
@@ -48,8 +46,8 @@ bool clip(double& x0, double& y0, double& x1, double& y1, double lo, double hiX,
 Canvas::Canvas(QWidget* parent) : QWidget(parent), m_back(qRgb(255, 255, 255)) {
     setLayoutDirection(Qt::LeftToRight);  // the drawing is never mirrored
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(designSize);
-    ensureImage(designSize);
+    resize(viewSize);
+    ensureImage(viewSize);
 }
 
 void Canvas::ensureImage(QSize logical) {
@@ -63,17 +61,28 @@ void Canvas::ensureImage(QSize logical) {
     QImage old = ratio == m_ratio || m_image.isNull() ? m_image
                                                       : m_image.scaled(m_image.size() * (ratio / m_ratio),
                                                                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage grown(wanted.expandedTo(old.size()), QImage::Format_RGB32);
-    grown.fill(m_back);
+    QImage grown(wanted.expandedTo(old.size()), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
     if (!old.isNull()) {
         QPainter painter(&grown);
-        painter.drawImage(0, 0, old);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(old.size())), old, QRectF(old.rect()));
     }
     m_image = std::move(grown);
     m_image.setDevicePixelRatio(ratio);
     m_ratio = ratio;
+    m_imageSize = m_image.size();
     m_logicalWidth = m_image.width() / ratio;
     m_logicalHeight = m_image.height() / ratio;
+    forgetLastDot();
+    findReach();
+}
+
+void Canvas::findReach() {
+    constexpr double margin = maxWidth + 2;  // logical pixels, beyond any dot's reach
+    const double x0 = m_left - margin * m_unitsPerColumn, x1 = m_left + (m_logicalWidth + margin) * m_unitsPerColumn;
+    const double y0 = m_top - margin * m_unitsPerRow, y1 = m_top + (m_logicalHeight + margin) * m_unitsPerRow;
+    m_reach = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
 }
 
 void Canvas::changed() {
@@ -84,8 +93,7 @@ void Canvas::changed() {
 }
 
 void Canvas::scale(double x1, double y1, double x2, double y2) {
-    const double columns = std::max(width(), 1), rows = std::max(height(), 1);
-    const double perColumn = (x2 - x1) / columns, perRow = (y2 - y1) / rows;
+    const double perColumn = (x2 - x1) / viewSize.width(), perRow = (y2 - y1) / viewSize.height();
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(perColumn) || !std::isfinite(perRow) ||
         perColumn == 0 || perRow == 0)
         throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
@@ -93,9 +101,15 @@ void Canvas::scale(double x1, double y1, double x2, double y2) {
     m_top = y1;
     m_unitsPerColumn = perColumn;
     m_unitsPerRow = perRow;
+    findReach();
 }
 
-void Canvas::pset(float x, float y, Color color) {
+QPointF Canvas::userAt(QPointF pixel) const {
+    return {m_left + pixel.x() * m_unitsPerColumn, m_top + pixel.y() * m_unitsPerRow};
+}
+
+inline void Canvas::dot(float x, float y, QRgb stored) {
+    if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
     const double cx = column(x), cy = row(y);
     const double w = m_width;
     if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
@@ -111,28 +125,40 @@ void Canvas::pset(float x, float y, Color color) {
     }
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, m_image.width());
-    y1 = std::min(y1, m_image.height());
+    x1 = std::min(x1, m_imageSize.width());
+    y1 = std::min(y1, m_imageSize.height());
     if (x0 >= x1 || y0 >= y1) return;
-    const QRgb rgb = rgbOf(color);
+    // Most samples of a curve fall on the dot before them.
+    if (m_lastDot.valid && m_lastDot.x0 == x0 && m_lastDot.y0 == y0 && m_lastDot.x1 == x1 && m_lastDot.y1 == y1 &&
+        m_lastDot.stored == stored)
+        return;
+    m_lastDot = {true, x0, y0, x1, y1, stored};
     uchar* bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     for (int j = y0; j < y1; ++j) {
         QRgb* line = reinterpret_cast<QRgb*>(bits + j * stride);
-        std::fill(line + x0, line + x1, rgb);
+        std::fill(line + x0, line + x1, stored);
     }
     changed();
 }
 
-QRgb Canvas::rgbOf(Color color) {
-    if (color != m_lastColor) {
-        m_lastColor = color;
-        m_lastRgb = toRgb(color);
+void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
+
+void Canvas::psetMany(std::span<const Point> points, Color color) {
+    const QRgb stored = storedOf(color);
+    for (const Point& p : points) dot(p.x, p.y, stored);
+}
+
+QRgb Canvas::storedOf(Color color) {
+    if (!m_lastColor.valid || color != m_lastColor.color) {
+        const QRgb rgb = toQColor(color).rgb();
+        m_lastColor = {true, color, rgb == m_back ? QRgb{0} : rgb};
     }
-    return m_lastRgb;
+    return m_lastColor.stored;
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
+    forgetLastDot();
     double c0 = column(x1), r0 = row(y1), c1 = column(x2), r1 = row(y2);
     if (!std::isfinite(c0) || !std::isfinite(r0) || !std::isfinite(c1) || !std::isfinite(r1)) return;
     // Whole pixels: both ends are the pixels that hold the end points.
@@ -140,37 +166,51 @@ void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
     if (!clip(c0, r0, c1, r1, -margin, m_logicalWidth + margin, m_logicalHeight + margin)) return;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(color), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(QPen(QColor::fromRgba(storedOf(color)), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLine(QPointF(std::floor(c0) + 0.5, std::floor(r0) + 0.5),
                      QPointF(std::floor(c1) + 0.5, std::floor(r1) + 0.5));
     changed();
 }
 
 void Canvas::cls() {
-    m_image.fill(m_back);
+    m_image.fill(Qt::transparent);
+    forgetLastDot();
     changed();
 }
 
-void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, 64); }
+void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, maxWidth); }
 
 void Canvas::setBackColor(Color color) {
-    // Every pixel of the old back colour takes the new one, so the drawing stays.
-    const QRgb back = toRgb(color);
-    if (back != m_back) {
-        for (int j = 0; j < m_image.height(); ++j) {
-            QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(j));
-            std::replace(line, line + m_image.width(), m_back, back);
-        }
-        m_back = back;
-    }
+    // Only what shows through the drawing changes.
+    m_back = toQColor(color).rgb();
+    m_lastColor.valid = false;
+    forgetLastDot();
     changed();
+}
+
+QImage Canvas::picture(const QRect& area) const {
+    const QRectF source(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio);
+    QImage shown(source.size().toSize(), QImage::Format_RGB32);
+    shown.fill(m_back);
+    {
+        QPainter painter(&shown);
+        painter.drawImage(QRectF(QPointF(0, 0), source.size()), m_image, source);
+    }
+    shown.setDevicePixelRatio(m_ratio);
+    return shown;
+}
+
+QImage Canvas::image() const {
+    return picture(QRect(0, 0, static_cast<int>(m_logicalWidth), static_cast<int>(m_logicalHeight)));
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image,
-                      QRectF(QPointF(event->rect().topLeft()) * m_ratio, QSizeF(event->rect().size()) * m_ratio));
+    const QRect area = event->rect();
+    painter.fillRect(area, QColor(m_back));
+    painter.drawImage(area, m_image, QRectF(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio));
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -7,22 +7,35 @@
 
 namespace korvesta {
 
-// The drawing surface on Qt: everything is drawn into a retained image, which
-// survives repaints, covering and resizing. Widths are in logical pixels; the
-// image follows the device pixel ratio.
+// The drawing surface on Qt. Everything is drawn into a retained image, which
+// survives repaints, covering and resizing. The image keeps only the figures:
+// a pixel painted in the back colour of its time is background, transparent, and
+// the back colour shows through it, so a new back colour repaints nothing drawn.
+// The view maps the window's designed client area whatever the widget's size: a
+// larger widget shows more of the plane at the same scale. Sizes and positions are
+// in logical pixels unless said otherwise; the image follows the device pixel ratio.
 class Canvas : public QWidget, public Surface {
 public:
+    // The client area that the view maps, in logical pixels.
+    static constexpr QSize viewSize{896, 576};
+
     explicit Canvas(QWidget* parent = nullptr);
 
     void scale(double x1, double y1, double x2, double y2) override;
     void pset(float x, float y, Color color) override;
+    void psetMany(std::span<const Point> points, Color color) override;
     void line(float x1, float y1, float x2, float y2, Color color) override;
     void cls() override;
     void setDrawWidth(std::int16_t width) override;
     void setBackColor(Color color) override;
 
-    // The retained drawing, in device pixels; at least as large as the widget.
-    [[nodiscard]] const QImage& image() const { return m_image; }
+    // The user coordinates at a point of the widget, in logical pixels.
+    [[nodiscard]] QPointF userAt(QPointF pixel) const;
+    // The picture as shown in a rectangle of the widget (logical pixels): the drawing
+    // composed over the back colour, in device pixels, with the device pixel ratio set.
+    [[nodiscard]] QImage picture(const QRect& area) const;
+    // The picture as shown over the whole retained image, at least the widget's size.
+    [[nodiscard]] QImage image() const;
     [[nodiscard]] QRgb backColor() const { return m_back; }
 
 protected:
@@ -34,10 +47,15 @@ private:
     [[nodiscard]] double column(double x) const { return (x - m_left) / m_unitsPerColumn; }
     [[nodiscard]] double row(double y) const { return (y - m_top) / m_unitsPerRow; }
     void ensureImage(QSize logical);
+    void findReach();
     void changed();
-    [[nodiscard]] QRgb rgbOf(Color color);  // remembers the last colour converted
+    void dot(float x, float y, QRgb stored);
+    // The value stored for a colour: opaque, or transparent for the back colour.
+    [[nodiscard]] QRgb storedOf(Color color);
+    void forgetLastDot() { m_lastDot.valid = false; }
 
-    QImage m_image;
+    QImage m_image;             // premultiplied ARGB, transparent where the back colour shows
+    QSize m_imageSize;          // the image's size in device pixels, at hand for every dot
     double m_ratio = 1;         // device pixels per logical pixel
     double m_logicalWidth = 0;  // the image's size in logical pixels
     double m_logicalHeight = 0;
@@ -45,11 +63,24 @@ private:
     double m_top = 0;   // user y at the top edge
     double m_unitsPerColumn = 1;
     double m_unitsPerRow = -1;  // negative: y grows upwards
-    int m_width = 1;            // pen width in logical pixels
+    // User coordinates a little beyond the image on every side, for any pen width:
+    // a point outside them draws nothing, found without a division.
+    struct {
+        double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    } m_reach;
+    int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
     bool m_updatePending = false;
-    Color m_lastColor = 0;
-    QRgb m_lastRgb = qRgb(0, 0, 0);
+    struct {
+        bool valid = false;
+        Color color = 0;
+        QRgb stored = 0;
+    } m_lastColor;  // the last colour converted, for the current back colour
+    struct {
+        bool valid = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels, clipped
+        QRgb stored = 0;
+    } m_lastDot;  // the dot drawn last, while nothing else has been drawn since
 };
 
 }  // namespace korvesta

@@ -1,32 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <limits>
 
 #include "platform/arithmetic.h"
-#include "platform/conversion.h"
 #include "platform/qt/canvas.h"
 
 namespace korvesta {
 namespace {
 
 constexpr Color red = 0x0000FF;
-const QRgb white = qRgb(255, 255, 255);
+constexpr Color yellow = 0x00FFFF;
+const QRgb whiteRgb = qRgb(255, 255, 255);
 const QRgb redRgb = qRgb(255, 0, 0);
+const QRgb yellowRgb = qRgb(255, 255, 0);
 
-// A 100 by 50 canvas mapped one unit to one pixel, y upwards from the bottom.
+// The window's canvas, mapped one unit to one logical pixel with y upwards from
+// the bottom: the point (x, y) lies in column floor(x), row floor(576 - y).
 class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        canvas.resize(100, 50);
-        canvas.scale(0, 50, 100, 0);
+        canvas.show();  // a hidden widget hears of its resizes only when shown
+        canvas.scale(0, 576, 896, 0);
         canvas.cls();
     }
-    QRgb at(int x, int y) const { return canvas.image().pixel(x, y); }
+    QRgb at(int x, int y) const { return canvas.picture(QRect(x, y, 1, 1)).pixel(0, 0); }
     int count(QRgb color) const {
+        const QImage shown = canvas.picture(canvas.rect());
         int n = 0;
-        for (int y = 0; y < canvas.image().height(); ++y)
-            for (int x = 0; x < canvas.image().width(); ++x) n += canvas.image().pixel(x, y) == color;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) == color;
         return n;
     }
 
@@ -35,24 +39,63 @@ protected:
 
 TEST_F(CanvasTest, WideDotFillsTheSquareAroundItsPixel) {
     canvas.setDrawWidth(3);
-    canvas.pset(10.5f, 39.5f, red);  // the pixel column 10, row 10
+    canvas.pset(10.5f, 565.5f, red);  // column 10, row 10
     EXPECT_EQ(count(redRgb), 9);
     for (int y = 9; y <= 11; ++y)
         for (int x = 9; x <= 11; ++x) EXPECT_EQ(at(x, y), redRgb) << x << "," << y;
     canvas.setDrawWidth(1);
-    canvas.pset(50.99f, 0.01f, 0);  // still column 50, bottom row 49
-    EXPECT_EQ(at(50, 49), qRgb(0, 0, 0));
+    canvas.pset(50.99f, 0.01f, 0);  // still column 50, bottom row 575
+    EXPECT_EQ(at(50, 575), qRgb(0, 0, 0));
+}
+
+// A dot just outside the top or left edge is placed by flooring: its pixel is the
+// one outside, so a wide dot reaches one pixel in and a thin one shows nothing.
+TEST_F(CanvasTest, DotsJustOutsideTheTopAndLeftEdgesAreFloored) {
+    canvas.setDrawWidth(3);
+    canvas.pset(-0.25f, 300.5f, red);   // column -1, row 275
+    canvas.pset(400.5f, 576.25f, red);  // column 400, row -1
+    for (int y = 274; y <= 276; ++y) {
+        EXPECT_EQ(at(0, y), redRgb) << y;
+        EXPECT_EQ(at(1, y), whiteRgb) << y;
+    }
+    for (int x = 399; x <= 401; ++x) {
+        EXPECT_EQ(at(x, 0), redRgb) << x;
+        EXPECT_EQ(at(x, 1), whiteRgb) << x;
+    }
+    EXPECT_EQ(count(redRgb), 6);
+    canvas.cls();
+    canvas.setDrawWidth(1);
+    canvas.pset(-0.25f, 300.5f, red);
+    canvas.pset(400.5f, 576.25f, red);
+    EXPECT_EQ(count(redRgb), 0);
+}
+
+// The sixteen palette entries as the screen shows them, written out by hand.
+TEST_F(CanvasTest, PaletteColoursShowTheirRgbValues) {
+    constexpr std::array<QRgb, 16> shown{
+        qRgb(0x00, 0x00, 0x00), qRgb(0x00, 0x00, 0x80), qRgb(0x00, 0x80, 0x00), qRgb(0x00, 0x80, 0x80),
+        qRgb(0x80, 0x00, 0x00), qRgb(0x80, 0x00, 0x80), qRgb(0x80, 0x80, 0x00), qRgb(0xC0, 0xC0, 0xC0),
+        qRgb(0x80, 0x80, 0x80), qRgb(0x00, 0x00, 0xFF), qRgb(0x00, 0xFF, 0x00), qRgb(0x00, 0xFF, 0xFF),
+        qRgb(0xFF, 0x00, 0x00), qRgb(0xFF, 0x00, 0xFF), qRgb(0xFF, 0xFF, 0x00), qRgb(0xFF, 0xFF, 0xFF),
+    };
+    canvas.setBackColor(0x563412);  // a back colour outside the palette
+    canvas.setDrawWidth(1);
+    for (std::int16_t i = 0; i < 16; ++i) canvas.pset(10.5f + i, 565.5f, paletteColor(i));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(at(10 + i, 10), shown[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(at(9, 10), qRgb(0x12, 0x34, 0x56));
+    canvas.setBackColor(systemColorFlag | 9);  // the window's first back colour
+    EXPECT_EQ(at(9, 10), whiteRgb);
 }
 
 TEST_F(CanvasTest, LinesIncludeBothEnds) {
     canvas.setDrawWidth(1);
-    canvas.line(10.5f, 40.5f, 20.5f, 40.5f, red);  // row 9, columns 10 to 20
+    canvas.line(10.5f, 566.5f, 20.5f, 566.5f, red);  // row 9, columns 10 to 20
     EXPECT_EQ(count(redRgb), 11);
     EXPECT_EQ(at(10, 9), redRgb);
     EXPECT_EQ(at(20, 9), redRgb);
     canvas.cls();
     canvas.setDrawWidth(3);
-    canvas.line(30.5f, 10.5f, 30.5f, 20.5f, red);  // column 30, rows 29 to 39, three wide
+    canvas.line(30.5f, 536.5f, 30.5f, 546.5f, red);  // column 30, rows 29 to 39, three wide
     EXPECT_EQ(count(redRgb), 3 * 13);
     EXPECT_EQ(at(29, 28), redRgb);
     EXPECT_EQ(at(31, 40), redRgb);
@@ -67,11 +110,10 @@ TEST_F(CanvasTest, FarOrNonFiniteCoordinatesDrawNothing) {
     canvas.pset(std::numeric_limits<float>::quiet_NaN(), 10, red);
     canvas.pset(big, -big, red);
     canvas.line(-big, 25, big, 25, red);  // clipped, still drawn across
-    const int across = 3 * canvas.image().width();
-    EXPECT_EQ(count(redRgb), across);
+    EXPECT_EQ(count(redRgb), 3 * 896);
     canvas.line(inf, 0, 0, 0, red);
     canvas.line(-big, -big, -big, big, red);
-    EXPECT_EQ(count(redRgb), across);
+    EXPECT_EQ(count(redRgb), 3 * 896);
 }
 
 TEST_F(CanvasTest, ViewWithoutAreaIsAPlatformFailureAndKeepsTheOldView) {
@@ -85,32 +127,73 @@ TEST_F(CanvasTest, ViewWithoutAreaIsAPlatformFailureAndKeepsTheOldView) {
             EXPECT_EQ(e.platformFault(), PlatformFault::viewWithoutArea);
         }
     }
-    canvas.pset(10.5f, 39.5f, red);
+    canvas.pset(10.5f, 565.5f, red);
     EXPECT_EQ(at(10, 10), redRgb);
 }
 
-TEST_F(CanvasTest, DrawingSurvivesResizeAndTheScaleStays) {
+// The view maps the designed client area whatever the widget's size, so what is
+// drawn before and after a resize lines up and a larger widget shows more.
+TEST_F(CanvasTest, ViewKeepsItsScaleThroughResizes) {
+    canvas.scale(-10, 5, 5, -5);  // the window's view: 896 / 15 columns and 576 / 10 rows a unit
     canvas.setDrawWidth(1);
-    canvas.pset(90.5f, 5.5f, red);  // column 90, row 44
-    canvas.resize(40, 20);
-    canvas.resize(200, 100);
-    EXPECT_EQ(at(90, 44), redRgb);
-    EXPECT_EQ(at(150, 80), white);
-    canvas.pset(150.5f, -29.5f, red);  // same units per pixel, same top-left corner
-    EXPECT_EQ(at(150, 79), redRgb);
+    canvas.pset(0, 0, red);  // column 597, row 288
+    EXPECT_EQ(at(597, 288), redRgb);
+    canvas.resize(1250, 900);
+    canvas.scale(-10, 5, 5, -5);
+    canvas.pset(0, 0, yellow);
+    EXPECT_EQ(at(597, 288), yellowRgb);
+    EXPECT_EQ(count(redRgb), 0);
+    canvas.pset(9, -9, red);  // beyond the designed area: column 1134, row 806
+    EXPECT_EQ(at(1134, 806), redRgb);
+    EXPECT_EQ(canvas.userAt(QPointF(0, 0)), QPointF(-10, 5));
+    EXPECT_DOUBLE_EQ(canvas.userAt(QPointF(1250, 900)).x(), -10 + 1250 * 15.0 / 896);
+    EXPECT_DOUBLE_EQ(canvas.userAt(QPointF(1250, 900)).y(), 5 - 900 * 10.0 / 576);
+
+    canvas.resize(400, 300);  // less shows; nothing is lost
+    canvas.scale(-10, 5, 5, -5);
+    canvas.pset(-5, 3, red);  // column 298, row 115
+    EXPECT_EQ(canvas.picture(canvas.rect()).size(), QSize(400, 300));
+    EXPECT_EQ(at(298, 115), redRgb);
+    canvas.resize(1250, 900);
+    EXPECT_EQ(at(597, 288), yellowRgb);
+    EXPECT_EQ(at(1134, 806), redRgb);
 }
 
-TEST_F(CanvasTest, BackColourChangeKeepsTheDrawing) {
+TEST_F(CanvasTest, BackColourChangeKeepsWhatWasDrawnAndForgetsWhatWasErased) {
     canvas.setDrawWidth(1);
-    canvas.pset(10.5f, 39.5f, red);
-    canvas.pset(12.5f, 39.5f, paletteColor(15));  // an erase in the old back colour
-    canvas.setBackColor(paletteColor(14));
-    const QRgb yellow = qRgb(255, 255, 0);
-    EXPECT_EQ(at(10, 10), redRgb);
-    EXPECT_EQ(at(12, 10), yellow);
-    EXPECT_EQ(at(0, 0), yellow);
+    canvas.pset(10.5f, 565.5f, 0);    // black, as the default curves
+    canvas.pset(12.5f, 565.5f, red);  // erased below in the old back colour
+    canvas.pset(12.5f, 565.5f, 0xFFFFFF);
+    // The background button's sixteen presses: palette 14 down to 0, then 15 again.
+    for (int press = 0; press < 16; ++press) {
+        const std::int16_t index = static_cast<std::int16_t>(14 - press < 0 ? 15 : 14 - press);
+        canvas.setBackColor(paletteColor(index));
+        if (index == 14) {
+            canvas.line(20.5f, 565.5f, 30.5f, 565.5f, red);
+            canvas.line(20.5f, 565.5f, 30.5f, 565.5f, yellow);  // erased in the new back colour
+        }
+        if (index == 0) canvas.pset(14.5f, 565.5f, 0);  // drawn in the back colour of its time
+    }
+    EXPECT_EQ(at(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(count(whiteRgb), 896 * 576 - 1) << "no ghost of the erased dot, line or black-on-black dot";
+    canvas.setBackColor(yellow);
+    EXPECT_EQ(at(25, 10), yellowRgb);
+    EXPECT_EQ(at(12, 10), yellowRgb);
     canvas.cls();
-    EXPECT_EQ(count(yellow), canvas.image().width() * canvas.image().height());
+    EXPECT_EQ(count(yellowRgb), 896 * 576);
+}
+
+// A dot equal to the one before is skipped only while nothing else drew.
+TEST_F(CanvasTest, RepeatedDotDrawsAgainAfterALineOrAClear) {
+    canvas.setDrawWidth(3);
+    canvas.pset(10.5f, 565.5f, red);
+    canvas.line(0, 565.5f, 20, 565.5f, yellow);
+    canvas.pset(10.5f, 565.5f, red);
+    EXPECT_EQ(at(10, 10), redRgb);
+    EXPECT_EQ(at(10, 9), redRgb);
+    canvas.cls();
+    canvas.pset(10.5f, 565.5f, red);
+    EXPECT_EQ(count(redRgb), 9);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {
 }
 
 TEST_F(DrawEventsTest, InputFromTheWindowSystemGoesWhereItWouldHaveGoneAfterTheDraw) {
-    drawWhile("1000", [&] {
+    drawWhile("3000", [&] {
         window.activateWindow();  // the progress never takes the focus but offscreen
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QWidget* const focus = QApplication::focusWidget();
@@ -95,7 +95,7 @@ TEST_F(DrawEventsTest, InputFromTheWindowSystemGoesWhereItWouldHaveGoneAfterTheD
     });
     EXPECT_EQ(QApplication::focusWidget(), box("b6"));
     EXPECT_EQ(box("b6")->text().toStdString(), "7");
-    EXPECT_EQ(box("N")->text().toStdString(), "-1000");
+    EXPECT_EQ(box("N")->text().toStdString(), "-3000");
 }
 
 TEST_F(DrawEventsTest, EscapeAndTheProgressCancelStopTheDraw) {
@@ -108,12 +108,12 @@ TEST_F(DrawEventsTest, EscapeAndTheProgressCancelStopTheDraw) {
     };
     for (const auto& [name, stop] : stoppers) {
         SCOPED_TRACE(name);
-        drawWhile("1000", [&] {
+        drawWhile("20000", [&] {
             click("Command3");  // waits, and runs after the cancelled Draw
             stop(progress());
         });
         EXPECT_FALSE(window.busy());
-        EXPECT_LT(window.state().curX, 1000) << "the Draw stopped early";
+        EXPECT_LT(window.state().curX, 20000) << "the Draw stopped early";
         EXPECT_EQ(window.state().gridShown, 1);
         EXPECT_EQ(progress(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for a cancel";
@@ -127,8 +127,8 @@ TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThat
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
         auto* start = qobject_cast<QPushButton*>(other.control("Command1"));
-        qobject_cast<QLineEdit*>(other.control("N"))->setText("-1000");
-        qobject_cast<QLineEdit*>(other.control("M"))->setText("1000");
+        qobject_cast<QLineEdit*>(other.control("N"))->setText("-20000");
+        qobject_cast<QLineEdit*>(other.control("M"))->setText("20000");
         bool done = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -143,7 +143,7 @@ TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThat
         ASSERT_TRUE(done);
         EXPECT_FALSE(other.busy());
         EXPECT_FALSE(other.isVisible());
-        EXPECT_LT(other.state().curX, 1000) << "the Draw ended at once";
+        EXPECT_LT(other.state().curX, 20000) << "the Draw ended at once";
         EXPECT_EQ(other.lastError(), ErrorKind::cancelled);
         EXPECT_EQ(other.state().gridShown, 0) << "the click that waited is dropped";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -246,10 +246,10 @@ TEST_F(MainWindowTest, ErrorIsShownInArabicAndTheWindowGoesOn) {
 }
 
 TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
-    // From -5, the first points fall in the view; from -2000, forty million samples lie ahead.
-    for (const char* start : {"-5", "-2000"}) {
+    // From -5, the first points fall in the view; from -20000, four hundred million samples lie ahead.
+    for (const char* start : {"-5", "-20000"}) {
         box("N")->setText(start);
-        box("M")->setText("2000");
+        box("M")->setText("20000");
         whileDialog<QProgressDialog>([&] { click("Command1"); },
                                      [](QProgressDialog* progress) {
                                          EXPECT_FALSE(progress->labelText().isEmpty());
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
         EXPECT_EQ(window.lastError(), ErrorKind::cancelled);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for a cancel";
         EXPECT_GT(window.state().curX, std::stod(start) + 1);
-        EXPECT_LT(window.state().curX, 2000);
+        EXPECT_LT(window.state().curX, 20000);
     }
     EXPECT_EQ(plotted(-2, 4), black) << "the points drawn before the cancel stay";
     click("Command7");  // the window goes on

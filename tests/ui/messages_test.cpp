@@ -125,7 +125,7 @@ TEST(MessagesTest, QtsOwnTextsAreArabic) {
     EXPECT_TRUE(arabic(button));
 
     qobject_cast<QLineEdit*>(window.control("a"))->setText("1");
-    qobject_cast<QLineEdit*>(window.control("N"))->setText("-1000");
+    qobject_cast<QLineEdit*>(window.control("N"))->setText("-20000");
     QString cancel;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* progress = window.findChild<QProgressDialog*>(); progress && cancel.isEmpty()) {

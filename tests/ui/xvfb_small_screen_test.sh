@@ -22,9 +22,10 @@ xdotool mousemove $((X + 36)) $((Y + 489)) click 1  # its Draw button
 sleep 1
 import -window root "$work/shot.png"
 
-# The view shows x from -10 to 5 across the client width and y from 5 to -5 down its height.
+# The view maps the designed client area, 896 by 576 pixels, whatever the window's
+# size: x from -10 to 5 across it and y from 5 to -5 down it.
 pixel() {  # x y -> colour of the screen pixel holding the user point
-  awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
+  awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" -v w=896 -v h=576 \
     'BEGIN { printf "%d %d", X + int((x + 10) / (15 / w)), Y + int((5 - y) / (10 / h)) }' |
     { read -r px py; convert "$work/shot.png" -format "%[pixel:p{$px,$py}]" info:; }
 }

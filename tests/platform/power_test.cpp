@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/arithmetic.h"
+
+namespace korvesta {
+namespace {
+
+// Cubes whose correctly rounded value differs from x·x·x, worked out in exact
+// rational arithmetic.
+TEST(PowerTest, WholeExponentsAreCorrectlyRounded) {
+    struct Cube {
+        double x, cube;
+    };
+    for (const Cube& c : {
+             Cube{0x1.82646a8f739fcp+1, 0x1.b81fcedb4881dp+4},
+             Cube{-0x1.62410e5b19902p+2, -0x1.532eff3fedacdp+7},
+             Cube{0x1.1e88a214f2ef4p+3, 0x1.66f605d2fa382p+9},
+             Cube{0x1.cad6f1d54ed70p+2, 0x1.708129096e946p+8},
+             Cube{-0x1.c75a7e897d81ap+2, -0x1.682b36ddb2754p+8},
+             Cube{0x1.94a4490d1ed48p+2, 0x1.f97a52f990e44p+7},
+         }) {
+        EXPECT_EQ(power(c.x, 3, c.x), c.cube) << std::hexfloat << c.x;
+        EXPECT_EQ(power(c.x, 2, c.x), c.x * c.x) << std::hexfloat << c.x;
+    }
+}
+
+TEST(PowerTest, WholeExponentsAtTheEdgesOfTheRange) {
+    EXPECT_EQ(power(-2, 3, 0), -8);
+    EXPECT_EQ(power(0, 3, 0), 0);
+    EXPECT_EQ(power(0x1p-400, 3, 0), 0);  // underflow passes
+    EXPECT_EQ(power(0x1p-340, 3, 0), 0x1p-1020);
+    EXPECT_EQ(power(-0x1p340, 3, 0), -0x1p1020);
+    EXPECT_EQ(power(0x1.428a2f98d728ap+341, 3, 0), 0x1.ffffffffffffcp+1023);  // near the largest double
+    for (const auto& [base, exponent] : {std::pair{1e103, 3.0}, std::pair{-1e103, 3.0}, std::pair{1e155, 2.0}}) {
+        try {
+            (void)power(base, exponent, 1);
+            ADD_FAILURE() << base << "^" << exponent;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.floatFault(), FloatFault::overflow);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvesta

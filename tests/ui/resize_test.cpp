@@ -1,0 +1,61 @@
+// The window's drawing through a resize and through background colour changes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "ui/main_window.h"
+
+namespace korvesta {
+namespace {
+
+const QRgb black = qRgb(0, 0, 0);
+const QRgb white = qRgb(255, 255, 255);
+
+class WindowPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void click(std::string_view name) {
+        QTest::mouseClick(qobject_cast<QPushButton*>(window.control(name)), Qt::LeftButton);
+    }
+    // The pixel as shown where the view centred on (0, 0) puts the point (x, y).
+    QRgb plotted(double x, double y) {
+        const int column = static_cast<int>(std::floor((x + 10) / (15.0 / 896)));
+        const int row = static_cast<int>(std::floor((5 - y) / (10.0 / 576)));
+        return window.canvas().picture(QRect(column, row, 1, 1)).pixel(0, 0);
+    }
+
+    MainWindow window;
+};
+
+TEST_F(WindowPictureTest, AxesDrawnAfterAResizeCrossAtTheOldVertex) {
+    click("Command1");
+    window.resize(1250, 900);
+    QTRY_COMPARE(window.canvas().size(), QSize(1250, 900));
+    click("Command4");
+    for (double along : {-4.5, -2.5, 2.5, 4.5}) {
+        EXPECT_EQ(plotted(along, 0), black) << "x axis at x = " << along;
+        EXPECT_EQ(plotted(0, along), black) << "y axis at y = " << along;
+    }
+    EXPECT_EQ(plotted(2, 4), black) << "the parabola stays in place";
+    EXPECT_EQ(plotted(7, 0), white) << "the axes span the designed view only";
+    EXPECT_EQ(window.canvas().picture(window.canvas().rect()).size(), QSize(1250, 900));
+}
+
+TEST_F(WindowPictureTest, SixteenBackgroundPressesLeaveTheDrawingAsItWas) {
+    click("Command1");
+    click("Command4");
+    const QImage before = window.canvas().picture(QRect(0, 0, 896, 576));
+    for (int press = 0; press < 16; ++press) click("Command16");
+    EXPECT_EQ(window.state().backColorIndex, 15);
+    EXPECT_EQ(window.canvas().picture(QRect(0, 0, 896, 576)), before);
+    EXPECT_EQ(plotted(2, 4), black);
+}
+
+}  // namespace
+}  // namespace korvesta
