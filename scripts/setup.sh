@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-core
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick xclip poppler-utils qt6-translations-l10n
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
 )

@@ -15,6 +15,7 @@
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/messages.h"
+#include "ui/picture_actions.h"
 #include "ui/text.h"
 
 namespace korvesta {
@@ -73,6 +74,7 @@ MainWindow::MainWindow() {
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
     bind();
+    new PictureActions(*this);  // copy, save and print; the readout, the help and the tooltips
 }
 
 MainWindow::~MainWindow() = default;

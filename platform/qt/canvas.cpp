@@ -166,6 +166,22 @@ void Canvas::setBackColor(Color color) {
     changed();
 }
 
+QPointF Canvas::userAt(QPointF pixel) const {
+    return {m_left + pixel.x() * m_unitsPerColumn, m_top + pixel.y() * m_unitsPerRow};
+}
+
+QImage Canvas::picture(const QRect& area) const {
+    // The retained image holds the drawing over the back colour already.
+    const QRect shown = area.intersected(rect());
+    const QRect device(static_cast<int>(std::lround(shown.x() * m_ratio)),
+                       static_cast<int>(std::lround(shown.y() * m_ratio)),
+                       static_cast<int>(std::lround(shown.width() * m_ratio)),
+                       static_cast<int>(std::lround(shown.height() * m_ratio)));
+    QImage copy = m_image.copy(device);
+    copy.setDevicePixelRatio(m_ratio);
+    return copy;
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
     QPainter painter(this);

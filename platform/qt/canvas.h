@@ -24,6 +24,11 @@ public:
     // The retained drawing, in device pixels; at least as large as the widget.
     [[nodiscard]] const QImage& image() const { return m_image; }
     [[nodiscard]] QRgb backColor() const { return m_back; }
+    // The user coordinates at a point of the widget, in logical pixels.
+    [[nodiscard]] QPointF userAt(QPointF pixel) const;
+    // The picture as shown in a rectangle of the widget (logical pixels): the drawing
+    // composed over the back colour, in device pixels, with the device pixel ratio set.
+    [[nodiscard]] QImage picture(const QRect& area) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
