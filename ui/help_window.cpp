@@ -47,7 +47,7 @@ constexpr std::array<ButtonHelp, 6> topButtons{{
     {"Command6", "يغلق البرنامج فورًا دون سؤال، ولا يُحفظ شيء."},
 }};
 
-// How a number or an expression is written in a box: the form and an example.
+// How a number or an expression is written in a box: the form and examples, apart by spaces.
 struct NumberForm {
     std::string_view form;
     std::string_view example;
@@ -64,8 +64,8 @@ constexpr std::array<NumberForm, 9> numberForms{{
     {"ولا تُقبل الفاصلة «,» أو «،» فاصلةً عشرية، فهذا ليس عددًا", "1,5"},
 }};
 
-// A text kept in its own direction inside the Arabic text, such as a number or a key.
-QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+// A number, a key or an example kept left to right inside the Arabic text.
+QString isolated(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
 
 QString escaped(std::string_view text) { return toQString(text).toHtmlEscaped(); }
 
@@ -157,8 +157,12 @@ QString numbersPart() {
     QString html = QStringLiteral(
         "<h2>كتابة الأعداد في الخانات</h2>"
         "<p>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم:</p><ul>");
-    for (const NumberForm& form : numberForms)
-        html += QStringLiteral("<li>%1: %2</li>").arg(escaped(form.form), isolated(escaped(form.example)));
+    for (const NumberForm& form : numberForms) {
+        QStringList examples;
+        for (const QString& example : toQString(form.example).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            examples << isolated(example.toHtmlEscaped());
+        html += QStringLiteral("<li>%1: %2</li>").arg(escaped(form.form), examples.join(QStringLiteral("، ")));
+    }
     html += QStringLiteral("</ul>");
     return html;
 }

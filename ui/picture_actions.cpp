@@ -48,8 +48,8 @@ constexpr std::array<ImageType, 3> imageTypes{{
     {"صورة BMP (*.bmp)", "bmp"},
 }};
 
-// A file name or a number kept in its own direction inside the Arabic text.
-QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+// A path, a printer's name or a date kept left to right inside the Arabic text.
+QString isolated(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
 
 QString whyNotWritten(QFileDevice::FileError error) {
     switch (error) {
@@ -205,6 +205,7 @@ void PictureActions::print() {
     const QImage image = picture();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("korvesta"));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
     if (dialog.exec() != QDialog::Accepted) return;
@@ -225,9 +226,11 @@ bool PictureActions::printImage(const QImage& image, QPrinter& printer) {
     font.setPointSizeF(12);
     painter.setFont(font);
     const QRect page = painter.viewport();
-    const int line = painter.fontMetrics().height();
-    painter.drawText(QRect(page.left(), page.top(), page.width(), line), Qt::AlignHCenter | Qt::AlignTop, printTitle());
-    const int below = line + line / 2;
+    constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
+    const QString title = printTitle();
+    const QRect titleArea = painter.boundingRect(page, titleFlags, title);
+    painter.drawText(titleArea, titleFlags, title);
+    const int below = titleArea.bottom() - page.top() + titleArea.height() / 2;
     const QRect room(page.left(), page.top() + below, page.width(), page.height() - below);
     QRect target(QPoint(), image.size().scaled(room.size(), Qt::KeepAspectRatio));
     target.moveCenter(room.center());
