@@ -78,8 +78,7 @@ PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(
 
 void PictureActions::createActions() {
     Canvas& canvas = m_window.canvas();
-    for (std::size_t i = 0; i < pictureCommands.size(); ++i) {
-        const PictureCommandSpec& spec = pictureCommands[i];
+    for (const PictureCommandSpec& spec : pictureCommands) {
         if (spec.command == PictureCommand::help) {
             auto* separator = new QAction(&canvas);
             separator->setSeparator(true);
@@ -97,7 +96,6 @@ void PictureActions::createActions() {
             }
         });
         canvas.addAction(action);
-        m_actions[i] = action;
     }
     // The menu belongs to the window, so that it reads from right to left like it
     // (the canvas itself is never mirrored).
@@ -114,12 +112,6 @@ void PictureActions::setToolTips() {
     for (const Binding& binding : bindings)
         if (binding.event == Event::click)
             if (QWidget* button = m_window.control(binding.control)) button->setToolTip(toQString(binding.action));
-}
-
-QAction* PictureActions::action(PictureCommand command) const {
-    for (std::size_t i = 0; i < pictureCommands.size(); ++i)
-        if (pictureCommands[i].command == command) return m_actions[i];
-    return nullptr;
 }
 
 QRect PictureActions::freeArea() const {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string_view>
 
-class QAction;
 class QPrinter;
 
 namespace korvesta {
@@ -42,7 +41,6 @@ public:
     [[nodiscard]] QRect freeArea() const;
     // The free area as shown, in device pixels, with the device pixel ratio set.
     [[nodiscard]] QImage picture() const;
-    [[nodiscard]] QAction* action(PictureCommand command) const;
 
     void copy();
     void save();   // asks where, then saves; a failure is shown in Arabic
@@ -70,7 +68,6 @@ private:
     void report(const QString& message);
 
     MainWindow& m_window;
-    std::array<QAction*, pictureCommands.size()> m_actions{};
     HelpWindow* m_help = nullptr;
 };
 

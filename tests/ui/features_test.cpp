@@ -183,6 +183,20 @@ TEST_F(FeaturesTest, CtrlCCopiesThePictureOutsideTheBoxesAndTheTextInThem) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1");
 }
 
+// Run once more with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt).
+TEST_F(FeaturesTest, CopyHasTheScreensPixelRatio) {
+    click("Command1");
+    const double ratio = window.devicePixelRatioF();
+    actions->copy();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(std::lround(599 * ratio), std::lround(576 * ratio)));
+    const QImage& retained = window.canvas().image();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              retained.copy(QRect(QPoint(std::lround(297 * ratio), 0), copied.size())));
+    const QImage saved = actions->picture();
+    EXPECT_EQ(saved.devicePixelRatio(), ratio);
+}
+
 TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     click("Command1");
     QGuiApplication::clipboard()->clear();
