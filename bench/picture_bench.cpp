@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageWriter>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ui/coordinate_readout.h"
 #include "ui/main_window.h"
 #include "ui/picture_actions.h"
 
@@ -32,6 +34,22 @@ DefaultPicture& defaultPicture() {
     static DefaultPicture picture;  // built once, on the first benchmark that needs it
     return picture;
 }
+
+// One pointer move over the free area: the readout's new text, placed and painted.
+void BM_ReadoutFollowsPointer(benchmark::State& st) {
+    DefaultPicture& picture = defaultPicture();
+    Canvas& canvas = picture.window.canvas();
+    auto* readout = picture.window.findChild<CoordinateReadout*>();
+    int step = 0;
+    for (auto _ : st) {
+        ++step;
+        const QPointF at(400 + step % 400, 100 + step % 300);
+        QMouseEvent move(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+        readout->repaint();
+    }
+}
+BENCHMARK(BM_ReadoutFollowsPointer)->Unit(benchmark::kMicrosecond);
 
 void BM_Copy(benchmark::State& st) {
     PictureActions& actions = *defaultPicture().actions;
