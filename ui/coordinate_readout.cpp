@@ -27,6 +27,7 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     : QLabel(parent), m_canvas(canvas), m_freeArea(std::move(freeArea)) {
     setObjectName(QStringLiteral("coordinateReadout"));
     setTextFormat(Qt::PlainText);
+    setAccessibleDescription(QStringLiteral("إحداثيات النقطة التي تحت المؤشر في منطقة الرسم"));
     setAlignment(Qt::AlignCenter);
     setMargin(3);
     setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,6 +1,7 @@
 #include "ui/help_window.h"
 
 #include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <array>
@@ -211,6 +212,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
     resize(620, 680);
 }
 

@@ -450,7 +450,8 @@ TEST_F(FeaturesTest, F1OpensOneArabicHelpWindowThatExplainsEveryBox) {
           "0.0001", "مركز العرض", "لون الخلفية", "(1+√5)/2", "Ctrl+S", "F1", "حول البرنامج", "MIT", "1.0.0"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
     EXPECT_EQ(std::string_view(programVersion), "1.0.0");
-    help->close();
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(&help->browser(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
 }
 
