@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/canvas.h"
+#include "ui/text_style.h"
 
 namespace korvesta {
 
@@ -12,13 +13,10 @@ namespace {
 
 constexpr int cornerMargin = 6;  // between the label and the corner, in pixels
 
-// Keeps a number such as "-2.50" in one left-to-right run inside Arabic text.
-QString isolated(const QString& number) { return QChar(0x2066) + number + QChar(0x2069); }
-
 QString withTwoDecimals(double value, QLocale locale) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (std::abs(value) < 0.005) value = 0;  // no "-0.00"
-    return isolated(locale.toString(value, 'f', 2));
+    if (std::abs(value) < 0.005) value = 0;              // no "-0.00"
+    return leftToRight(locale.toString(value, 'f', 2));  // "-2.50", never "2.50-"
 }
 
 }  // namespace
@@ -36,10 +34,7 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     colours.setColor(QPalette::Window, QColor(255, 255, 224, 235));
     colours.setColor(QPalette::WindowText, QColor(32, 32, 32));
     setPalette(colours);
-    QFont face;
-    face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
-    face.setPointSizeF(10);
-    setFont(face);
+    setFont(programFont(10));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
     hide();
     m_canvas.setMouseTracking(true);

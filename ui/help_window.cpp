@@ -9,6 +9,7 @@
 #include "ui/form_description.h"
 #include "ui/picture_actions.h"
 #include "ui/text.h"
+#include "ui/text_style.h"
 #include "ui/version.h"
 
 namespace korvesta {
@@ -65,15 +66,12 @@ constexpr std::array<NumberForm, 9> numberForms{{
     {"ولا تُقبل الفاصلة «,» أو «،» فاصلةً عشرية، فهذا ليس عددًا", "1,5"},
 }};
 
-// A number, a key or an example kept left to right inside the Arabic text.
-QString isolated(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
-
 QString escaped(std::string_view text) { return toQString(text).toHtmlEscaped(); }
 
 // A box as the help shows it: its first text on a light face, as in the panel.
 QString boxFace(std::string_view name) {
     return QStringLiteral("<span style=\"background-color:#fff4b0; color:#000080;\">&nbsp;%1&nbsp;</span>")
-        .arg(isolated(escaped(specOf(name).text)));
+        .arg(leftToRight(escaped(specOf(name).text)));
 }
 
 QString caption(std::string_view control) { return QStringLiteral("«%1»").arg(escaped(specOf(control).text)); }
@@ -121,7 +119,7 @@ QString familiesPart() {
                 "<li>الزر %6 بجانب الصيغة: %7. والزر %8 تحته: %9، ويظهر اللون على وجهه ويُرسم به المنحنى التالي.</li>"
                 "</ul>")
                 .arg(boxFace(family.start), escaped(specOf(family.start).description), boxFace(family.end),
-                     escaped(specOf(family.end).description), isolated(toQString(family.step)), caption(family.draw),
+                     escaped(specOf(family.end).description), leftToRight(toQString(family.step)), caption(family.draw),
                      escaped(actionOf(family.draw)), caption(family.colour), escaped(actionOf(family.colour)));
     }
     html += QStringLiteral(
@@ -161,7 +159,7 @@ QString numbersPart() {
     for (const NumberForm& form : numberForms) {
         QStringList examples;
         for (const QString& example : toQString(form.example).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            examples << isolated(example.toHtmlEscaped());
+            examples << leftToRight(example.toHtmlEscaped());
         html += QStringLiteral("<li>%1: %2</li>").arg(escaped(form.form), examples.join(QStringLiteral("، ")));
     }
     html += QStringLiteral("</ul>");
@@ -172,15 +170,15 @@ QString shortcutsPart() {
     QString html = QStringLiteral("<h2>اختصارات لوحة المفاتيح</h2><ul>");
     for (const PictureCommandSpec& command : pictureCommands)
         html += QStringLiteral("<li>%1: «%2»، %3.</li>")
-                    .arg(isolated(QKeySequence(command.key).toString(QKeySequence::NativeText)), escaped(command.text),
-                         escaped(command.what));
+                    .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
+                         escaped(command.text), escaped(command.what));
     html += QStringLiteral(
                 "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم.</li>"
                 "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
                 "التركيز.</li></ul>")
-                .arg(isolated(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
-                     isolated(QStringLiteral("Tab")), isolated(QStringLiteral("Shift+Tab")),
-                     isolated(QStringLiteral("Space")));
+                .arg(leftToRight(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
+                     leftToRight(QStringLiteral("Tab")), leftToRight(QStringLiteral("Shift+Tab")),
+                     leftToRight(QStringLiteral("Space")));
     return html;
 }
 
@@ -191,7 +189,7 @@ QString aboutPart() {
                "<p>حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد استعماله "
                "ونسخه وتعديله ونشره وبيعه دون قيد، بشرط أن يبقى نص حقوق النسخ والترخيص مع كل نسخة منه، وهو يُقدَّم "
                "كما هو دون أي ضمان.</p>")
-        .arg(isolated(toQString(form1.caption)), isolated(toQString(programVersion)));
+        .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));
 }
 
 }  // namespace
@@ -200,10 +198,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("مساعدة %1").arg(toQString(form1.caption)));
     setLayoutDirection(Qt::RightToLeft);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
-    font.setPointSizeF(11);
-    setFont(font);
+    setFont(programFont(11));
     m_browser->setOpenLinks(false);
     QTextOption option = m_browser->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);

@@ -24,6 +24,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/text.h"
+#include "ui/text_style.h"
 
 namespace korvesta {
 
@@ -48,9 +49,6 @@ constexpr std::array<ImageType, 3> imageTypes{{
     {"صورة BMP (*.bmp)", "bmp"},
 }};
 
-// A path, a printer's name or a date kept left to right inside the Arabic text.
-QString isolated(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
-
 QString whyNotWritten(QFileDevice::FileError error) {
     switch (error) {
     case QFileDevice::PermissionsError: return QStringLiteral("لا يُسمح بالكتابة في هذا المكان");
@@ -63,7 +61,7 @@ QString whyNotWritten(QFileDevice::FileError error) {
 
 QString notSaved(const QString& path, const QString& why) {
     return QStringLiteral("تعذّر حفظ الرسم في الملف «%1»: %2. لم يتغيّر شيء في الرسم.")
-        .arg(isolated(QDir::toNativeSeparators(path)), why);
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why);
 }
 
 }  // namespace
@@ -167,7 +165,7 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
         return QStringLiteral(
                    "لم يُحفظ الرسم في «%1»: امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg "
                    "أو bmp. لم يتغيّر شيء في الرسم.")
-            .arg(isolated(QDir::toNativeSeparators(path)));
+            .arg(leftToRight(QDir::toNativeSeparators(path)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(file.error()));
     QImageWriter writer(&file, format);
@@ -182,10 +180,10 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
 }
 
 bool PictureActions::confirmReplace(const QString& path) {
-    QMessageBox question(
-        QMessageBox::Question, toQString(form1.caption),
-        QStringLiteral("الملف «%1» موجود من قبل. هل تريد استبداله بالرسم؟").arg(isolated(QFileInfo(path).fileName())),
-        QMessageBox::NoButton, &m_window);
+    QMessageBox question(QMessageBox::Question, toQString(form1.caption),
+                         QStringLiteral("الملف «%1» موجود من قبل. هل تريد استبداله بالرسم؟")
+                             .arg(leftToRight(QFileInfo(path).fileName())),
+                         QMessageBox::NoButton, &m_window);
     question.setObjectName(QStringLiteral("replaceQuestion"));
     QPushButton* replace = question.addButton(QStringLiteral("استبدال"), QMessageBox::AcceptRole);
     question.setDefaultButton(question.addButton(QStringLiteral("إلغاء"), QMessageBox::RejectRole));
@@ -204,7 +202,7 @@ void PictureActions::print() {
     if (!printImage(image, printer)) {
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                                  : QDir::toNativeSeparators(printer.outputFileName());
-        report(QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.").arg(isolated(where)));
+        report(QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.").arg(leftToRight(where)));
     }
 }
 
@@ -212,11 +210,7 @@ bool PictureActions::printImage(const QImage& image, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setLayoutDirection(Qt::RightToLeft);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
-    font.setWeight(QFont::Bold);
-    font.setPointSizeF(12);
-    painter.setFont(font);
+    painter.setFont(programFont(12, QFont::Bold));
     const QRect page = painter.viewport();
     constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
     const QString title = printTitle();
@@ -233,7 +227,7 @@ bool PictureActions::printImage(const QImage& image, QPrinter& printer) {
 QString PictureActions::printTitle() {
     return QStringLiteral("%1 — رُسم في %2")
         .arg(toQString(form1.caption),
-             isolated(QLocale().toString(QDate::currentDate(), QStringLiteral("yyyy/MM/dd"))));
+             leftToRight(QLocale().toString(QDate::currentDate(), QStringLiteral("yyyy/MM/dd"))));
 }
 
 QString PictureActions::proposedFileName() {
