@@ -76,16 +76,16 @@ PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(
 
 void PictureActions::createActions() {
     Canvas& canvas = m_window.canvas();
-    for (const PictureCommandSpec& spec : pictureCommands) {
-        if (spec.command == PictureCommand::help) {
+    for (const PictureCommandSpec& entry : pictureCommands) {
+        if (entry.command == PictureCommand::help) {
             auto* separator = new QAction(&canvas);
             separator->setSeparator(true);
             canvas.addAction(separator);
         }
-        auto* action = new QAction(toQString(spec.text), &canvas);
-        action->setShortcut(QKeySequence(spec.key));
+        auto* action = new QAction(toQString(entry.text), &canvas);
+        action->setShortcut(QKeySequence(entry.key));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, command = spec.command] {
+        connect(action, &QAction::triggered, this, [this, command = entry.command] {
             switch (command) {
             case PictureCommand::copy: copy(); break;
             case PictureCommand::save: save(); break;
