@@ -1,9 +1,132 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "ui/main_window.h"
+#include "ui/text.h"
+#include "ui/version.h"
+
+namespace {
+
+using korvesta::toQString;
+
+// The options that every Qt program takes, which QApplication reads itself.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array<QtOption, 21> qtOptions{{
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"reverse", false},
+    {"session", true},         {"display", true},
+    {"geometry", true},        {"name", true},
+    {"title", true},           {"icon", true},
+    {"visual", true},          {"style", true},
+    {"stylesheet", true},      {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+}};
+
+void write(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Answers --help and --version, and refuses what the program does not take,
+// before anything needs a display. The exit status, if the program ends here.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("كورفيستا: رسم منحنيات الدوال لطلاب الرياضيات.\n"
+                       "Korvesta: a function plotter for Arabic-speaking students."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("يعرض هذه المساعدة. / Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("يعرض رقم الإصدار. / Shows the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& option : qtOptions) {
+        QCommandLineOption qt(toQString(option.name), QString());
+        if (option.takesValue) qt.setValueName(QStringLiteral("value"));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    const QString usage = parser.helpText();
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    if (parsed && parser.isSet(help)) {
+        write(stdout, usage);
+        return 0;
+    }
+    if (parsed && parser.isSet(version)) {
+        write(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (!parsed || !parser.positionalArguments().isEmpty()) {
+        const QString arabic = !parser.unknownOptionNames().isEmpty()
+                                   ? QStringLiteral("korvesta: خيار غير معروف: %1")
+                                         .arg(parser.unknownOptionNames().join(QStringLiteral("، ")))
+                               : parsed ? QStringLiteral("korvesta: لا يأخذ البرنامج وسائط: %1")
+                                              .arg(parser.positionalArguments().join(QStringLiteral(" ")))
+                                        : QStringLiteral("korvesta: سطر الأوامر غير صحيح.");
+        const QString english = parsed ? QStringLiteral("korvesta: unexpected argument: %1")
+                                             .arg(parser.positionalArguments().join(QStringLiteral(" ")))
+                                       : QStringLiteral("korvesta: %1").arg(parser.errorText());
+        write(stderr, arabic + QLatin1Char('\n') + english + QStringLiteral("\n\n") + usage);
+        return 1;
+    }
+    return std::nullopt;
+}
+
+// While the application starts, Qt's messages are held back: if no window
+// platform can start, Qt ends the program through a fatal message, and two
+// clear lines take the place of its own.
+QStringList heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        write(stderr,
+              QStringLiteral("korvesta: تعذّر فتح نافذة البرنامج: لا توجد شاشة رسومية يمكن الوصول إليها (راجع المتغير "
+                             "DISPLAY أو WAYLAND_DISPLAY).\n"
+                             "korvesta: cannot open a window: no graphical display can be reached (check DISPLAY or "
+                             "WAYLAND_DISPLAY).\n"));
+        std::_Exit(1);
+    }
+    heldMessages << qFormatLogMessage(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("korvesta"));
+    QCoreApplication::setApplicationVersion(toQString(korvesta::programVersion));
+    if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const QString& message : std::as_const(heldMessages)) write(stderr, message + QLatin1Char('\n'));
+    heldMessages.clear();
+
+    // Qt's own dialogs (files, printing) in Arabic where the translation is installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
     korvesta::configureApplication();
     korvesta::MainWindow window;
     window.show();

@@ -13,7 +13,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libx11-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick xclip poppler-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
 )

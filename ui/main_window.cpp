@@ -24,6 +24,7 @@
 #include "ui/formula_label.h"
 #include "ui/messages.h"
 #include "ui/number_box.h"
+#include "ui/picture_actions.h"
 #include "ui/text.h"
 
 namespace korvesta {
@@ -112,6 +113,7 @@ MainWindow::MainWindow() {
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
     bind();
+    new PictureActions(*this);  // copy, save and print; the readout, the help and the tooltips
 }
 
 MainWindow::~MainWindow() = default;

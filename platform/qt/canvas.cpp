@@ -190,7 +190,8 @@ void Canvas::setBackColor(Color color) {
 }
 
 QImage Canvas::picture(const QRect& area) const {
-    const QRectF source(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio);
+    const QRect within = area.intersected(rect());
+    const QRectF source(QPointF(within.topLeft()) * m_ratio, QSizeF(within.size()) * m_ratio);
     QImage shown(source.size().toSize(), QImage::Format_RGB32);
     shown.fill(m_back);
     {
@@ -201,9 +202,7 @@ QImage Canvas::picture(const QRect& area) const {
     return shown;
 }
 
-QImage Canvas::image() const {
-    return picture(QRect(0, 0, static_cast<int>(m_logicalWidth), static_cast<int>(m_logicalHeight)));
-}
+QImage Canvas::image() const { return picture(rect()); }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;

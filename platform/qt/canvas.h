@@ -34,7 +34,7 @@ public:
     // The picture as shown in a rectangle of the widget (logical pixels): the drawing
     // composed over the back colour, in device pixels, with the device pixel ratio set.
     [[nodiscard]] QImage picture(const QRect& area) const;
-    // The picture as shown over the whole retained image, at least the widget's size.
+    // The picture as shown over the whole widget.
     [[nodiscard]] QImage image() const;
     [[nodiscard]] QRgb backColor() const { return m_back; }
 

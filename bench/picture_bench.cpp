@@ -1,0 +1,106 @@
+// Copying, saving and printing the default picture: the grid, the axes and the
+// four curves of the window's first boxes, in the free drawing area of 599 by 576.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ui/coordinate_readout.h"
+#include "ui/main_window.h"
+#include "ui/picture_actions.h"
+
+namespace korvesta {
+namespace {
+
+struct DefaultPicture {
+    DefaultPicture() {
+        window.show();
+        for (const char* button : {"Command3", "Command4", "Command1", "Command5", "Command2", "Command9"})
+            static_cast<QPushButton*>(window.control(button))->click();
+        actions = window.findChild<PictureActions*>();
+    }
+    MainWindow window;
+    PictureActions* actions = nullptr;
+    QTemporaryDir folder;
+};
+
+DefaultPicture& defaultPicture() {
+    static DefaultPicture picture;  // built once, on the first benchmark that needs it
+    return picture;
+}
+
+// One pointer move over the free area: the readout's new text, placed and painted.
+void BM_ReadoutFollowsPointer(benchmark::State& st) {
+    DefaultPicture& picture = defaultPicture();
+    Canvas& canvas = picture.window.canvas();
+    auto* readout = picture.window.findChild<CoordinateReadout*>();
+    int step = 0;
+    for (auto _ : st) {
+        ++step;
+        const QPointF at(400 + step % 400, 100 + step % 300);
+        QMouseEvent move(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+        readout->repaint();
+    }
+}
+BENCHMARK(BM_ReadoutFollowsPointer)->Unit(benchmark::kMicrosecond);
+
+void BM_Copy(benchmark::State& st) {
+    PictureActions& actions = *defaultPicture().actions;
+    for (auto _ : st) actions.copy();
+}
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
+
+// What a program that pastes the copy asks for: the picture as PNG.
+void BM_CopyAsPng(benchmark::State& st) {
+    const QImage picture = defaultPicture().actions->picture();
+    for (auto _ : st) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(picture);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_CopyAsPng)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& st, const char* name) {
+    DefaultPicture& picture = defaultPicture();
+    const QString path = picture.folder.filePath(QString::fromLatin1(name));
+    for (auto _ : st)
+        if (PictureActions::saveImage(picture.actions->picture(), path)) st.SkipWithError("not saved");
+}
+BENCHMARK_CAPTURE(BM_Save, png, "picture.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, jpeg, "picture.jpg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, bmp, "picture.bmp")->Unit(benchmark::kMillisecond);
+
+void BM_PrintToPdf(benchmark::State& st) {
+    DefaultPicture& picture = defaultPicture();
+    const QString path = picture.folder.filePath(QStringLiteral("picture.pdf"));
+    for (auto _ : st) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (!PictureActions::printImage(picture.actions->picture(), printer)) st.SkipWithError("not printed");
+    }
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvesta
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korvesta::configureApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

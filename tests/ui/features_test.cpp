@@ -1,0 +1,472 @@
+// What the window offers around its picture: the coordinate readout, copying,
+// saving and printing, the help and the tooltips.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "ui/coordinate_readout.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_actions.h"
+#include "ui/version.h"
+
+namespace korvesta {
+namespace {
+
+const QRgb black = qRgb(0, 0, 0);
+const QRgb yellow = qRgb(255, 255, 0);  // the back colour after one press of the background button
+
+// The readout without the marks that keep its numbers left to right.
+QString plain(QString text) {
+    text.remove(QChar(0x2066));
+    text.remove(QChar(0x2069));
+    return text;
+}
+
+// Handles the modal dialogs that come up while an action runs, one step per
+// dialog, in order; each step gets the dialog and closes it.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+    explicit ModalScript(std::deque<Step> steps) : m_steps(std::move(steps)) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_last || m_steps.empty() || !modal->isVisible()) return;
+            m_last = modal;
+            Step step = std::move(m_steps.front());
+            m_steps.pop_front();
+            step(modal);
+        });
+        m_poll.start(20);
+    }
+    [[nodiscard]] bool done() const { return m_steps.empty(); }
+
+private:
+    std::deque<Step> m_steps;
+    QTimer m_poll;
+    QWidget* m_last = nullptr;
+};
+
+QPushButton* buttonWithText(QWidget* dialog, const QString& text) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+class FeaturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        // Qt drops a move to where the pointer already is: start every test from the panel.
+        QTest::mouseMove(control("Picture1"), QPoint(5, 5));
+        actions = window.findChild<PictureActions*>();
+        ASSERT_NE(actions, nullptr);
+        readout = window.findChild<CoordinateReadout*>();
+        ASSERT_NE(readout, nullptr);
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    QWidget* control(std::string_view name) { return window.control(name); }
+    void click(std::string_view name) { QTest::mouseClick(static_cast<QPushButton*>(control(name)), Qt::LeftButton); }
+    void press(QKeyCombination key) {
+        QApplication::setActiveWindow(&window);  // as the window manager does once a dialog has closed
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+    // The free area of the default window: right of the 297 pixel panel, 599 by 576.
+    QImage freeAreaOfCanvas() { return window.canvas().image().copy(297, 0, 599, 576); }
+
+    MainWindow window;
+    PictureActions* actions = nullptr;
+    CoordinateReadout* readout = nullptr;
+};
+
+TEST_F(FeaturesTest, CanvasMapsPixelsToTheViewAndHandsOutWhatItShows) {
+    // The view centred on (0, 0): x from -10 to 5 over 896 columns, y from 5 to -5 over 576 rows.
+    const QPointF user = window.canvas().userAt(QPointF(448, 144));
+    EXPECT_NEAR(user.x(), -2.5, 1e-9);
+    EXPECT_NEAR(user.y(), 2.5, 1e-9);
+    click("Command1");
+    const QImage part = window.canvas().picture(QRect(297, 0, 599, 576));
+    EXPECT_EQ(part.size(), QSize(599, 576));
+    EXPECT_EQ(part.devicePixelRatio(), 1.0);
+    EXPECT_EQ(part, freeAreaOfCanvas());
+    EXPECT_EQ(part.pixel(597 - 297, 288), black);                                         // the vertex of y = x²
+    EXPECT_EQ(window.canvas().picture(QRect(800, 500, 200, 200)).size(), QSize(96, 76));  // clipped to the widget
+    EXPECT_EQ(actions->freeArea(), QRect(297, 0, 599, 576));
+}
+
+TEST_F(FeaturesTest, ReadoutFollowsThePointerOverTheFreeAreaOnly) {
+    Canvas& canvas = window.canvas();
+    const struct {
+        QPoint pixel;
+        const char* text;
+    } cases[] = {
+        {{717, 230}, "س = 2.00   ص = 1.01"},
+        {{448, 288}, "س = -2.50   ص = 0.00"},
+        {{300, 575}, "س = -4.98   ص = -4.98"},
+        {{895, 0}, "س = 4.98   ص = 5.00"},
+    };
+    const QRect panel = control("Picture1")->geometry();
+    for (const auto& c : cases) {
+        QTest::mouseMove(&canvas, c.pixel);
+        ASSERT_TRUE(readout->isVisible()) << c.text;
+        EXPECT_EQ(plain(readout->text()), QString::fromUtf8(c.text));
+        EXPECT_FALSE(readout->geometry().intersects(panel));
+        EXPECT_TRUE(QRect(297, 0, 599, 576).contains(readout->geometry()));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), readout->text());
+    }
+    QTest::mouseMove(control("Picture1"), QPoint(100, 300));
+    EXPECT_FALSE(readout->isVisible());
+    QTest::mouseMove(&canvas, QPoint(600, 300));
+    ASSERT_TRUE(readout->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&canvas, &leave);
+    EXPECT_FALSE(readout->isVisible());
+}
+
+TEST_F(FeaturesTest, ReadoutWritesDigitsOfTheLocale) {
+    const QLocale western(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(plain(CoordinateReadout::textFor({2, 1}, western)), "س = 2.00   ص = 1.00");
+    EXPECT_EQ(plain(CoordinateReadout::textFor({-0.004, 1234.5}, western)), "س = 0.00   ص = 1234.50");
+    const QString arabic = plain(CoordinateReadout::textFor({2, 1.5}, QLocale(QLocale::Arabic, QLocale::Egypt)));
+    EXPECT_TRUE(arabic.contains("٢٫٠٠")) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains("١٫٥٠")) << arabic.toStdString();
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    QTest::mouseMove(&window.canvas(), QPoint(717, 230));
+    EXPECT_EQ(plain(readout->text()), "س = ٢٫٠٠   ص = ١٫٠١");
+}
+
+TEST_F(FeaturesTest, CtrlCCopiesThePictureOutsideTheBoxesAndTheTextInThem) {
+    click("Command1");
+    QTest::mouseMove(&window.canvas(), QPoint(717, 230));  // the readout shows, and is no part of the copy
+    ASSERT_TRUE(readout->isVisible());
+    control("Command2")->setFocus();
+    press(Qt::CTRL | Qt::Key_C);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(599, 576));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
+
+    auto* box = static_cast<QLineEdit*>(control("a"));
+    box->setFocus();
+    box->selectAll();
+    press(Qt::CTRL | Qt::Key_C);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1");
+}
+
+// Run once more with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt).
+TEST_F(FeaturesTest, CopyHasTheScreensPixelRatio) {
+    click("Command1");
+    const double ratio = window.devicePixelRatioF();
+    actions->copy();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(std::lround(599 * ratio), std::lround(576 * ratio)));
+    const QImage& retained = window.canvas().image();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              retained.copy(QRect(QPoint(std::lround(297 * ratio), 0), copied.size())));
+    const QImage saved = actions->picture();
+    EXPECT_EQ(saved.devicePixelRatio(), ratio);
+}
+
+TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
+    click("Command1");
+    QGuiApplication::clipboard()->clear();
+    QStringList texts;
+    QTimer poll;
+    bool seen = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || seen) return;
+        seen = true;
+        for (QAction* action : menu->actions()) texts << action->text();
+        EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+    });
+    poll.start(20);
+    // What a right click on the free area sends the canvas.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(600, 300),
+                              window.canvas().mapToGlobal(QPoint(600, 300)));
+    QApplication::sendEvent(&window.canvas(), &request);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(texts, QStringList({"نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "مساعدة"}));
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
+}
+
+TEST_F(FeaturesTest, SavedFileHasTheFormatOfItsExtension) {
+    click("Command1");
+    const QImage picture = actions->picture();
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const char* format;
+        bool lossless;
+    } cases[] = {
+        {"plot.png", "png", true}, {"plot.PNG", "png", true},   {"plot", "png", true},
+        {"plot.bmp", "bmp", true}, {"plot.jpg", "jpeg", false}, {"plot.jpeg", "jpeg", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        EXPECT_EQ(PictureActions::saveImage(picture, path), std::nullopt) << c.name;
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), c.format) << c.name;
+        const QImage back = reader.read();
+        EXPECT_EQ(back.size(), QSize(599, 576)) << c.name;
+        if (c.lossless) {
+            EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas()) << c.name;
+        }
+    }
+}
+
+TEST_F(FeaturesTest, FileThatCannotBeWrittenGivesAnArabicMessageNamingIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    const QString paths[] = {dir.filePath("missing/plot.png"), dir.filePath("folder.png"), dir.filePath("plot.txt")};
+    for (const QString& path : paths) {
+        const std::optional<QString> failure = PictureActions::saveImage(actions->picture(), path);
+        ASSERT_TRUE(failure.has_value()) << path.toStdString();
+        EXPECT_TRUE(failure->contains(path)) << failure->toStdString();
+        EXPECT_TRUE(failure->startsWith("تعذّر") || failure->startsWith("لم يُحفظ")) << failure->toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("plot.txt")));
+}
+
+class SaveDialogTest : public FeaturesTest {
+protected:
+    void SetUp() override {
+        FeaturesTest::SetUp();
+        m_home = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    void TearDown() override {
+        qputenv("HOME", m_home);
+        FeaturesTest::TearDown();
+    }
+    // Types path into the save dialog and accepts it.
+    static ModalScript::Step choose(const QString& path) {
+        return [path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    }
+    static ModalScript::Step answer(const char* objectName, const char* button) {
+        return [objectName, button](QWidget* modal) {
+            EXPECT_EQ(modal->objectName(), objectName);
+            QPushButton* target = buttonWithText(modal, QString::fromUtf8(button));
+            ASSERT_NE(target, nullptr) << button;
+            target->click();
+        };
+    }
+
+    QTemporaryDir home;
+    QByteArray m_home;
+};
+
+TEST_F(SaveDialogTest, OpensInPicturesOrHomeWithATimeStampedName) {
+    for (const bool withPictures : {false, true}) {
+        if (withPictures) {
+            ASSERT_TRUE(QDir(home.path()).mkdir("Pictures"));
+        }
+        const QString expected = withPictures ? home.filePath("Pictures") : home.path();
+        QString folder, name;
+        ModalScript script({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            dialog->reject();
+        }});
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(folder, QDir(expected).absolutePath());
+        EXPECT_TRUE(QRegularExpression("^korvesta-\\d{8}-\\d{6}\\.png$").match(name).hasMatch()) << name.toStdString();
+    }
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::Files).isEmpty());  // cancelled: nothing written
+}
+
+TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
+    click("Command1");
+    const QString path = home.filePath("plot.png");
+    QImage old(10, 10, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    ASSERT_TRUE(old.save(path));
+    {
+        ModalScript script({choose(path), answer("replaceQuestion", "إلغاء"),
+                            [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
+        control("a")->setFocus();  // Ctrl+S works from a box too
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(QImage(path).size(), QSize(10, 10));
+    }
+    ModalScript script({choose(path), answer("replaceQuestion", "استبدال")});
+    press(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
+}
+
+TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
+    click("Command1");
+    const QImage before = window.canvas().image();
+    const QString path = home.filePath("missing/plot.png");
+    QString message;
+    ModalScript script({choose(path), [&](QWidget* modal) {
+                            auto* box = qobject_cast<QMessageBox*>(modal);
+                            ASSERT_NE(box, nullptr);
+                            message = box->text();
+                            EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
+                            box->accept();
+                        }});
+    press(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_EQ(window.canvas().image(), before);
+}
+
+TEST_F(FeaturesTest, PrintDialogOpensOnCtrlPAndCancelPrintsNothing) {
+    bool seen = false;
+    ModalScript script({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), "طباعة الرسم");
+        dialog->reject();
+    }});
+    press(Qt::CTRL | Qt::Key_P);
+    EXPECT_TRUE(seen);
+}
+
+// The bounding box of the pixels of one colour, give or take the rasteriser's blending.
+QRect boxOf(const QImage& image, QRgb color) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(color)) < 24 && std::abs(qGreen(p) - qGreen(color)) < 24 &&
+                std::abs(qBlue(p) - qBlue(color)) < 24)
+                box = box.united(QRect(x, y, 1, 1));
+        }
+    return box;
+}
+
+TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
+    click("Command16");  // a yellow background shows where the picture lies on the page
+    click("Command1");
+    ASSERT_EQ(window.canvas().backColor(), yellow);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("plot.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(PictureActions::printImage(actions->picture(), printer));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_TRUE(PictureActions::printTitle().contains(QDate::currentDate().toString("yyyy/MM/dd")));
+
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains("Korvesta")) << words.toStdString();
+    EXPECT_TRUE(words.contains(QDate::currentDate().toString("yyyy/MM/dd"))) << words.toStdString();
+
+    QProcess raster;
+    raster.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, dir.filePath("page")});
+    ASSERT_TRUE(raster.waitForFinished(10000));
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    const QRect picture = boxOf(page, yellow);
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_NEAR(double(picture.width()) / picture.height(), 599.0 / 576, 0.02);
+    EXPECT_LE(std::abs(picture.left() - (page.width() - 1 - picture.right())), 2);  // centred across
+    EXPECT_GT(picture.width(), page.width() * 0.75);                                // as wide as the margins allow
+    const QRect title = boxOf(page.copy(0, 0, page.width(), picture.top()), black);
+    EXPECT_FALSE(title.isEmpty());  // the title line stands above the picture
+}
+
+TEST_F(FeaturesTest, PrinterThatCannotBeOpenedIsReported) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/nonexistent-folder/plot.pdf");
+    EXPECT_FALSE(PictureActions::printImage(actions->picture(), printer));
+}
+
+TEST_F(FeaturesTest, F1OpensOneArabicHelpWindowThatExplainsEveryBox) {
+    for (const char* focus : {"Command1", "a", "Command1"}) {
+        control(focus)->setFocus();
+        press(QKeyCombination(Qt::Key_F1));
+        ASSERT_NE(window.findChild<HelpWindow*>(), nullptr) << focus;
+        EXPECT_TRUE(window.findChild<HelpWindow*>()->isVisible()) << focus;
+    }
+    EXPECT_EQ(window.findChildren<HelpWindow*>().size(), 1);
+    HelpWindow* help = window.findChild<HelpWindow*>();
+    EXPECT_EQ(help->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(help->windowTitle().startsWith("مساعدة"));
+    const QString text = help->browser().toPlainText();
+    for (const ControlSpec& entry : controls)
+        if (entry.kind == Kind::textBox) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(entry.description.data(), entry.description.size())))
+                << entry.name;
+        }
+    for (const char* piece :
+         {"الدالة التربيعية والتكعيبية", "الدالة الكسرية", "دالة المقياس", "كثيرة حدود في الحالة العامة", "0.00007",
+          "0.0001", "مركز العرض", "لون الخلفية", "(1+√5)/2", "Ctrl+S", "F1", "حول البرنامج", "MIT", "1.0.0"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+    EXPECT_EQ(std::string_view(programVersion), "1.0.0");
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(&help->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(FeaturesTest, EveryButtonSaysWhatItDoes) {
+    int buttons = 0;
+    for (const ControlSpec& entry : controls)
+        if (entry.kind == Kind::button) {
+            ++buttons;
+            EXPECT_FALSE(control(entry.name)->toolTip().isEmpty()) << entry.name;
+        }
+    EXPECT_EQ(buttons, 14);
+    EXPECT_EQ(control("Command7")->toolTip(), "مسح الرسم");
+    EXPECT_EQ(control("Command6")->toolTip(), "إنهاء البرنامج");
+    EXPECT_EQ(control("Command12")->toolTip(), "تغيير لون الدالة الكسرية");
+}
+
+}  // namespace
+}  // namespace korvesta

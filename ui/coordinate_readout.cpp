@@ -1,0 +1,84 @@
+#include "ui/coordinate_readout.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "platform/qt/canvas.h"
+#include "ui/text_style.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr int cornerMargin = 6;  // between the label and the corner, in pixels
+
+QString withTwoDecimals(double value, QLocale locale) {
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (std::abs(value) < 0.005) value = 0;              // no "-0.00"
+    return leftToRight(locale.toString(value, 'f', 2));  // "-2.50", never "2.50-"
+}
+
+}  // namespace
+
+CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> freeArea, QWidget* parent)
+    : QLabel(parent), m_canvas(canvas), m_freeArea(std::move(freeArea)) {
+    setObjectName(QStringLiteral("coordinateReadout"));
+    setTextFormat(Qt::PlainText);
+    setAccessibleDescription(QStringLiteral("إحداثيات النقطة التي تحت المؤشر في منطقة الرسم"));
+    setAlignment(Qt::AlignCenter);
+    setMargin(3);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(255, 255, 224, 235));
+    colours.setColor(QPalette::WindowText, QColor(32, 32, 32));
+    setPalette(colours);
+    setFont(programFont(10));
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
+    hide();
+    m_canvas.setMouseTracking(true);
+    m_canvas.installEventFilter(this);
+}
+
+QString CoordinateReadout::textFor(QPointF user, const QLocale& locale) {
+    return QStringLiteral("س = %1   ص = %2").arg(withTwoDecimals(user.x(), locale), withTwoDecimals(user.y(), locale));
+}
+
+bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_canvas) {
+        switch (event->type()) {
+        case QEvent::MouseMove: follow(static_cast<QMouseEvent*>(event)->position()); break;
+        case QEvent::Leave:
+        case QEvent::Hide: hide(); break;
+        case QEvent::Resize:
+            if (isVisible()) place();
+            break;
+        default: break;
+        }
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void CoordinateReadout::follow(QPointF pixel) {
+    if (!m_freeArea().contains(pixel.toPoint())) {
+        hide();
+        return;
+    }
+    setText(textFor(m_canvas.userAt(pixel)));
+    place();
+    if (!isVisible()) {
+        show();
+        raise();
+    }
+}
+
+void CoordinateReadout::place() {
+    resize(sizeHint());
+    const QRect free = m_freeArea();
+    QPoint corner(free.right() + 1 - cornerMargin - width(), free.bottom() + 1 - cornerMargin - height());
+    corner.setX(std::max(corner.x(), free.left()));  // never over the panel
+    move(m_canvas.mapTo(parentWidget(), corner));
+}
+
+}  // namespace korvesta

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+#include <QLocale>
+#include <QPointF>
+#include <QRect>
+#include <functional>
+
+namespace korvesta {
+
+class Canvas;
+
+// The user coordinates under the pointer, «س = 2.00   ص = 1.00», in a small
+// label at the bottom right corner of the free drawing area. It stands in front
+// of the canvas and is no part of the picture; it shows only while the pointer
+// is over the free area, and its text is also what assistive tools read.
+class CoordinateReadout : public QLabel {
+    Q_OBJECT
+
+public:
+    // freeArea gives the free drawing area in the canvas's logical pixels.
+    CoordinateReadout(Canvas& canvas, std::function<QRect()> freeArea, QWidget* parent);
+
+    // The readout for a point in user coordinates, with two decimals in the
+    // digits of locale; each number is kept left to right inside the Arabic text.
+    [[nodiscard]] static QString textFor(QPointF user, const QLocale& locale = QLocale());
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow(QPointF pixel);  // pixel: a point of the canvas, logical pixels
+    void place();
+
+    Canvas& m_canvas;
+    std::function<QRect()> m_freeArea;
+};
+
+}  // namespace korvesta

@@ -1,0 +1,219 @@
+#include "ui/help_window.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <array>
+
+#include "ui/form_description.h"
+#include "ui/picture_actions.h"
+#include "ui/text.h"
+#include "ui/text_style.h"
+#include "ui/version.h"
+
+namespace korvesta {
+
+namespace {
+
+// One family as the help shows it. In the formula each box is written {name};
+// the boxes are listed in the order they appear there, from right to left.
+struct FamilyHelp {
+    std::string_view heading;  // the heading label of the panel
+    std::string_view formula;  // rich text
+    std::string_view start, end;
+    std::string_view step;  // of x between two plotted points
+    std::string_view draw, colour;
+};
+constexpr std::array<FamilyHelp, 4> families{{
+    {"Label2", "د(س) = {s} × ({a} × س − {bb})<sup>{r}</sup> + {cc}", "N", "M", "0.0001", "Command1", "Command11"},
+    {"Label4", "د(س) = {A1} ÷ (س − {A2}) + {A3}", "n1", "m1", "0.00007", "Command5", "Command12"},
+    {"Label6", "د(س) = {d1} × |{d2} × س − {d3}| + {d4}", "n2", "m2", "0.0001", "Command2", "Command13"},
+    {"Label12", "د(س) = {b1} + {b2} × س + {b3} × س<sup>{b5}</sup> + {b4} × س<sup>{b6}</sup>", "n4", "m4", "0.0001",
+     "Command9", "Command15"},
+}};
+
+// The buttons at the top of the panel, each with what the help adds to what it does.
+struct ButtonHelp {
+    std::string_view control;
+    std::string_view more;
+};
+constexpr std::array<ButtonHelp, 6> topButtons{{
+    {"Command3",
+     "ترسم الشبكة خطوطًا كل وحدة حول مركز العرض، ويصير عنوان الزر «مسح الشبكة»، فتمسحها الضغطة التالية بلون الخلفية."},
+    {"Command4",
+     "يرسم المحورين المارّين بالنقطة (0، 0)، ويصير عنوان الزر «مسح المحاور»، فتمسحهما الضغطة التالية بلون الخلفية."},
+    {"Command7", "يمسح كل ما رُسم، ويعيد الزرين «رسم الشبكة» و«رسم المحاور» إلى أولهما."},
+    {"Command10", "يختار اللون التالي للشبكة والمحاور من ستة عشر لونًا، ويظهر اللون على وجه الزر."},
+    {"Command16", "يختار لونًا آخر للخلفية من الألوان الستة عشر؛ يبقى ما رُسم، وتصير الشبكة والمحاور كأنها لم تُرسم."},
+    {"Command6", "يغلق البرنامج فورًا دون سؤال، ولا يُحفظ شيء."},
+}};
+
+// How a number or an expression is written in a box: the form and examples, apart by spaces.
+struct NumberForm {
+    std::string_view form;
+    std::string_view example;
+};
+constexpr std::array<NumberForm, 9> numberForms{{
+    {"عدد عشري بالأرقام الغربية أو العربية الهندية أو الفارسية، والفاصلة العشرية نقطة أو «٫»", "2.5   ٢٫٥   ۲٫۵"},
+    {"إشارة قبل العدد: + أو - أو −", "-3   −0.5"},
+    {"الأس العشري", "1e-3"},
+    {"العمليات + − × ÷ * / ^ والأقواس", "1/3   -3/4   2^-1   ٣/٤"},
+    {"العدد π، ويُكتب أيضًا «ط»", "π   2ط"},
+    {"الجذر التربيعي √ قبل العدد أو القوس", "√2   (1+√5)/2"},
+    {"الضرب دون علامة بين عدد و π أو √ أو قوس", "2π   3√2   2(1+√5)"},
+    {"إشارة سالبة قبل القوس أو الجذر", "-(1+2)   -√3"},
+    {"ولا تُقبل الفاصلة «,» أو «،» فاصلةً عشرية، فهذا ليس عددًا", "1,5"},
+}};
+
+QString escaped(std::string_view text) { return toQString(text).toHtmlEscaped(); }
+
+// A box as the help shows it: its first text on a light face, as in the panel.
+QString boxFace(std::string_view name) {
+    return QStringLiteral("<span style=\"background-color:#fff4b0; color:#000080;\">&nbsp;%1&nbsp;</span>")
+        .arg(leftToRight(escaped(specOf(name).text)));
+}
+
+QString caption(std::string_view control) { return QStringLiteral("«%1»").arg(escaped(specOf(control).text)); }
+
+std::string_view actionOf(std::string_view control) {
+    for (const Binding& binding : bindings)
+        if (binding.control == control) return binding.action;
+    return {};
+}
+
+// The formula with every {name} as its box, and the names in their order.
+QString formulaWithBoxes(std::string_view formula, std::vector<std::string_view>& boxes) {
+    QString html;
+    std::size_t at = 0;
+    while (at < formula.size()) {
+        const std::size_t open = formula.find('{', at);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = formula.find('}', open);
+        html += toQString(formula.substr(at, open - at));
+        const std::string_view name = formula.substr(open + 1, close - open - 1);
+        boxes.push_back(name);
+        html += boxFace(name);
+        at = close + 1;
+    }
+    if (at < formula.size()) html += toQString(formula.substr(at));
+    return html;
+}
+
+QString familiesPart() {
+    QString html = QStringLiteral(
+        "<h2>الدوال الأربع</h2>"
+        "<p>في اللوحة على يسار النافذة أربعة أقسام، لكل دالة قسم: عنوانها، ثم صيغتها مكتوبةً وفيها خانات صغيرة مكان "
+        "معاملاتها، ثم سطر مجالها. «د (س)» هي الدالة و«س» هو المتغير. تُقرأ الصيغ من اليمين إلى اليسار، وتظهر الخانات "
+        "هنا بقيمها عند بدء البرنامج.</p>");
+    for (const FamilyHelp& family : families) {
+        std::vector<std::string_view> boxes;
+        html += QStringLiteral("<h3>%1</h3><p style=\"font-size:large;\">%2</p><ul>")
+                    .arg(escaped(specOf(family.heading).text), formulaWithBoxes(family.formula, boxes));
+        for (std::string_view box : boxes)
+            html += QStringLiteral("<li>%1 %2</li>").arg(boxFace(box), escaped(specOf(box).description));
+        html +=
+            QStringLiteral(
+                "<li>المجال: %1 %2، و%3 %4. تُحسب الدالة من بدايته إلى نهايته كل %5 من س، وتُرسم كل نقطة "
+                "نقطةً غليظة.</li>"
+                "<li>الزر %6 بجانب الصيغة: %7. والزر %8 تحته: %9، ويظهر اللون على وجهه ويُرسم به المنحنى التالي.</li>"
+                "</ul>")
+                .arg(boxFace(family.start), escaped(specOf(family.start).description), boxFace(family.end),
+                     escaped(specOf(family.end).description), leftToRight(toQString(family.step)), caption(family.draw),
+                     escaped(actionOf(family.draw)), caption(family.colour), escaped(actionOf(family.colour)));
+    }
+    html += QStringLiteral(
+        "<p>إذا تعذّر حساب الدالة عند نقطة ظهرت رسالة تبيّن السبب والخانة أو قيمة س، وبقي ما رُسم قبلها. "
+        "الضغط على «رسم» مرتين يرسم المنحنى نفسه مرتين، ومنحنيات الدوال المختلفة تبقى معًا في الرسم.</p>");
+    return html;
+}
+
+QString centrePart() {
+    return QStringLiteral(
+               "<h2>مركز العرض</h2>"
+               "<p>تعرض منطقة الرسم نحو خمس وحدات من س وخمس من ص على كل جانب من مركز العرض. في الصف الثاني من أعلى "
+               "اللوحة خانتان بلا عنوان: اليمنى %1 %2، واليسرى %3 %4.</p>"
+               "<p>لا يتغير العرض وأنت تكتب فيهما: يأخذ المركز الجديد مكانه عند الضغطة التالية على %5 أو %6، وإلى "
+               "ذلك الحين تُرسم المنحنيات في العرض السابق. وأول ضغطة على %6 بعد تغيير المركز تمسح الرسم كله قبل أن "
+               "ترسم المحورين.</p>")
+        .arg(boxFace("c"), escaped(specOf("c").description), boxFace("b"), escaped(specOf("b").description),
+             caption("Command3"), caption("Command4"));
+}
+
+QString buttonsPart() {
+    QString html = QStringLiteral("<h2>أزرار أعلى اللوحة</h2><ul>");
+    for (const ButtonHelp& button : topButtons)
+        html += QStringLiteral("<li>%1: %2. %3</li>")
+                    .arg(caption(button.control), escaped(actionOf(button.control)), escaped(button.more));
+    html += QStringLiteral(
+        "</ul><p>إذا وقفت بالمؤشر على أي زر ظهر وصف قصير لما يفعله. وإذا مررت بالمؤشر فوق منطقة الرسم ظهرت "
+        "إحداثيات النقطة التي تحته في ركن المنطقة، ولا تدخل في الرسم المنسوخ أو المحفوظ أو المطبوع. وبالزر الأيمن "
+        "للفأرة فوق منطقة الرسم تظهر قائمة النسخ والحفظ والطباعة والمساعدة.</p>");
+    return html;
+}
+
+QString numbersPart() {
+    QString html = QStringLiteral(
+        "<h2>كتابة الأعداد في الخانات</h2>"
+        "<p>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم:</p><ul>");
+    for (const NumberForm& form : numberForms) {
+        QStringList examples;
+        for (const QString& example : toQString(form.example).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            examples << leftToRight(example.toHtmlEscaped());
+        html += QStringLiteral("<li>%1: %2</li>").arg(escaped(form.form), examples.join(QStringLiteral("، ")));
+    }
+    html += QStringLiteral("</ul>");
+    return html;
+}
+
+QString shortcutsPart() {
+    QString html = QStringLiteral("<h2>اختصارات لوحة المفاتيح</h2><ul>");
+    for (const PictureCommandSpec& command : pictureCommands)
+        html += QStringLiteral("<li>%1: «%2»، %3.</li>")
+                    .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
+                         escaped(command.text), escaped(command.what));
+    html += QStringLiteral(
+                "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم.</li>"
+                "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
+                "التركيز.</li></ul>")
+                .arg(leftToRight(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
+                     leftToRight(QStringLiteral("Tab")), leftToRight(QStringLiteral("Shift+Tab")),
+                     leftToRight(QStringLiteral("Space")));
+    return html;
+}
+
+QString aboutPart() {
+    return QStringLiteral(
+               "<h2>حول البرنامج</h2>"
+               "<p>%1، الإصدار %2: برنامج يرسم منحنيات الدوال لطلاب الرياضيات.</p>"
+               "<p>حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد استعماله "
+               "ونسخه وتعديله ونشره وبيعه دون قيد، بشرط أن يبقى نص حقوق النسخ والترخيص مع كل نسخة منه، وهو يُقدَّم "
+               "كما هو دون أي ضمان.</p>")
+        .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("مساعدة %1").arg(toQString(form1.caption)));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(programFont(11));
+    m_browser->setOpenLinks(false);
+    QTextOption option = m_browser->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    m_browser->document()->setDefaultTextOption(option);
+    m_browser->setHtml(html());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
+    resize(620, 680);
+}
+
+QString HelpWindow::html() {
+    return QStringLiteral("<html><body dir=\"rtl\">") + familiesPart() + centrePart() + buttonsPart() + numbersPart() +
+           shortcutsPart() + aboutPart() + QStringLiteral("</body></html>");
+}
+
+}  // namespace korvesta

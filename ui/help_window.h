@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace korvesta {
+
+// The help, in Arabic: the four families and what each box of their formulas
+// holds, the domains, the view centre, the buttons, the numbers the boxes take,
+// the shortcuts and a part about the program. A window of its own over the main
+// window; closing it only hides it.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* parent);
+
+    [[nodiscard]] QTextBrowser& browser() const { return *m_browser; }
+    // The help as rich text, built from the window's tables.
+    [[nodiscard]] static QString html();
+
+private:
+    QTextBrowser* m_browser;
+};
+
+}  // namespace korvesta
