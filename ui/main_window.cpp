@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -281,10 +282,27 @@ void MainWindow::run(const Binding& binding) {
 void MainWindow::deliverWaitingInput() {
     if (m_delivering) return;  // an operation started by a waiting event: the outer loop goes on
     m_delivering = true;
+    QPointer<QWidget> pressed;  // the control a waiting press went to takes its release
     while (!m_waiting.empty() && !m_ending) {
         const WaitingInput next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        if (next.target) QCoreApplication::sendEvent(next.target, next.event.get());
+        if (!next.target) continue;
+        auto* mouse = dynamic_cast<QMouseEvent*>(next.event.get());
+        if (!mouse || next.target != windowHandle()) {
+            QCoreApplication::sendEvent(next.target, next.event.get());
+            continue;
+        }
+        // A click from the window system goes to the control now under the point,
+        // as a click on that control: a copy sent back to the window itself can be
+        // lost against the pointer's later state.
+        QWidget* target = pressed && mouse->type() == QEvent::MouseButtonRelease ? pressed.data() : nullptr;
+        if (!target) target = childAt(mouse->position().toPoint());
+        if (!target) target = this;
+        if (mouse->type() != QEvent::MouseButtonRelease) pressed = target;
+        QMouseEvent copy(mouse->type(), target->mapFrom(this, mouse->position()), mouse->scenePosition(),
+                         mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                         mouse->pointingDevice());
+        QCoreApplication::sendEvent(target, &copy);
     }
     m_delivering = false;
 }

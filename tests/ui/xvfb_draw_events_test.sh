@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on its own X server and gives it input while a Draw
 # of sixty million samples runs. Modes:
-#   queued-click  the grid button clicked during the Draw draws the grid after it;
+#   queued-click  the grid and axes buttons clicked during the Draw draw the grid
+#                 and the axes after it;
 #   close         a window manager's close request ends the program with status 0
 #                 within a second (the request is sent by the program given as $3);
 #   exit          so does a click on the exit button.
@@ -34,22 +35,29 @@ done
 
 case $mode in
   queued-click)
-    click 156 18
-    [ "$(windows)" -ge 2 ] || { echo "the Draw was over before the grid button was clicked"; exit 1; }
+    # Two clicks in a row wait for the Draw: the first must not be lost to the second.
+    click 156 18  # the grid
+    click 236 18  # the axes
+    [ "$(windows)" -ge 2 ] || { echo "the Draw was over before the grid and axes buttons were clicked"; exit 1; }
     for _ in $(seq 1200); do
       [ "$(windows)" -eq 1 ] && break
       sleep 0.1
     done
     sleep 0.5
     import -window root "$work/shot.png"
-    # The row of y = -3.5 across the free area: the grid's vertical lines cross it; no curve does.
-    black=$(convert "$work/shot.png" -crop "596x1+$((X + 300))+$((Y + 489))" txt:- | grep -c "#000000" || true)
-    if [ "$black" -lt 8 ]; then
+    row() {  # y of a row of the client area -> black pixels across the free area
+      convert "$work/shot.png" -crop "596x1+$((X + 300))+$((Y + $1))" txt:- | grep -c "#000000" || true
+    }
+    # The row of y = -3.5: the grid's vertical lines cross it; no curve does.
+    black=$(row 489)
+    # A row beside y = 0: only the three-pixel x axis covers it.
+    axis=$(row 287)
+    if [ "$black" -lt 8 ] || [ "$axis" -lt 500 ]; then
       cp "$work/shot.png" "${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
-      echo "no grid after the Draw ($black black pixels in the row); screenshot in ${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
+      echo "after the Draw: $black black pixels of the grid, $axis of the x axis; screenshot in ${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
       exit 1
     fi
-    echo "the grid button clicked during the Draw drew the grid after it"
+    echo "the grid and axes buttons clicked during the Draw drew the grid and the axes after it"
     ;;
   close | exit)
     start=$(date +%s%N)
