@@ -43,11 +43,6 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-bool isDirectionMark(char32_t c) {
-    return c == U'\u200E' || c == U'\u200F' || c == U'\u061C' || (c >= U'\u202A' && c <= U'\u202E') ||
-           (c >= U'\u2066' && c <= U'\u2069');
-}
-
 bool isSpace(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u00A0' || c == U'\u1680' ||
            (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000' || c == U'\uFEFF';
@@ -297,6 +292,11 @@ private:
 };
 
 }  // namespace
+
+bool isDirectionMark(char32_t c) {
+    return c == U'\u200E' || c == U'\u200F' || c == U'\u061C' || (c >= U'\u202A' && c <= U'\u202E') ||
+           (c >= U'\u2066' && c <= U'\u2069');
+}
 
 Parsed evaluate(std::string_view text) {
     // One symbol a character; direction marks before the first and after the last

@@ -60,6 +60,11 @@ struct Parsed {
 // first step to fail in the order of evaluation names the fault.
 [[nodiscard]] Parsed evaluate(std::string_view text);
 
+// The marks and controls of writing direction that a text may carry around its
+// number, and that must not stand inside it: LRM, RLM, ALM, the embeddings and
+// overrides U+202A to U+202E, and the isolates U+2066 to U+2069.
+[[nodiscard]] bool isDirectionMark(char32_t c);
+
 // How deep parentheses, roots and exponents may nest, each "(", root and "^" opening
 // one level: "((1))" and "√(2)" are two deep, "2^3^4" is two deep. Deeper is tooDeep,
 // at the character that opens the level too many; so no text can exhaust the stack.

@@ -298,7 +298,16 @@ void MainWindow::deliverWaitingInput() {
         QWidget* target = pressed && mouse->type() == QEvent::MouseButtonRelease ? pressed.data() : nullptr;
         if (!target) target = childAt(mouse->position().toPoint());
         if (!target) target = this;
-        if (mouse->type() != QEvent::MouseButtonRelease) pressed = target;
+        if (mouse->type() != QEvent::MouseButtonRelease) {
+            pressed = target;
+            // Qt gives the focus only on a press that comes from the window system.
+            for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+                if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                    w->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+            }
+        }
         QMouseEvent copy(mouse->type(), target->mapFrom(this, mouse->position()), mouse->scenePosition(),
                          mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
                          mouse->pointingDevice());

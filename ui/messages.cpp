@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/expression.h"
 #include "ui/form_description.h"
 #include "ui/text.h"
 
@@ -19,11 +20,6 @@ constexpr int quotedLength = 40;  // characters of a user's text that a message 
 
 // A number of the program, set apart as a left-to-right run inside the Arabic sentence.
 QString isolated(const QString& text) { return QChar(leftToRightEmbedding) + text + QChar(popEmbedding); }
-
-bool isDirectionControl(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
 
 QString superscript(std::string_view exponent) {
     static constexpr std::array<char16_t, 10> digits{0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
@@ -62,7 +58,7 @@ QString valueOfX(double x) {
 // stays inside the embedding that holds it, and cut to quotedLength characters.
 QString quoted(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
-    text.removeIf(isDirectionControl);
+    text.removeIf([](QChar c) { return isDirectionMark(c.unicode()); });
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype cut = 0;
     for (int n = 0; n < quotedLength && cut >= 0; ++n) cut = characters.toNextBoundary();

@@ -32,6 +32,8 @@
 
 #include "platform/conversion.h"
 
+using korvesta::isDirectionMark;
+
 namespace {
 
 void require(bool ok) {
@@ -78,11 +80,6 @@ std::u32string codePoints(std::string_view s) {
         i += length;
     }
     return out;
-}
-
-bool isDirectionMark(char32_t c) {
-    return c == U'\u200E' || c == U'\u200F' || c == U'\u061C' || (c >= U'\u202A' && c <= U'\u202E') ||
-           (c >= U'\u2066' && c <= U'\u2069');
 }
 
 bool isSpace(char32_t c) {
