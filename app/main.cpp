@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -120,12 +118,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     for (const QString& message : std::as_const(heldMessages)) write(stderr, message + QLatin1Char('\n'));
     heldMessages.clear();
-
-    // Qt's own dialogs (files, printing) in Arabic where the translation is installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
 
     korvesta::configureApplication();
     korvesta::MainWindow window;
