@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/face_button.h"
 #include "ui/main_window.h"
 
@@ -21,23 +22,8 @@ namespace {
 
 const QColor blue(0, 0, 128);  // palette index 1
 
-class DrawEventsTest : public ::testing::Test {
+class DrawEventsTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QPushButton* button(std::string_view name) { return qobject_cast<QPushButton*>(window.control(name)); }
-    QLineEdit* box(std::string_view name) { return qobject_cast<QLineEdit*>(window.control(name)); }
-    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    // The canvas pixel where the view centred on (0, 0) puts the point (x, y).
-    QRgb plotted(double x, double y) {
-        const int column = static_cast<int>(std::floor((x + 10) / (15.0 / 896)));
-        const int row = static_cast<int>(std::floor((5 - y) / (10.0 / 576)));
-        return window.canvas().image().pixel(column, row);
-    }
     QProgressDialog* progress() {
         auto* dialog = window.findChild<QProgressDialog*>();
         return dialog && dialog->isVisible() ? dialog : nullptr;
@@ -58,8 +44,6 @@ protected:
         click("Command1");
         EXPECT_TRUE(done) << "the Draw ended before its progress showed";
     }
-
-    MainWindow window;
 };
 
 TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/conversion.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/main_window.h"
@@ -34,23 +35,8 @@ QRgb shown(Color back) {
     return 0;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QPushButton* button(std::string_view name) { return qobject_cast<QPushButton*>(window.control(name)); }
-    QLineEdit* box(std::string_view name) { return qobject_cast<QLineEdit*>(window.control(name)); }
-    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    // The canvas pixel where the view centred on (0, 0) puts the point (x, y).
-    QRgb plotted(double x, double y) {
-        const int column = static_cast<int>(std::floor((x + 10) / (15.0 / 896)));
-        const int row = static_cast<int>(std::floor((5 - y) / (10.0 / 576)));
-        return window.canvas().image().pixel(column, row);
-    }
     int count(QRgb color) {
         const QImage& image = window.canvas().image();
         int n = 0;
@@ -75,8 +61,6 @@ protected:
         action();
         EXPECT_TRUE(seen);
     }
-
-    MainWindow window;
 };
 
 TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 
 namespace korvesta {
@@ -14,24 +15,7 @@ namespace {
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
 
-class WindowPictureTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void click(std::string_view name) {
-        QTest::mouseClick(qobject_cast<QPushButton*>(window.control(name)), Qt::LeftButton);
-    }
-    // The pixel as shown where the view centred on (0, 0) puts the point (x, y).
-    QRgb plotted(double x, double y) {
-        const int column = static_cast<int>(std::floor((x + 10) / (15.0 / 896)));
-        const int row = static_cast<int>(std::floor((5 - y) / (10.0 / 576)));
-        return window.canvas().picture(QRect(column, row, 1, 1)).pixel(0, 0);
-    }
-
-    MainWindow window;
-};
+using WindowPictureTest = test::WindowTest;
 
 TEST_F(WindowPictureTest, AxesDrawnAfterAResizeCrossAtTheOldVertex) {
     click("Command1");
