@@ -87,16 +87,41 @@ struct Split {
     return product + (squareError * base + productError(split(square), b, product));
 }
 
-}  // namespace detail
+// base cubed, correctly rounded, from the exact product errors that fused
+// multiply-adds give: one instruction each in code compiled for processors that
+// have them, a slow library call elsewhere, the same value either way. The two
+// corrections are good to about 2^-104 of the cube.
+[[nodiscard]] inline double fusedCube(double base) {
+    const double square = base * base;
+    const double product = square * base;
+    if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) [[unlikely]]
+        return std::pow(base, 3.0);
+    const double squareError = std::fma(base, base, -square);
+    const double productError = std::fma(square, base, -product);
+    return product + std::fma(squareError, base, productError);
+}
 
-// The whole exponents 2 and 3 of the default curves by exact multiplication,
-// correctly rounded; every other exponent by std::pow.
-std::optional<double> power(double base, double exponent, double x) {
-    const double p = exponent == 2 ? base * base : exponent == 3 ? detail::cube(base) : std::pow(base, exponent);
+template <bool fused>
+[[nodiscard]] std::optional<double> power(double base, double exponent, double x) {
+    const double p = exponent == 2   ? base * base
+                     : exponent == 3 ? (fused ? fusedCube(base) : cube(base))
+                                     : std::pow(base, exponent);
     if (std::isfinite(p)) [[likely]]
         return p;
     if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result
     raiseFloatFault(p, x);
+}
+
+}  // namespace detail
+
+// The whole exponents 2 and 3 of the default curves by exact multiplication,
+// correctly rounded; every other exponent by std::pow.
+std::optional<double> power(double base, double exponent, double x) { return detail::power<false>(base, exponent, x); }
+
+// The same values, the cube by fused multiply-adds: for code compiled for
+// processors that have them.
+[[nodiscard]] inline std::optional<double> fusedPower(double base, double exponent, double x) {
+    return detail::power<true>(base, exponent, x);
 }
 
 }  // namespace korvesta
