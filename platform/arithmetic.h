@@ -87,18 +87,20 @@ struct Split {
     return product + (squareError * base + productError(split(square), b, product));
 }
 
-// base cubed, correctly rounded, from the exact product errors that fused
-// multiply-adds give: one instruction each in code compiled for processors that
-// have them, a slow library call elsewhere, the same value either way. The two
-// corrections are good to about 2^-104 of the cube.
+// base cubed, correctly rounded, by fused multiply-adds: one instruction each in
+// code compiled for processors that have them, a slow library call elsewhere,
+// the same value either way. base² is square + squareError exactly, so the cube
+// is square * base + squareError * base; the second product, rounded, is good to
+// about 2^-106 of the cube, and the last fused step rounds the sum once. Short,
+// for the chain of dependent steps is what a sample waits for; pow outside the
+// range where the parts are exact.
 [[nodiscard]] inline double fusedCube(double base) {
     const double square = base * base;
-    const double product = square * base;
-    if (!(std::fabs(product) >= 0x1p-900 && std::fabs(product) <= 0x1p900)) [[unlikely]]
-        return std::pow(base, 3.0);
     const double squareError = std::fma(base, base, -square);
-    const double productError = std::fma(square, base, -product);
-    return product + std::fma(squareError, base, productError);
+    const double cube = std::fma(square, base, squareError * base);
+    if (!(std::fabs(cube) >= 0x1p-900 && std::fabs(cube) <= 0x1p900)) [[unlikely]]
+        return std::pow(base, 3.0);
+    return cube;
 }
 
 template <bool fused>
