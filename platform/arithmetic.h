@@ -104,7 +104,7 @@ struct Split {
 }
 
 template <bool fused>
-[[nodiscard]] std::optional<double> power(double base, double exponent, double x) {
+[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x) {
     const double p = exponent == 2   ? base * base
                      : exponent == 3 ? (fused ? fusedCube(base) : cube(base))
                                      : std::pow(base, exponent);
