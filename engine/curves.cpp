@@ -126,6 +126,7 @@ struct Family {
     double step;
     std::span<const TextBox> reads;  // the coefficient texts, in reading order
     bool movesOffPole;               // an x equal to A2 moves on by a whole unit
+    bool cubes;                      // the default Draw takes a cube, which fused multiply-adds speed up
     Formula formula;
 };
 
@@ -136,11 +137,13 @@ constexpr std::array rationalReads{A2, A3, A1};
 constexpr std::array polynomialReads{b2, b3, b5, b4, b6, b1};
 constexpr std::array poleBox{A2};
 
-constexpr Family powerFamily{&PlotState::powerColorIndex, N, M, 0.0001, powerReads, false, powerFormula};
-constexpr Family modulusFamily{&PlotState::modulusColorIndex, n2, m2, 0.0001, modulusReads, false, modulusFormula};
-constexpr Family rationalFamily{&PlotState::rationalColorIndex, n1, m1, 0.00007, rationalReads, true, rationalFormula};
+constexpr Family powerFamily{&PlotState::powerColorIndex, N, M, 0.0001, powerReads, false, false, powerFormula};
+constexpr Family modulusFamily{
+    &PlotState::modulusColorIndex, n2, m2, 0.0001, modulusReads, false, false, modulusFormula};
+constexpr Family rationalFamily{
+    &PlotState::rationalColorIndex, n1, m1, 0.00007, rationalReads, true, false, rationalFormula};
 constexpr Family polynomialFamily{
-    &PlotState::polynomialColorIndex, n4, m4, 0.0001, polynomialReads, false, polynomialFormula};
+    &PlotState::polynomialColorIndex, n4, m4, 0.0001, polynomialReads, false, true, polynomialFormula};
 
 // Samples expected from start to end, for progress reports only.
 std::uint64_t expectedSamples(double start, double end, double step) {
@@ -225,12 +228,13 @@ template <class Formula>
     sample<true>(family, end, total, state, platform, dots);
 }
 
-// The loop for this processor, chosen once.
+// The loop for this processor, chosen once; the fused one only for the family
+// whose default Draw it speeds up, as the other loops run a little slower in it.
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
                 PendingDots& dots) {
     static const bool hasFma = __builtin_cpu_supports("fma");
-    if (hasFma) sampleFused(family, end, total, state, platform, dots);
+    if (family.cubes && hasFma) sampleFused(family, end, total, state, platform, dots);
     else sample<false>(family, end, total, state, platform, dots);
 }
 #else
