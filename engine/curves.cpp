@@ -65,19 +65,29 @@ private:
     std::array<Slot, textBoxCount> m_slots{};
 };
 
+// The checked steps of a sample and its power routine: the portable one, or the
+// one of fused multiply-adds in the sampling loop built for processors that have
+// them.
+template <bool fused>
+struct SampleArithmetic : Checked {
+    [[nodiscard]] std::optional<double> power(double base, double exponent, double x) const {
+        return fused ? fusedPower(base, exponent, x) : korvesta::power(base, exponent, x);
+    }
+};
+
 // The formulas: y for x, or no value where a power has none; each step checked.
-constexpr auto powerFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
+constexpr auto powerFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
     using enum TextBox;
     const double exponent = k(r);
     double t = fp.mul(k(a), x);
     t = fp.sub(t, k(bb));
-    const std::optional<double> p = power(t, exponent, x);
+    const std::optional<double> p = fp.power(t, exponent, x);
     if (!p) return std::nullopt;
     t = fp.mul(k(s), *p);
     return fp.add(k(cc), t);
 };
 
-constexpr auto modulusFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
+constexpr auto modulusFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
     using enum TextBox;
     double t = fp.mul(k(d2), x);
     t = std::fabs(fp.sub(t, k(d3)));
@@ -85,22 +95,22 @@ constexpr auto modulusFormula = [](double x, auto& k, const Checked& fp) -> std:
     return fp.add(k(d4), t);
 };
 
-constexpr auto rationalFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
+constexpr auto rationalFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
     using enum TextBox;
     const double numerator = k(A1);
     const double q = fp.div(numerator, fp.sub(x, k(A2)));
     return fp.add(k(A3), q);
 };
 
-constexpr auto polynomialFormula = [](double x, auto& k, const Checked& fp) -> std::optional<double> {
+constexpr auto polynomialFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
     using enum TextBox;
-    const std::optional<double> p1 = power(x, k(b5), x);
+    const std::optional<double> p1 = fp.power(x, k(b5), x);
     if (!p1) return std::nullopt;
     const double t1 = fp.mul(k(b3), *p1);
     const double t2 = fp.mul(k(b2), x);
     double u = fp.add(k(b1), t2);
     u = fp.add(u, t1);
-    const std::optional<double> p2 = power(x, k(b6), x);
+    const std::optional<double> p2 = fp.power(x, k(b6), x);
     if (!p2) return std::nullopt;
     const double t3 = fp.mul(k(b4), *p2);
     return fp.add(t3, u);
@@ -116,6 +126,7 @@ struct Family {
     double step;
     std::span<const TextBox> reads;  // the coefficient texts, in reading order
     bool movesOffPole;               // an x equal to A2 moves on by a whole unit
+    bool cubes;                      // the default Draw takes a cube, which fused multiply-adds speed up
     Formula formula;
 };
 
@@ -126,11 +137,13 @@ constexpr std::array rationalReads{A2, A3, A1};
 constexpr std::array polynomialReads{b2, b3, b5, b4, b6, b1};
 constexpr std::array poleBox{A2};
 
-constexpr Family powerFamily{&PlotState::powerColorIndex, N, M, 0.0001, powerReads, false, powerFormula};
-constexpr Family modulusFamily{&PlotState::modulusColorIndex, n2, m2, 0.0001, modulusReads, false, modulusFormula};
-constexpr Family rationalFamily{&PlotState::rationalColorIndex, n1, m1, 0.00007, rationalReads, true, rationalFormula};
+constexpr Family powerFamily{&PlotState::powerColorIndex, N, M, 0.0001, powerReads, false, false, powerFormula};
+constexpr Family modulusFamily{
+    &PlotState::modulusColorIndex, n2, m2, 0.0001, modulusReads, false, false, modulusFormula};
+constexpr Family rationalFamily{
+    &PlotState::rationalColorIndex, n1, m1, 0.00007, rationalReads, true, false, rationalFormula};
 constexpr Family polynomialFamily{
-    &PlotState::polynomialColorIndex, n4, m4, 0.0001, polynomialReads, false, polynomialFormula};
+    &PlotState::polynomialColorIndex, n4, m4, 0.0001, polynomialReads, false, true, polynomialFormula};
 
 // Samples expected from start to end, for progress reports only.
 std::uint64_t expectedSamples(double start, double end, double step) {
@@ -162,7 +175,7 @@ private:
 };
 
 // The sampling loop of a Draw, from curX to the end.
-template <class Formula>
+template <bool fused, class Formula>
 void sample(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
             PendingDots& dots) {
     Coefficients k(platform);
@@ -173,7 +186,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         if (family.movesOffPole && coefficients(A2) == state.curX) state.curX = Checked{state.curX}.add(state.curX, 1);
     };
     const auto plot = [&](auto& coefficients) {
-        const Checked fp{state.curX};
+        const SampleArithmetic<fused> fp{{state.curX}};
         if (const std::optional<double> y = family.formula(state.curX, coefficients, fp)) {
             state.curY = *y;
             dots.add(toSingle(state.curX), toSingle(state.curY));
@@ -206,6 +219,36 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__FMA__)
+// The sampling loop compiled for processors with fused multiply-add, everything it
+// calls inlined so that the cube's fused steps become single instructions.
+template <class Formula>
+[[gnu::target("fma"), gnu::flatten]] void sampleFused(const Family<Formula>& family, double end, std::uint64_t total,
+                                                      PlotState& state, Platform& platform, PendingDots& dots) {
+    sample<true>(family, end, total, state, platform, dots);
+}
+
+// The loop for this processor, chosen once; the fused one only for the family
+// whose default Draw it speeds up, as the other loops run a little slower in it.
+template <class Formula>
+void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
+                PendingDots& dots) {
+    static const bool hasFma = __builtin_cpu_supports("fma");
+    if (family.cubes && hasFma) sampleFused(family, end, total, state, platform, dots);
+    else sample<false>(family, end, total, state, platform, dots);
+}
+#else
+template <class Formula>
+void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
+                PendingDots& dots) {
+#ifdef FP_FAST_FMA
+    sample<true>(family, end, total, state, platform, dots);  // built for a processor with fused multiply-add
+#else
+    sample<false>(family, end, total, state, platform, dots);
+#endif
+}
+#endif
+
 // The one sampling procedure: from the domain start to its end at the family's
 // step, x advanced by repeated addition, one dot of width 3 per sample.
 template <class Formula>
@@ -216,7 +259,7 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
 
     PendingDots dots(platform.surface, paletteColor(state.*family.colorIndex));
     try {
-        sample(family, end, total, state, platform, dots);
+        sampleHere(family, end, total, state, platform, dots);
     } catch (...) {
         dots.flush();
         throw;

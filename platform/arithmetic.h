@@ -87,16 +87,43 @@ struct Split {
     return product + (squareError * base + productError(split(square), b, product));
 }
 
-}  // namespace detail
+// base cubed, correctly rounded, by fused multiply-adds: one instruction each in
+// code compiled for processors that have them, a slow library call elsewhere,
+// the same value either way. base² is square + squareError exactly, so the cube
+// is square * base + squareError * base; the second product, rounded, is good to
+// about 2^-106 of the cube, and the last fused step rounds the sum once. Short,
+// for the chain of dependent steps is what a sample waits for; pow outside the
+// range where the parts are exact.
+[[nodiscard]] inline double fusedCube(double base) {
+    const double square = base * base;
+    const double squareError = std::fma(base, base, -square);
+    const double cube = std::fma(square, base, squareError * base);
+    if (!(std::fabs(cube) >= 0x1p-900 && std::fabs(cube) <= 0x1p900)) [[unlikely]]
+        return std::pow(base, 3.0);
+    return cube;
+}
 
-// The whole exponents 2 and 3 of the default curves by exact multiplication,
-// correctly rounded; every other exponent by std::pow.
-std::optional<double> power(double base, double exponent, double x) {
-    const double p = exponent == 2 ? base * base : exponent == 3 ? detail::cube(base) : std::pow(base, exponent);
+template <bool fused>
+[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x) {
+    const double p = exponent == 2   ? base * base
+                     : exponent == 3 ? (fused ? fusedCube(base) : cube(base))
+                                     : std::pow(base, exponent);
     if (std::isfinite(p)) [[likely]]
         return p;
     if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result
     raiseFloatFault(p, x);
+}
+
+}  // namespace detail
+
+// The whole exponents 2 and 3 of the default curves by exact multiplication,
+// correctly rounded; every other exponent by std::pow.
+std::optional<double> power(double base, double exponent, double x) { return detail::power<false>(base, exponent, x); }
+
+// The same values, the cube by fused multiply-adds: for code compiled for
+// processors that have them.
+[[nodiscard]] inline std::optional<double> fusedPower(double base, double exponent, double x) {
+    return detail::power<true>(base, exponent, x);
 }
 
 }  // namespace korvesta

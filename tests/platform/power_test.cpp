@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "platform/arithmetic.h"
 
@@ -22,8 +24,26 @@ TEST(PowerTest, WholeExponentsAreCorrectlyRounded) {
              Cube{0x1.94a4490d1ed48p+2, 0x1.f97a52f990e44p+7},
          }) {
         EXPECT_EQ(power(c.x, 3, c.x), c.cube) << std::hexfloat << c.x;
+        EXPECT_EQ(fusedPower(c.x, 3, c.x), c.cube) << std::hexfloat << c.x;
         EXPECT_EQ(power(c.x, 2, c.x), c.x * c.x) << std::hexfloat << c.x;
     }
+}
+
+// The portable cube and the one of fused multiply-adds are both correctly
+// rounded, so they agree everywhere; where x·x·x is off, at least one of them
+// would show it.
+TEST(PowerTest, PortableAndFusedCubesAgree) {
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<std::uint64_t> significand(0, (std::uint64_t{1} << 52) - 1);
+    std::uniform_int_distribution<int> exponent(-290, 290);
+    int plainOff = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::ldexp(1 + std::ldexp(static_cast<double>(significand(random)), -52), exponent(random)) *
+                         (i % 2 ? -1 : 1);
+        ASSERT_EQ(detail::cube(x), detail::fusedCube(x)) << std::hexfloat << x;
+        plainOff += detail::cube(x) != x * x * x;
+    }
+    EXPECT_GT(plainOff, 1000);
 }
 
 TEST(PowerTest, WholeExponentsAtTheEdgesOfTheRange) {
@@ -33,6 +53,8 @@ TEST(PowerTest, WholeExponentsAtTheEdgesOfTheRange) {
     EXPECT_EQ(power(0x1p-340, 3, 0), 0x1p-1020);
     EXPECT_EQ(power(-0x1p340, 3, 0), -0x1p1020);
     EXPECT_EQ(power(0x1.428a2f98d728ap+341, 3, 0), 0x1.ffffffffffffcp+1023);  // near the largest double
+    for (const double x : {-2.0, 0.0, 0x1p-400, 0x1p-340, -0x1p340, 0x1.428a2f98d728ap+341})
+        EXPECT_EQ(fusedPower(x, 3, 0), power(x, 3, 0)) << std::hexfloat << x;
     for (const auto& [base, exponent] : {std::pair{1e103, 3.0}, std::pair{-1e103, 3.0}, std::pair{1e155, 2.0}}) {
         try {
             (void)power(base, exponent, 1);
@@ -40,6 +62,7 @@ TEST(PowerTest, WholeExponentsAtTheEdgesOfTheRange) {
         } catch (const Error& e) {
             EXPECT_EQ(e.floatFault(), FloatFault::overflow);
         }
+        EXPECT_THROW((void)fusedPower(base, exponent, 1), Error);
     }
 }
 
