@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <array>
 #include <limits>
 
@@ -198,10 +197,3 @@ TEST_F(CanvasTest, RepeatedDotDrawsAgainAfterALineOrAClear) {
 
 }  // namespace
 }  // namespace korvesta
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

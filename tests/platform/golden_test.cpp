@@ -3,7 +3,6 @@
 // widget shows them, with checksums taken from the program before any speed work.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
@@ -81,10 +80,3 @@ INSTANTIATE_TEST_SUITE_P(DefaultBoxes, GoldenTest,
 
 }  // namespace
 }  // namespace korvesta
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
