@@ -22,29 +22,9 @@ xdotool mousemove $((X + 36)) $((Y + 489)) click 1  # its Draw button
 sleep 1
 import -window root "$work/shot.png"
 
-# The view maps the designed client area, 896 by 576 pixels, whatever the window's
-# size: x from -10 to 5 across it and y from 5 to -5 down it.
-pixel() {  # x y -> colour of the screen pixel holding the user point
-  awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" -v w=896 -v h=576 \
-    'BEGIN { printf "%d %d", X + int((x + 10) / (15 / w)), Y + int((5 - y) / (10 / h)) }' |
-    { read -r px py; convert "$work/shot.png" -format "%[pixel:p{$px,$py}]" info:; }
-}
-failures=0
-expect() {  # x y colour
-  local got
-  got=$(pixel "$1" "$2")
-  if [ "$got" != "$3" ]; then
-    echo "at ($1, $2): expected $3, got $got"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/xvfb_pixels.sh"
 for point in "-1 0" "0 1" "0.5 1.875" "1 4"; do  # y = 1 + x + x² + x³
   expect $point "srgb(0,0,128)"
 done
 expect 2 -2 "srgb(255,255,255)"
-if [ "$failures" -ne 0 ]; then
-  cp "$work/shot.png" "${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
-  echo "screenshot kept in ${TMPDIR:-/tmp}/korvesta-xvfb-failure.png"
-  exit 1
-fi
-echo "the window opens at ${X},${Y}, ${WIDTH} by ${HEIGHT}, and the lowest button of the panel works"
+verdict "the window opens at ${X},${Y}, ${WIDTH} by ${HEIGHT}, and the lowest button of the panel works"
