@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the real program on its own X server and gives it input while a Draw
-# of sixty million samples runs. Modes:
-#   queued-click  the grid and axes buttons clicked during the Draw draw the grid
-#                 and the axes after it;
+# Starts the real program on its own X server and gives it input while a long
+# Draw runs. Modes:
+#   queued-click  the grid and axes buttons clicked during a Draw of six billion
+#                 samples, which Escape then stops, draw the grid and the axes
+#                 after it;
 #   close         a window manager's close request ends the program with status 0
 #                 within a second (the request is sent by the program given as $3);
 #   exit          so does a click on the exit button.
@@ -22,8 +23,12 @@ click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 # Places of the controls in the client area, in pixels: the domain boxes N and M
 # of the power curve, its Draw button, the grid button and the exit button.
 type_into() { click "$1" "$2"; xdotool key ctrl+a; xdotool type -- "$3"; }
-type_into 176 162 -3000
-type_into 144 162 3000
+# queued-click ends its Draw with Escape: it lasts far longer than the clicks take,
+# however busy the machine is.
+range=3000
+[ "$mode" = queued-click ] && range=300000
+type_into 176 162 "-$range"
+type_into 144 162 "$range"
 windows() { xdotool search --onlyvisible --name '^Korvesta$' 2>/dev/null | wc -l; }
 
 click 36 122
@@ -39,6 +44,7 @@ case $mode in
     click 156 18  # the grid
     click 236 18  # the axes
     [ "$(windows)" -ge 2 ] || { echo "the Draw was over before the grid and axes buttons were clicked"; exit 1; }
+    xdotool key Escape
     for _ in $(seq 1200); do
       [ "$(windows)" -eq 1 ] && break
       sleep 0.1
