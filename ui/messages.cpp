@@ -96,11 +96,15 @@ QString what(const Error& error) {
         case ConversionFault::unclosedParenthesis:
             return QStringLiteral("خانة %1 %2، والقوس المفتوح عند الحرف %3 لا يُغلق.")
                 .arg(box, text, characterAt(error));
-        case ConversionFault::directionMark:
-            return QStringLiteral(
-                       "خانة %1 %2، وفيها حرف اتجاه غير مرئي داخل العدد قبل الحرف %3، فقد يُرى العدد غير ما يُحسب. "
-                       "احذف هذا الحرف.")
-                .arg(box, text, characterAt(error));
+        case ConversionFault::directionMark: {
+            // A mark that ends the text lies one past its last character.
+            const std::size_t length = visibleLength(error.text());
+            const QString where = *error.position() > length
+                                      ? QStringLiteral("بعد الحرف %1").arg(isolated(QString::number(length)))
+                                      : QStringLiteral("قبل الحرف %1").arg(characterAt(error));
+            return QStringLiteral("خانة %1 %2، وفيها حرف اتجاه غير مرئي %3، فقد يُرى العدد غير ما يُحسب. احذف هذا الحرف.")
+                .arg(box, text, where);
+        }
         case ConversionFault::divisionByZero:
             return QStringLiteral("خانة %1 %2، وفيها قسمة على صفر عند الحرف %3.").arg(box, text, characterAt(error));
         case ConversionFault::negativeRoot:
