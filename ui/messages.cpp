@@ -82,11 +82,12 @@ QString what(const Error& error) {
         switch (*error.conversionFault()) {
         case ConversionFault::decimalComma:
             return QStringLiteral(
-                       "خانة %1 %2، وهذا ليس عددًا. الفاصلة العشرية المقبولة هي النقطة (.) أو الفاصلة العربية (٫)، لا "
-                       "الفاصلة (, أو ،).")
-                .arg(box, text);
+                       "خانة %1 %2، وفيها عند الحرف %3 فاصلة لا تصح في عدد. الفاصلة العشرية المقبولة هي النقطة (.) أو "
+                       "الفاصلة العربية (٫)، لا الفاصلة (, أو ،).")
+                .arg(box, text, characterAt(error));
         case ConversionFault::outOfRange:
-            return QStringLiteral("خانة %1 %2، وهو عدد أكبر من أن يحسبه البرنامج.").arg(box, text);
+            return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 عدد أكبر من أن يحسبه البرنامج.")
+                .arg(box, text, characterAt(error));
         case ConversionFault::notANumber: break;
         case ConversionFault::unexpectedCharacter:
             return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 ما لا يصح في عدد ولا في عملية حسابية.")
