@@ -34,7 +34,8 @@ enum class ConversionFault {
     unclosedParenthesis,  // a "(" without its ")"; at the "("
     decimalComma,         // a comma or Arabic comma where a decimal point belongs; at the comma
     outOfRange,           // a number beyond the largest double; at its first digit
-    directionMark,        // a direction mark or control between visible characters; at the character after it
+    directionMark,        // an embedding, override or isolate anywhere, or a direction mark between visible
+                          // characters; at the character after it, one past the last where it ends the text
     divisionByZero,       // a divisor of zero, or zero to a negative power; at the "/" or "^"
     negativeRoot,         // the square root of a negative number; at the root sign
     noRealPower,          // a negative base to a fractional exponent, which has no real power; at the "^"

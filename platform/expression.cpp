@@ -85,6 +85,10 @@ char symbolOf(char32_t c) { return c < asciiSymbols.size() ? asciiSymbols[c] : s
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The embeddings, overrides and isolates and their ends: each changes the order in
+// which the characters after it are shown.
+bool changesOrder(char32_t c) { return (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069'); }
+
 // Recursive descent over the symbols of a text, one symbol a character, computing
 // as it parses. A refusal ends the parse; a failed step is kept and the parse goes
 // on, so that a text which does not parse is refused as such.
@@ -293,33 +297,39 @@ private:
 
 }  // namespace
 
-bool isDirectionMark(char32_t c) {
-    return c == U'\u200E' || c == U'\u200F' || c == U'\u061C' || (c >= U'\u202A' && c <= U'\u202E') ||
-           (c >= U'\u2066' && c <= U'\u2069');
+bool isDirectionMark(char32_t c) { return c == U'\u200E' || c == U'\u200F' || c == U'\u061C' || changesOrder(c); }
+
+std::size_t visibleLength(std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size();) length += isDirectionMark(nextCodePoint(text, i)) ? 0 : 1;
+    return length;
 }
 
 Parsed evaluate(std::string_view text) {
-    // One symbol a character; direction marks before the first and after the last
-    // visible character are dropped, one between them refuses the text.
+    // One symbol a character. Marks that change no order are dropped before the first
+    // and after the last visible character; one between them, or a control of order
+    // anywhere, refuses a text that has a visible character.
     std::string symbols;
     symbols.reserve(text.size());
     bool seenVisible = false;
-    std::optional<std::size_t> markAt;  // index of the character after a direction mark
+    std::optional<std::size_t> markAt;     // index of the character after a mark behind a visible one
+    std::optional<std::size_t> refusedAt;  // index of the character after the first mark that refuses
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = nextCodePoint(text, i);
         if (isDirectionMark(c)) {
+            if (changesOrder(c) && !refusedAt) refusedAt = symbols.size();
             if (seenVisible && !markAt) markAt = symbols.size();
             continue;
         }
         const char symbol = isSpace(c) ? ' ' : symbolOf(c);
         if (symbol != ' ') {
-            if (markAt)
-                return {.value = std::nullopt, .fault = ConversionFault::directionMark, .position = *markAt + 1};
+            if (markAt) refusedAt = std::min(refusedAt.value_or(*markAt), *markAt);
             seenVisible = true;
         }
         symbols.push_back(symbol);
     }
     if (!seenVisible) return {};
+    if (refusedAt) return {.value = std::nullopt, .fault = ConversionFault::directionMark, .position = *refusedAt + 1};
     return Evaluator(symbols).run();
 }
 

@@ -13,7 +13,8 @@ struct Parsed {
     std::optional<double> value;
     ConversionFault fault = ConversionFault::notANumber;
     // The 1-based character of the fault, counted in code points of the text without
-    // its direction marks; empty for notANumber and incomplete, and for a value.
+    // its direction marks (visibleLength); for a direction mark that ends the text,
+    // one past its last character. Empty for notANumber and incomplete, and for a value.
     std::optional<std::size_t> position{};
 };
 
@@ -29,9 +30,14 @@ struct Parsed {
 //   space    white space, skipped between tokens, never inside a number
 //   The comma, the Arabic comma U+060C and the Arabic thousands separator U+066C
 //   belong nowhere: where one stops the expression, the fault is decimalComma.
-//   Direction marks and controls (U+200E, U+200F, U+061C, U+202A-U+202E,
-//   U+2066-U+2069) may stand before the first and after the last visible character
-//   only: one between them could show the user another number than the one used.
+//   Marks of writing direction show nothing. Those that change no order, LRM U+200E,
+//   RLM U+200F and ALM U+061C, may stand before the first and after the last visible
+//   character, never between. The embeddings, overrides and isolates and their ends
+//   (U+202A-U+202E, U+2066-U+2069) change the order in which what follows them is
+//   shown, a leading U+202E showing "3.2" as 2.3, and may stand nowhere. Either would
+//   show the user another number than the one used: the fault is directionMark, at
+//   the character after the first such mark, and comes before any fault of the
+//   expression. A text of nothing but white space and marks is notANumber.
 //
 // The grammar, loosest binding first; {x} is any number of x, [x] at most one:
 //   expression := [sign] product {sign product}
@@ -60,10 +66,14 @@ struct Parsed {
 // first step to fail in the order of evaluation names the fault.
 [[nodiscard]] Parsed evaluate(std::string_view text);
 
-// The marks and controls of writing direction that a text may carry around its
-// number, and that must not stand inside it: LRM, RLM, ALM, the embeddings and
-// overrides U+202A to U+202E, and the isolates U+2066 to U+2069.
+// The marks and controls of writing direction, which show nothing themselves: LRM,
+// RLM, ALM, the embeddings and overrides U+202A to U+202E, and the isolates U+2066
+// to U+2069.
 [[nodiscard]] bool isDirectionMark(char32_t c);
+
+// How many characters of a text Parsed::position counts: code points, each malformed
+// UTF-8 byte one, direction marks not counted.
+[[nodiscard]] std::size_t visibleLength(std::string_view text);
 
 // How deep parentheses, roots and exponents may nest, each "(", root and "^" opening
 // one level: "((1))" and "√(2)" are two deep, "2^3^4" is two deep. Deeper is tooDeep,

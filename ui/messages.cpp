@@ -82,11 +82,12 @@ QString what(const Error& error) {
         switch (*error.conversionFault()) {
         case ConversionFault::decimalComma:
             return QStringLiteral(
-                       "خانة %1 %2، وهذا ليس عددًا. الفاصلة العشرية المقبولة هي النقطة (.) أو الفاصلة العربية (٫)، لا "
-                       "الفاصلة (, أو ،).")
-                .arg(box, text);
+                       "خانة %1 %2، وفيها عند الحرف %3 فاصلة لا تصح في عدد. الفاصلة العشرية المقبولة هي النقطة (.) أو "
+                       "الفاصلة العربية (٫)، لا الفاصلة (, أو ،).")
+                .arg(box, text, characterAt(error));
         case ConversionFault::outOfRange:
-            return QStringLiteral("خانة %1 %2، وهو عدد أكبر من أن يحسبه البرنامج.").arg(box, text);
+            return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 عدد أكبر من أن يحسبه البرنامج.")
+                .arg(box, text, characterAt(error));
         case ConversionFault::notANumber: break;
         case ConversionFault::unexpectedCharacter:
             return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 ما لا يصح في عدد ولا في عملية حسابية.")
@@ -96,11 +97,15 @@ QString what(const Error& error) {
         case ConversionFault::unclosedParenthesis:
             return QStringLiteral("خانة %1 %2، والقوس المفتوح عند الحرف %3 لا يُغلق.")
                 .arg(box, text, characterAt(error));
-        case ConversionFault::directionMark:
-            return QStringLiteral(
-                       "خانة %1 %2، وفيها حرف اتجاه غير مرئي داخل العدد قبل الحرف %3، فقد يُرى العدد غير ما يُحسب. "
-                       "احذف هذا الحرف.")
-                .arg(box, text, characterAt(error));
+        case ConversionFault::directionMark: {
+            // A mark that ends the text lies one past its last character.
+            const std::size_t length = visibleLength(error.text());
+            const QString where = *error.position() > length
+                                      ? QStringLiteral("بعد الحرف %1").arg(isolated(QString::number(length)))
+                                      : QStringLiteral("قبل الحرف %1").arg(characterAt(error));
+            return QStringLiteral("خانة %1 %2، وفيها حرف اتجاه غير مرئي %3، فقد يُرى العدد غير ما يُحسب. احذف هذا الحرف.")
+                .arg(box, text, where);
+        }
         case ConversionFault::divisionByZero:
             return QStringLiteral("خانة %1 %2، وفيها قسمة على صفر عند الحرف %3.").arg(box, text, characterAt(error));
         case ConversionFault::negativeRoot:

@@ -6,6 +6,13 @@
 //  - the input, taken as text, either is refused or gives a finite double, and is
 //    only ever accepted when it is well-formed UTF-8; a refusal names a character
 //    of the text exactly for the faults that lie at one;
+//  - a text whose display order may differ from its logical order is never
+//    accepted: an accepted text holds no embedding, override or isolate, nor the
+//    end of one, and direction marks only before its first and after its last
+//    visible character, so that it shows its characters in the order they are
+//    read; it gives the same double as the text without its marks; and a text
+//    with a visible character and one of those controls is refused as
+//    directionMark;
 //  - a plain number gives the same double, bit for bit, as the number scanner that
 //    came before the expressions (kept below as the reference);
 //  - an accepted text t gives the same double as "(t)";
@@ -14,10 +21,10 @@
 //    or the overflow at the "/";
 //  - the input's first 8 bytes, taken as a double, survive a round trip through
 //    its shortest decimal text in every form a user may type it: ASCII digits,
-//    Arabic-Indic digits with the Arabic decimal separator, Extended Arabic-Indic
-//    digits with the minus sign U+2212, behind a right-to-left mark, between
-//    white space, and in plain (non-exponent) notation, which can run to
-//    hundreds of digits.
+//    Arabic-Indic digits with the Arabic decimal separator, with and without a
+//    leading right-to-left mark, Extended Arabic-Indic digits with the minus sign
+//    U+2212 and a trailing Arabic letter mark, between white space, and in plain
+//    (non-exponent) notation, which can run to hundreds of digits.
 
 #include <algorithm>
 #include <charconv>
@@ -31,8 +38,6 @@
 #include <string_view>
 
 #include "platform/conversion.h"
-
-using korvesta::isDirectionMark;
 
 namespace {
 
@@ -82,32 +87,49 @@ std::u32string codePoints(std::string_view s) {
     return out;
 }
 
+// The marks of writing direction, written out here so that the property does not
+// rest on the evaluator's own table: those that change no order (LRM, RLM, ALM),
+// and the embeddings, overrides, isolates and their ends, which reorder what
+// follows them.
+bool keepsOrder(char32_t c) { return c == U'\u200E' || c == U'\u200F' || c == U'\u061C'; }
+bool changesOrder(char32_t c) { return (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069'); }
+bool isDirectionMark(char32_t c) { return keepsOrder(c) || changesOrder(c); }
+
 bool isSpace(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u00A0' || c == U'\u1680' ||
            (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000' || c == U'\uFEFF';
 }
 
 // What the properties need to know of a well-formed text: how many characters the
-// user sees (direction marks not counted), and whether it holds a direction mark.
+// user sees (direction marks not counted), and which direction marks it holds.
 struct Shape {
     std::size_t visible = 0;
+    bool anyVisible = false;  // a character that is neither space nor mark
     bool anyMark = false;
+    bool anyControl = false;  // a mark that changes the order
     bool markInside = false;  // between two characters that are neither space nor mark
+    std::string withoutMarks;
 };
 
-Shape shapeOf(const std::u32string& text) {
+Shape shapeOf(std::string_view utf8, const std::u32string& text) {
     Shape shape;
-    bool seenVisible = false, pendingMark = false;
+    bool pendingMark = false;
+    std::size_t byte = 0;
     for (const char32_t c : text) {
+        const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         if (isDirectionMark(c)) {
             shape.anyMark = true;
-            pendingMark = pendingMark || seenVisible;
-            continue;
+            shape.anyControl = shape.anyControl || changesOrder(c);
+            pendingMark = pendingMark || shape.anyVisible;
+        } else {
+            ++shape.visible;
+            shape.withoutMarks += utf8.substr(byte, length);
+            if (!isSpace(c)) {
+                shape.markInside = shape.markInside || pendingMark;
+                shape.anyVisible = true;
+            }
         }
-        ++shape.visible;
-        if (isSpace(c)) continue;
-        shape.markInside = shape.markInside || pendingMark;
-        seenVisible = true;
+        byte += length;
     }
     return shape;
 }
@@ -251,7 +273,7 @@ void requireRoundTrip(std::string_view ascii, double d) {
     const std::string arabic = rewrite(ascii, U'\u0660', "\u066B", "-");
     requireSameDouble(arabic, d);
     requireSameDouble("\u200F" + arabic, d);
-    requireSameDouble(rewrite(ascii, U'\u06F0', ".", "\u2212"), d);
+    requireSameDouble(rewrite(ascii, U'\u06F0', ".", "\u2212") + "\u061C", d);
 }
 
 }  // namespace
@@ -267,18 +289,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const bool wellFormed = isWellFormedUtf8(input);
     const std::u32string points = wellFormed ? codePoints(input) : std::u32string();
-    const Shape shape = shapeOf(points);
+    const Shape shape = shapeOf(input, points);
     if (parsed.value) {
         require(std::isfinite(*parsed.value));
         require(wellFormed);
-        require(!shape.markInside);
+        require(!shape.anyControl && !shape.markInside);
+        if (shape.anyMark) requireSameDouble(shape.withoutMarks, *parsed.value);
     } else {
         require(parsed.position.has_value() == liesAtACharacter(parsed.fault));
         if (parsed.position) require(*parsed.position >= 1 && *parsed.position <= size);
-        if (parsed.position && wellFormed) require(*parsed.position <= shape.visible);
+        // A mark that ends the text lies one past its last character.
+        const std::size_t last = shape.visible + (parsed.fault == korvesta::ConversionFault::directionMark ? 1 : 0);
+        if (parsed.position && wellFormed) require(*parsed.position <= last);
     }
+    if (wellFormed && shape.anyControl && shape.anyVisible)
+        require(!parsed.value && parsed.fault == korvesta::ConversionFault::directionMark);
 
-    if (wellFormed && !shape.markInside) {
+    if (wellFormed && !shape.anyControl && !shape.markInside) {
         if (const std::optional<double> previous = previousNumber(points))
             require(parsed.value && sameBits(*parsed.value, *previous));
     }
@@ -294,8 +321,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const korvesta::Parsed pa = korvesta::parseNumber(a), pb = korvesta::parseNumber(b);
         if (pa.value && pb.value) {
             const std::u32string pointsA = codePoints(a), pointsB = codePoints(b);
-            const Shape shapeA = shapeOf(pointsA);
-            if (!shapeA.anyMark && !shapeOf(pointsB).anyMark) {
+            const Shape shapeA = shapeOf(a, pointsA);
+            if (!shapeA.anyMark && !shapeOf(b, pointsB).anyMark) {
                 requireQuotient(a, *pa.value, b, *pb.value, shapeA.visible, false);
                 if (previousNumber(pointsA) && previousNumber(pointsB))
                     requireQuotient(a, *pa.value, b, *pb.value, shapeA.visible, true);

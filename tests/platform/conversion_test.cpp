@@ -72,14 +72,18 @@ TEST(ConversionTest, Expressions) {
     }
 }
 
-TEST(ConversionTest, DirectionMarksOnlyAroundTheText) {
-    // clang-format off
-    for (const Accepted& c : {
-             Accepted{"\u200F-3\u200E", -3}, Accepted{"\u061C" "8", 8}, Accepted{"\u2067-3/4\u2069", -0.75},
-             Accepted{"\u200F \u202B 5 \u202C\u200E", 5}, Accepted{"\u202E\u2066\u200F2π", 2 * pi},
-         }) {
-        // clang-format on
-        expectAccepted(c);
+// The marks that change no order, LRM, RLM and ALM, may stand at either end of a text.
+TEST(ConversionTest, MarksThatKeepTheOrderAroundTheText) {
+    for (const std::string mark : {"\u200E", "\u200F", "\u061C"}) {
+        for (const Accepted& c : {
+                 Accepted{mark + "3.2", 3.2},
+                 Accepted{"3.2" + mark, 3.2},
+                 Accepted{mark + "-3/4" + mark, -0.75},
+                 Accepted{" " + mark + " 2π\t" + mark + mark, 2 * pi},
+                 Accepted{"\u200F\u061C" + mark + "5\u200E", 5},
+             }) {
+            expectAccepted(c);
+        }
     }
 }
 
@@ -88,6 +92,37 @@ struct Refused {
     ConversionFault fault;
     std::optional<std::size_t> position;
 };
+
+void expectRefused(const Refused& c) {
+    const Parsed p = parseNumber(c.text);
+    EXPECT_FALSE(p.value) << c.text;
+    EXPECT_EQ(p.fault, c.fault) << c.text;
+    EXPECT_EQ(p.position, c.position) << c.text;
+}
+
+// The embeddings, overrides and isolates and their ends change the order in which
+// what follows them is shown ("\u202E" "3.2" shows 2.3): refused wherever they
+// stand, at the character after them, or one past the last where none follows.
+TEST(ConversionTest, ControlsOfOrderAreRefusedAnywhere) {
+    using enum ConversionFault;
+    for (const std::string control :
+         {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"}) {
+        for (const Refused& c : {
+                 Refused{control + "3.2", directionMark, 1},
+                 Refused{"3.2" + control, directionMark, 4},
+                 Refused{"3" + control + ".2", directionMark, 2},
+                 Refused{"3.2 " + control + " ", directionMark, 5},
+                 Refused{"\u200F" + control + "-3/4\u200E", directionMark, 1},
+                 Refused{"12" + control + "\u200F", directionMark, 3},
+                 Refused{"1\u200E2" + control, directionMark, 2},  // the first that refuses
+                 Refused{control + "x", directionMark, 1},         // before what the text holds
+                 Refused{control, notANumber, std::nullopt},
+                 Refused{" " + control + "\u200F ", notANumber, std::nullopt},
+             }) {
+            expectRefused(c);
+        }
+    }
+}
 
 TEST(ConversionTest, RefusedTexts) {
     using enum ConversionFault;
@@ -138,10 +173,7 @@ TEST(ConversionTest, RefusedTexts) {
              Refused{std::string(10'000, '('), tooDeep, 65},
          }) {
         // clang-format on
-        const Parsed p = parseNumber(c.text);
-        EXPECT_FALSE(p.value) << c.text;
-        EXPECT_EQ(p.fault, c.fault) << c.text;
-        EXPECT_EQ(p.position, c.position) << c.text;
+        expectRefused(c);
     }
 }
 

@@ -8,10 +8,15 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/conversion.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
@@ -88,6 +93,52 @@ TEST(MessagesTest, QuotedTextsAreCutAndKeepNoDirectionControlsOfTheirOwn) {
             Error::conversion(TextBox::a, c.text.toStdString(), ConversionFault::notANumber, std::nullopt), "رسم");
         EXPECT_TRUE(read(message).contains("«" + c.quoted + "»")) << message.toStdString();
         EXPECT_TRUE(directionIsSound(message)) << message.toStdString();
+    }
+}
+
+// Every fault that lies at a character names it as the others do, with the
+// number the conversion gives; the two that lie nowhere name none.
+TEST(MessagesTest, ConversionMessagesNameTheCharacterOfTheFault) {
+    using enum ConversionFault;
+    struct Case {
+        std::string text;
+        ConversionFault fault;
+        const char* where;  // how the message names the character, or nothing
+    };
+    const std::vector<Case> cases = {
+        {"", notANumber, nullptr},
+        {"12a", unexpectedCharacter, "عند الحرف 3"},
+        {"1+2*", incomplete, nullptr},
+        {"1+(2", unclosedParenthesis, "عند الحرف 3"},
+        {"12,5", decimalComma, "عند الحرف 3"},
+        {"\u0661\u060C\u0665", decimalComma, "عند الحرف 2"},
+        {"1+1e400", outOfRange, "عند الحرف 3"},
+        {" -1e999", outOfRange, "عند الحرف 3"},
+        {"12\u200F5", directionMark, "قبل الحرف 3"},
+        {"\u202E3.2", directionMark, "قبل الحرف 1"},
+        {"3.2\u202C", directionMark, "بعد الحرف 3"},
+        {"1+1/0", divisionByZero, "عند الحرف 4"},
+        {"1+√-4", negativeRoot, "عند الحرف 3"},
+        {"2+(-8)^0.5", noRealPower, "عند الحرف 7"},
+        {"1+1e308*10", overflow, "عند الحرف 8"},
+        {"1+" + std::string(65, '(') + "7", tooDeep, "عند الحرف 67"},
+    };
+    for (int k = 0; k <= static_cast<int>(tooDeep); ++k)  // tooDeep is the last kind
+        EXPECT_TRUE(
+            std::any_of(cases.begin(), cases.end(), [&](const Case& c) { return static_cast<int>(c.fault) == k; }))
+            << "no case for fault " << k;
+    const QRegularExpression character(QStringLiteral("(عند|قبل|بعد) الحرف \\d*"));
+    for (const Case& c : cases) {
+        try {
+            (void)toDouble(TextBox::cc, c.text);
+            ADD_FAILURE() << c.text << " accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.conversionFault(), c.fault) << c.text;
+            const QString message = read(errorMessage(e, "رسم"));
+            QStringList named;
+            for (auto match = character.globalMatch(message); match.hasNext();) named << match.next().captured();
+            EXPECT_EQ(named.join(" | ").toStdString(), c.where ? c.where : "") << message.toStdString();
+        }
     }
 }
 
