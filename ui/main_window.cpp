@@ -174,7 +174,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
 }
 
 void MainWindow::createControls() {
-    m_canvas = new Canvas(this);
+    m_canvas = new Canvas(QSize(pixels(form1.clientWidth), pixels(form1.clientHeight)), this);
     m_canvas->setGeometry(rect());
     m_canvas->setBackColor(form1.back);
     m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));
