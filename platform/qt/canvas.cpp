@@ -204,8 +204,16 @@ QImage Canvas::picture(const QRect& area) const {
 
 QImage Canvas::image() const { return picture(rect()); }
 
+bool Canvas::event(QEvent* event) {
+    // On a screen of another pixel ratio the image is made again at that ratio,
+    // with what was drawn.
+    if (event->type() == QEvent::ScreenChangeInternal) ensureImage(size());
+    return QWidget::event(event);
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
+    if (devicePixelRatioF() != m_ratio) ensureImage(size());
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, QColor(m_back));

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] QRgb backColor() const { return m_back; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
