@@ -232,6 +232,12 @@ static_assert(std::all_of(bindingTable.begin(), bindingTable.end(),
 constexpr std::span<const std::string_view> tabOrder{focusOrder};
 constexpr std::span<const Binding> bindings{bindingTable};
 
+std::string_view actionOf(std::string_view control) {
+    const auto it =
+        std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.control == control; });
+    return it == bindings.end() ? std::string_view() : it->action;
+}
+
 void endProgram(PlotState&, Platform& platform) { platform.host.quit(); }
 
 std::string_view controlName(TextBox box) { return textBoxName(box); }

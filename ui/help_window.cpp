@@ -69,12 +69,6 @@ QString decimal(double value) {
     return leftToRight(QString::fromLatin1(buffer.data(), end - buffer.data()));
 }
 
-std::string_view actionOf(std::string_view control) {
-    for (const Binding& binding : bindings)
-        if (binding.control == control) return binding.action;
-    return {};
-}
-
 // The formula with every {name} as its box, and the names in their order.
 QString formulaWithBoxes(std::string_view formula, std::vector<std::string_view>& boxes) {
     QString html;
