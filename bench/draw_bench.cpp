@@ -33,8 +33,7 @@ long residentKilobytes() {
 
 void runDraw(benchmark::State& st, Operation draw, double step, const char* domainStart = nullptr,
              const char* domainEnd = nullptr) {
-    Canvas canvas;
-    canvas.resize(896, 576);
+    Canvas canvas{QSize(896, 576)};
     test::RecordingPlatform controls;  // the window's first texts, read once per Draw
     if (domainStart) {
         controls.setText(TextBox::N, domainStart);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/operations.h"
 #include "platform/arithmetic.h"
 
@@ -15,10 +17,6 @@ struct ColorButton {
 };
 
 constexpr ColorButton gridColor{Button::Command10, &PlotState::gridColorIndex, +1, false, true};
-constexpr ColorButton powerColor{Button::Command11, &PlotState::powerColorIndex, +1, false, false};
-constexpr ColorButton rationalColor{Button::Command12, &PlotState::rationalColorIndex, +1, false, false};
-constexpr ColorButton modulusColor{Button::Command13, &PlotState::modulusColorIndex, +1, false, false};
-constexpr ColorButton polynomialColor{Button::Command15, &PlotState::polynomialColorIndex, +1, false, false};
 constexpr ColorButton backColor{Button::Command16, &PlotState::backColorIndex, -1, true, true};
 
 void cycleColor(const ColorButton& row, PlotState& state, Platform& platform) {
@@ -42,10 +40,16 @@ void cycleColor(const ColorButton& row, PlotState& state, Platform& platform) {
 }  // namespace
 
 void cycleGridColor(PlotState& state, Platform& platform) { cycleColor(gridColor, state, platform); }
-void cyclePowerColor(PlotState& state, Platform& platform) { cycleColor(powerColor, state, platform); }
-void cycleRationalColor(PlotState& state, Platform& platform) { cycleColor(rationalColor, state, platform); }
-void cycleModulusColor(PlotState& state, Platform& platform) { cycleColor(modulusColor, state, platform); }
-void cyclePolynomialColor(PlotState& state, Platform& platform) { cycleColor(polynomialColor, state, platform); }
+template <FamilyId id>
+void cycleFamilyColor(PlotState& state, Platform& platform) {
+    const FamilySpec& family = familyOf(id);
+    cycleColor({family.colorButton, family.colorIndex, +1, false, false}, state, platform);
+}
+
+const std::array<Operation, familyCount> familyColorCycles = []<std::size_t... i>(std::index_sequence<i...>) {
+    return std::array<Operation, familyCount>{&cycleFamilyColor<static_cast<FamilyId>(i)>...};
+}
+(std::make_index_sequence<familyCount>{});
 void cycleBackColor(PlotState& state, Platform& platform) { cycleColor(backColor, state, platform); }
 
 }  // namespace korvesta

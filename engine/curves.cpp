@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/families.h"
 #include "engine/operations.h"
 #include "engine/view.h"
 #include "platform/arithmetic.h"
@@ -75,75 +76,7 @@ struct SampleArithmetic : Checked {
     }
 };
 
-// The formulas: y for x, or no value where a power has none; each step checked.
-constexpr auto powerFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
-    using enum TextBox;
-    const double exponent = k(r);
-    double t = fp.mul(k(a), x);
-    t = fp.sub(t, k(bb));
-    const std::optional<double> p = fp.power(t, exponent, x);
-    if (!p) return std::nullopt;
-    t = fp.mul(k(s), *p);
-    return fp.add(k(cc), t);
-};
-
-constexpr auto modulusFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
-    using enum TextBox;
-    double t = fp.mul(k(d2), x);
-    t = std::fabs(fp.sub(t, k(d3)));
-    t = fp.mul(k(d1), t);
-    return fp.add(k(d4), t);
-};
-
-constexpr auto rationalFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
-    using enum TextBox;
-    const double numerator = k(A1);
-    const double q = fp.div(numerator, fp.sub(x, k(A2)));
-    return fp.add(k(A3), q);
-};
-
-constexpr auto polynomialFormula = [](double x, auto& k, const auto& fp) -> std::optional<double> {
-    using enum TextBox;
-    const std::optional<double> p1 = fp.power(x, k(b5), x);
-    if (!p1) return std::nullopt;
-    const double t1 = fp.mul(k(b3), *p1);
-    const double t2 = fp.mul(k(b2), x);
-    double u = fp.add(k(b1), t2);
-    u = fp.add(u, t1);
-    const std::optional<double> p2 = fp.power(x, k(b6), x);
-    if (!p2) return std::nullopt;
-    const double t3 = fp.mul(k(b4), *p2);
-    return fp.add(t3, u);
-};
-
-// A row of the family table. The formula's type is part of the row, so that the
-// sampling loop of each Draw is compiled with its formula inlined.
-template <class Formula>
-struct Family {
-    std::int16_t PlotState::*colorIndex;
-    TextBox start;
-    TextBox end;
-    double step;
-    std::span<const TextBox> reads;  // the coefficient texts, in reading order
-    bool movesOffPole;               // an x equal to A2 moves on by a whole unit
-    bool cubes;                      // the default Draw takes a cube, which fused multiply-adds speed up
-    Formula formula;
-};
-
 using enum TextBox;
-constexpr std::array powerReads{a, bb, r, cc, s};
-constexpr std::array modulusReads{d2, d3, d4, d1};
-constexpr std::array rationalReads{A2, A3, A1};
-constexpr std::array polynomialReads{b2, b3, b5, b4, b6, b1};
-constexpr std::array poleBox{A2};
-
-constexpr Family powerFamily{&PlotState::powerColorIndex, N, M, 0.0001, powerReads, false, false, powerFormula};
-constexpr Family modulusFamily{
-    &PlotState::modulusColorIndex, n2, m2, 0.0001, modulusReads, false, false, modulusFormula};
-constexpr Family rationalFamily{
-    &PlotState::rationalColorIndex, n1, m1, 0.00007, rationalReads, true, false, rationalFormula};
-constexpr Family polynomialFamily{
-    &PlotState::polynomialColorIndex, n4, m4, 0.0001, polynomialReads, false, true, polynomialFormula};
 
 // Samples expected from start to end, for progress reports only.
 std::uint64_t expectedSamples(double start, double end, double step) {
@@ -183,7 +116,8 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
     // The two halves of a sample at curX, with the coefficients of k or, once all
     // are converted, of values.
     const auto moveOffPole = [&](auto& coefficients) {
-        if (family.movesOffPole && coefficients(A2) == state.curX) state.curX = Checked{state.curX}.add(state.curX, 1);
+        if (family.spec.pole && coefficients(*family.spec.pole) == state.curX)
+            state.curX = Checked{state.curX}.add(state.curX, 1);
     };
     const auto plot = [&](auto& coefficients) {
         const SampleArithmetic<fused> fp{{state.curX}};
@@ -191,7 +125,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
             state.curY = *y;
             dots.add(toSingle(state.curX), toSingle(state.curY));
         }
-        const double next = fp.add(state.curX, family.step);
+        const double next = fp.add(state.curX, family.spec.step);
         if (next == state.curX) throw Error::noProgress(Counter::sample, state.curX);
         state.curX = next;
         if (++done % drawProgressInterval == 0) [[unlikely]] {
@@ -200,14 +134,14 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         }
     };
     if (state.curX > end) return;
-    if (family.movesOffPole) k.read(poleBox);
+    if (family.spec.pole) k.read(std::span(&*family.spec.pole, 1));
     moveOffPole(k);
     platform.surface.setDrawWidth(3);
-    k.read(family.reads);
+    k.read(family.spec.reads);
     plot(k);
     // A power without a value skips the rest of its formula, so a box may wait for
     // a later sample to be converted.
-    while (!k.converted(family.reads)) {
+    while (!k.converted(family.spec.reads)) {
         if (state.curX > end) return;
         moveOffPole(k);
         plot(k);
@@ -234,7 +168,7 @@ template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
                 PendingDots& dots) {
     static const bool hasFma = __builtin_cpu_supports("fma");
-    if (family.cubes && hasFma) sampleFused(family, end, total, state, platform, dots);
+    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, dots);
     else sample<false>(family, end, total, state, platform, dots);
 }
 #else
@@ -253,11 +187,11 @@ void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, 
 // step, x advanced by repeated addition, one dot of width 3 per sample.
 template <class Formula>
 void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platform) {
-    const double end = fieldValue(platform.controls, family.end);
-    state.curX = fieldValue(platform.controls, family.start);
-    const std::uint64_t total = expectedSamples(state.curX, end, family.step);
+    const double end = fieldValue(platform.controls, family.spec.end.box);
+    state.curX = fieldValue(platform.controls, family.spec.start.box);
+    const std::uint64_t total = expectedSamples(state.curX, end, family.spec.step);
 
-    PendingDots dots(platform.surface, paletteColor(state.*family.colorIndex));
+    PendingDots dots(platform.surface, paletteColor(state.*family.spec.colorIndex));
     try {
         sampleHere(family, end, total, state, platform, dots);
     } catch (...) {
@@ -269,9 +203,14 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
 
 }  // namespace
 
-void drawPowerCurve(PlotState& state, Platform& platform) { drawCurve(powerFamily, state, platform); }
-void drawRationalCurve(PlotState& state, Platform& platform) { drawCurve(rationalFamily, state, platform); }
-void drawModulusCurve(PlotState& state, Platform& platform) { drawCurve(modulusFamily, state, platform); }
-void drawPolynomialCurve(PlotState& state, Platform& platform) { drawCurve(polynomialFamily, state, platform); }
+template <FamilyId id>
+void drawFamilyCurve(PlotState& state, Platform& platform) {
+    drawCurve(std::get<static_cast<std::size_t>(id)>(familyRows), state, platform);
+}
+
+const std::array<Operation, familyCount> familyDraws = []<std::size_t... i>(std::index_sequence<i...>) {
+    return std::array<Operation, familyCount>{&drawFamilyCurve<static_cast<FamilyId>(i)>...};
+}
+(std::make_index_sequence<familyCount>{});
 
 }  // namespace korvesta

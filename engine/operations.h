@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
+#include "engine/families.h"
 #include "engine/plot_state.h"
 #include "platform/platform.h"
 
@@ -14,11 +18,13 @@ void initPlotState(PlotState& state, Platform& platform);
 void applyView(PlotState& state, Platform& platform);
 void markViewChanged(PlotState& state, Platform& platform);
 
-// Curve families
-void drawPowerCurve(PlotState& state, Platform& platform);
-void drawRationalCurve(PlotState& state, Platform& platform);
-void drawModulusCurve(PlotState& state, Platform& platform);
-void drawPolynomialCurve(PlotState& state, Platform& platform);
+// Curve families: the Draw of each row of engine/families.h.
+template <FamilyId id>
+void drawFamilyCurve(PlotState& state, Platform& platform);
+inline constexpr Operation drawPowerCurve = &drawFamilyCurve<FamilyId::power>;
+inline constexpr Operation drawRationalCurve = &drawFamilyCurve<FamilyId::rational>;
+inline constexpr Operation drawModulusCurve = &drawFamilyCurve<FamilyId::modulus>;
+inline constexpr Operation drawPolynomialCurve = &drawFamilyCurve<FamilyId::polynomial>;
 
 // Grid and axes overlays
 void toggleGrid(PlotState& state, Platform& platform);
@@ -29,10 +35,18 @@ void resetAxesToggle(PlotState& state, Platform& platform);
 
 // Colour cycling
 void cycleGridColor(PlotState& state, Platform& platform);
-void cyclePowerColor(PlotState& state, Platform& platform);
-void cycleRationalColor(PlotState& state, Platform& platform);
-void cycleModulusColor(PlotState& state, Platform& platform);
-void cyclePolynomialColor(PlotState& state, Platform& platform);
+// The colour button of each row of engine/families.h.
+template <FamilyId id>
+void cycleFamilyColor(PlotState& state, Platform& platform);
+inline constexpr Operation cyclePowerColor = &cycleFamilyColor<FamilyId::power>;
+inline constexpr Operation cycleRationalColor = &cycleFamilyColor<FamilyId::rational>;
+inline constexpr Operation cycleModulusColor = &cycleFamilyColor<FamilyId::modulus>;
+inline constexpr Operation cyclePolynomialColor = &cycleFamilyColor<FamilyId::polynomial>;
 void cycleBackColor(PlotState& state, Platform& platform);
+
+// The operations of every family, in the order of FamilyId; each is defined
+// where its template is.
+extern const std::array<Operation, familyCount> familyDraws;
+extern const std::array<Operation, familyCount> familyColorCycles;
 
 }  // namespace korvesta

@@ -23,10 +23,7 @@ void initPlotState(PlotState& state, Platform& platform) {
     state.gridShown = 0;
     state.axesShown = 0;
     state.gridColorIndex = 0;
-    state.powerColorIndex = 0;
-    state.rationalColorIndex = 0;
-    state.modulusColorIndex = 0;
-    state.polynomialColorIndex = 0;
+    for (const FamilySpec& family : families) state.*family.colorIndex = 0;
     state.backColorIndex = 15;
     applyView(state, platform);
 }

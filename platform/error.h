@@ -47,7 +47,6 @@ enum class ConversionFault {
 enum class PlatformFault {
     viewWithoutArea,  // a view whose width or height rounds to nothing, or is not finite
     paletteIndex,     // a palette index outside 0 to 15
-    control,          // a control or the window refused a call
 };
 
 // Which loop stopped advancing, for ErrorKind::noProgress.

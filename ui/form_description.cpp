@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/overlays.h"
 
@@ -22,8 +23,9 @@ using enum Button;
 constexpr std::string_view name(TextBox box) { return textBoxName(box); }
 constexpr std::string_view name(Button button) { return buttonName(button); }
 
+// A text box; a box of a family says what it holds as the family's row does.
 constexpr ControlSpec textBoxRow(TextBox box, int left, int top, int width, int height, FontSize font, Color back,
-                                 std::string_view description, bool framed = false) {
+                                 std::string_view description = {}, bool framed = false) {
     return {.name = name(box),
             .kind = textBox,
             .inPanel = false,
@@ -34,13 +36,25 @@ constexpr ControlSpec textBoxRow(TextBox box, int left, int top, int width, int 
             .text = firstText(box),
             .font = font,
             .back = back,
-            .description = description,
+            .description = description.empty() ? familyBoxDescription(box) : description,
             .framed = framed};
 }
 
 constexpr ControlSpec buttonRow(Button button, int left, int top, int width, int height, std::string_view caption,
                                 FontSize font, Color back) {
     return {name(button), Kind::button, false, left, top, width, height, caption, font, back};
+}
+
+// The heading, Draw button and colour button of a family's section.
+constexpr ControlSpec headingRow(std::string_view label, FamilyId id, int left, int top, int width, int height) {
+    return {label, Kind::label, true, left, top, width, height, familyOf(id).heading, pt12, noColor, lightCyan};
+}
+constexpr ControlSpec drawButtonRow(FamilyId id, int left, int top, int width, int height) {
+    return {familyOf(id).drawButton, Kind::button, false, left, top, width, height, draw, standard,
+            inactiveCaptionTextColor};
+}
+constexpr ControlSpec colourButtonRow(FamilyId id, int left, int top, int width, int height) {
+    return buttonRow(familyOf(id).colorButton, left, top, width, height, colour, standard, white);
 }
 }  // namespace
 
@@ -52,17 +66,17 @@ constexpr auto controlTable = std::to_array<ControlSpec>({
     // The panel, its picture and its labels.
     {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue, noColor, Align::centre, "لوحة التحكم"},
     {"Image2", image, true, 0, 360, 4305, 8505, {}},
-    {"Label2", label, true, 120, 1580, 3975, 375, "الدالة التربيعية والتكعيبية", pt12, noColor, lightCyan},
+    headingRow("Label2", FamilyId::power, 120, 1580, 3975, 375),
     {"Label1", label, true, 840, 2280, 3375, 375, "د (س) =     (     س ــ     )   + د", pt12},
     {"Label3", label, true, 960, 2880, 3135, 255, domainCaption},
-    {"Label4", label, true, 120, 3399, 3975, 375, "الدالة الكسرية", pt12, noColor, lightCyan},
+    headingRow("Label4", FamilyId::rational, 120, 3399, 3975, 375),
     {"Label5", label, true, 960, 4050, 3375, 375, "د (س) = ــــــــــــــــــ  + د  ", pt12},
     {"Label17", label, true, 2160, 4250, 615, 255, "س ــ ", pt12, noColor, noColor, Align::right},
     {"Label7", label, true, 960, 4729, 3135, 255, domainCaption},
-    {"Label6", label, true, 120, 5240, 4095, 255, "دالة المقياس", pt12, noColor, lightCyan},
+    headingRow("Label6", FamilyId::modulus, 120, 5240, 4095, 255),
     {"Label8", label, true, 960, 5930, 3255, 255, "د (س) =  ا  |  أ  س -  ب  | +  ج", pt12},
     {"Label9", label, true, 1080, 6550, 3135, 255, domainCaption},
-    {"Label12", label, true, 120, 7080, 4095, 255, "كثيرة حدود في الحالة العامة", pt12, noColor, lightCyan},
+    headingRow("Label12", FamilyId::polynomial, 120, 7080, 4095, 255),
     {"Label13", label, true, 1080, 7845, 3135, 375, "د(س) =  ا +  ب س + جـ س  +  د س", pt12},
     {"Label14", label, true, 960, 8395, 3135, 255, domainCaption},
     {"Label16", label, true, 120, 8930, 4095, 255, "إعداد فريق كورفيستا لطلاب الرياضيات", standard, noColor, menuColor},
@@ -74,44 +88,44 @@ constexpr auto controlTable = std::to_array<ControlSpec>({
     buttonRow(Command4, 3000, 120, 1095, 300, axesCaptions.draw, pt9_75, inactiveCaptionTextColor),
     buttonRow(Command16, 240, 480, 1335, 300, "لون الخلفية", standard, white),
     buttonRow(Command10, 1800, 480, 1095, 300, "لون الشبكة", standard, white),
-    {"Command1", button, false, 240, 1530, 615, 615, draw, standard, inactiveCaptionTextColor},
-    buttonRow(Command11, 240, 2130, 615, 375, colour, standard, white),
-    {"Command5", button, false, 240, 3360, 615, 615, draw, standard, inactiveCaptionTextColor},
-    buttonRow(Command12, 240, 3960, 615, 375, colour, standard, white),
-    {"Command2", button, false, 240, 5200, 615, 615, draw, standard, inactiveCaptionTextColor},
-    buttonRow(Command13, 240, 5800, 615, 375, colour, standard, white),
-    {"Command9", button, false, 240, 7040, 615, 615, draw, standard, inactiveCaptionTextColor},
-    buttonRow(Command15, 240, 7640, 615, 375, colour, standard, white),
+    drawButtonRow(FamilyId::power, 240, 1530, 615, 615),
+    colourButtonRow(FamilyId::power, 240, 2130, 615, 375),
+    drawButtonRow(FamilyId::rational, 240, 3360, 615, 615),
+    colourButtonRow(FamilyId::rational, 240, 3960, 615, 375),
+    drawButtonRow(FamilyId::modulus, 240, 5200, 615, 615),
+    colourButtonRow(FamilyId::modulus, 240, 5800, 615, 375),
+    drawButtonRow(FamilyId::polynomial, 240, 7040, 615, 615),
+    colourButtonRow(FamilyId::polynomial, 240, 7640, 615, 375),
 
     // Text boxes.
     textBoxRow(c, 3600, 480, 495, 285, standard, white, "الإحداثي الصادي لمركز العرض", true),
     textBoxRow(b, 3000, 480, 495, 285, standard, white, "الإحداثي السيني لمركز العرض", true),
-    textBoxRow(s, 2880, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "المعامل أمام القوس في الدالة التربيعية والتكعيبية"),
-    textBoxRow(a, 2520, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل س داخل القوس في الدالة التربيعية والتكعيبية"),
-    textBoxRow(bb, 1800, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المطروح داخل القوس في الدالة التربيعية والتكعيبية"),
-    textBoxRow(r, 1560, 1605, 180, 250, pt9_75, inactiveCaptionTextColor, "أس الدالة التربيعية والتكعيبية"),
-    textBoxRow(cc, 1170, 1695, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المضاف في الدالة التربيعية والتكعيبية"),
-    textBoxRow(N, 2480, 2300, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال الدالة التربيعية والتكعيبية"),
-    textBoxRow(M, 2000, 2300, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال الدالة التربيعية والتكعيبية"),
-    textBoxRow(A1, 2160, 3355, 435, 270, pt11_25, inactiveCaptionTextColor, "بسط الدالة الكسرية"),
-    textBoxRow(A2, 2040, 3705, 315, 270, pt11_25, inactiveCaptionTextColor, "العدد المطروح من س في مقام الدالة الكسرية"),
-    textBoxRow(A3, 1440, 3480, 315, 270, pt11_25, inactiveCaptionTextColor, "العدد المضاف في الدالة الكسرية"),
-    textBoxRow(n1, 2480, 4140, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال الدالة الكسرية"),
-    textBoxRow(m1, 2000, 4140, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال الدالة الكسرية"),
-    textBoxRow(d1, 3000, 5370, 200, 270, pt11_25, inactiveCaptionTextColor, "المعامل أمام القيمة المطلقة في دالة المقياس"),
-    textBoxRow(d2, 2640, 5360, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل س داخل القيمة المطلقة في دالة المقياس"),
-    textBoxRow(d3, 1920, 5370, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المطروح داخل القيمة المطلقة في دالة المقياس"),
-    textBoxRow(d4, 1320, 5370, 200, 270, pt11_25, inactiveCaptionTextColor, "العدد المضاف في دالة المقياس"),
-    textBoxRow(n2, 2595, 5940, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال دالة المقياس"),
-    textBoxRow(m2, 2115, 5940, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال دالة المقياس"),
-    textBoxRow(b1, 3290, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "الحد الثابت في كثيرة الحدود"),
-    textBoxRow(b2, 2899, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل س في كثيرة الحدود"),
-    textBoxRow(b3, 2160, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل القوة الأولى في كثيرة الحدود"),
-    textBoxRow(b5, 1770, 7150, 200, 240, pt9_75, inactiveCaptionTextColor, "أس القوة الأولى في كثيرة الحدود"),
-    textBoxRow(b4, 1440, 7280, 200, 270, pt11_25, inactiveCaptionTextColor, "معامل القوة الثانية في كثيرة الحدود"),
-    textBoxRow(b6, 1050, 7150, 200, 240, pt9_75, inactiveCaptionTextColor, "أس القوة الثانية في كثيرة الحدود"),
-    textBoxRow(n4, 2480, 7790, 350, 270, pt11_25, inactiveCaptionTextColor, "بداية مجال كثيرة الحدود"),
-    textBoxRow(m4, 2000, 7790, 350, 270, pt11_25, inactiveCaptionTextColor, "نهاية مجال كثيرة الحدود"),
+    textBoxRow(s, 2880, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(a, 2520, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(bb, 1800, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(r, 1560, 1605, 180, 250, pt9_75, inactiveCaptionTextColor),
+    textBoxRow(cc, 1170, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(N, 2480, 2300, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(M, 2000, 2300, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(A1, 2160, 3355, 435, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(A2, 2040, 3705, 315, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(A3, 1440, 3480, 315, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(n1, 2480, 4140, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(m1, 2000, 4140, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(d1, 3000, 5370, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(d2, 2640, 5360, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(d3, 1920, 5370, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(d4, 1320, 5370, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(n2, 2595, 5940, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(m2, 2115, 5940, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(b1, 3290, 7280, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(b2, 2899, 7280, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(b3, 2160, 7280, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(b5, 1770, 7150, 200, 240, pt9_75, inactiveCaptionTextColor),
+    textBoxRow(b4, 1440, 7280, 200, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(b6, 1050, 7150, 200, 240, pt9_75, inactiveCaptionTextColor),
+    textBoxRow(n4, 2480, 7790, 350, 270, pt11_25, inactiveCaptionTextColor),
+    textBoxRow(m4, 2000, 7790, 350, 270, pt11_25, inactiveCaptionTextColor),
 });
 // clang-format on
 }  // namespace
@@ -148,25 +162,34 @@ constexpr auto focusOrder = std::to_array<std::string_view>({
     name(Command10), name(Command11), name(Command12), name(Command13), name(Command15), name(Command16),
 });
 
-constexpr auto bindingTable = std::to_array<Binding>({
+constexpr auto fixedBindings = std::to_array<Binding>({
     {form1.name, Event::load, initPlotState, "بدء البرنامج"},
     {name(b), Event::change, markViewChanged, "تغيير مركز العرض"},
     {name(c), Event::change, markViewChanged, "تغيير مركز العرض"},
-    {"Command1", Event::click, drawPowerCurve, "رسم الدالة التربيعية والتكعيبية"},
-    {"Command5", Event::click, drawRationalCurve, "رسم الدالة الكسرية"},
-    {"Command2", Event::click, drawModulusCurve, "رسم دالة المقياس"},
-    {"Command9", Event::click, drawPolynomialCurve, "رسم كثيرة الحدود"},
     {name(Command3), Event::click, toggleGrid, "رسم الشبكة أو مسحها"},
     {name(Command4), Event::click, toggleAxes, "رسم المحاور أو مسحها"},
     {"Command7", Event::click, clearDrawing, "مسح الرسم"},
     {name(Command10), Event::click, cycleGridColor, "تغيير لون الشبكة"},
-    {name(Command11), Event::click, cyclePowerColor, "تغيير لون الدالة التربيعية والتكعيبية"},
-    {name(Command12), Event::click, cycleRationalColor, "تغيير لون الدالة الكسرية"},
-    {name(Command13), Event::click, cycleModulusColor, "تغيير لون دالة المقياس"},
-    {name(Command15), Event::click, cyclePolynomialColor, "تغيير لون كثيرة الحدود"},
     {name(Command16), Event::click, cycleBackColor, "تغيير لون الخلفية"},
     {"Command6", Event::click, endProgram, "إنهاء البرنامج"},
 });
+// clang-format on
+
+// The fixed bindings, then each family's Draw and colour buttons.
+constexpr auto bindingTable = [] {
+    std::array<Binding, fixedBindings.size() + 2 * familyCount> table{};
+    std::copy(fixedBindings.begin(), fixedBindings.end(), table.begin());
+    [&]<std::size_t... i>(std::index_sequence<i...>) {
+        ((table[fixedBindings.size() + 2 * i] = {families[i].drawButton, Event::click,
+                                                 &drawFamilyCurve<static_cast<FamilyId>(i)>, families[i].drawAction},
+          table[fixedBindings.size() + 2 * i + 1] = {name(families[i].colorButton), Event::click,
+                                                     &cycleFamilyColor<static_cast<FamilyId>(i)>,
+                                                     families[i].colorAction}),
+         ...);
+    }
+    (std::make_index_sequence<familyCount>{});
+    return table;
+}();
 // clang-format on
 
 constexpr std::size_t rowsNamed(std::string_view wanted) {
@@ -208,6 +231,12 @@ static_assert(std::all_of(bindingTable.begin(), bindingTable.end(),
 
 constexpr std::span<const std::string_view> tabOrder{focusOrder};
 constexpr std::span<const Binding> bindings{bindingTable};
+
+std::string_view actionOf(std::string_view control) {
+    const auto it =
+        std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.control == control; });
+    return it == bindings.end() ? std::string_view() : it->action;
+}
 
 void endProgram(PlotState&, Platform& platform) { platform.host.quit(); }
 

@@ -82,6 +82,8 @@ struct Binding {
     std::string_view action;  // what the operation does, in Arabic, for messages
 };
 extern const std::span<const Binding> bindings;
+// What the control's binding does, in Arabic; empty for a control bound to nothing.
+[[nodiscard]] std::string_view actionOf(std::string_view control);
 
 // The window's own operation: ends the program at once.
 void endProgram(PlotState& state, Platform& platform);

@@ -5,7 +5,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <array>
+#include <charconv>
 
+#include "engine/families.h"
 #include "ui/form_description.h"
 #include "ui/picture_actions.h"
 #include "ui/text.h"
@@ -15,23 +17,6 @@
 namespace korvesta {
 
 namespace {
-
-// One family as the help shows it. In the formula each box is written {name};
-// the boxes are listed in the order they appear there, from right to left.
-struct FamilyHelp {
-    std::string_view heading;  // the heading label of the panel
-    std::string_view formula;  // rich text
-    std::string_view start, end;
-    std::string_view step;  // of x between two plotted points
-    std::string_view draw, colour;
-};
-constexpr std::array<FamilyHelp, 4> families{{
-    {"Label2", "د(س) = {s} × ({a} × س − {bb})<sup>{r}</sup> + {cc}", "N", "M", "0.0001", "Command1", "Command11"},
-    {"Label4", "د(س) = {A1} ÷ (س − {A2}) + {A3}", "n1", "m1", "0.00007", "Command5", "Command12"},
-    {"Label6", "د(س) = {d1} × |{d2} × س − {d3}| + {d4}", "n2", "m2", "0.0001", "Command2", "Command13"},
-    {"Label12", "د(س) = {b1} + {b2} × س + {b3} × س<sup>{b5}</sup> + {b4} × س<sup>{b6}</sup>", "n4", "m4", "0.0001",
-     "Command9", "Command15"},
-}};
 
 // The buttons at the top of the panel, each with what the help adds to what it does.
 struct ButtonHelp {
@@ -76,10 +61,12 @@ QString boxFace(std::string_view name) {
 
 QString caption(std::string_view control) { return QStringLiteral("«%1»").arg(escaped(specOf(control).text)); }
 
-std::string_view actionOf(std::string_view control) {
-    for (const Binding& binding : bindings)
-        if (binding.control == control) return binding.action;
-    return {};
+// A number of the program in the shortest decimals that give it back: 0.00007.
+QString decimal(double value) {
+    std::array<char, 64> buffer{};
+    const char* const end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed).ptr;
+    return leftToRight(QString::fromLatin1(buffer.data(), end - buffer.data()));
 }
 
 // The formula with every {name} as its box, and the names in their order.
@@ -102,25 +89,27 @@ QString formulaWithBoxes(std::string_view formula, std::vector<std::string_view>
 
 QString familiesPart() {
     QString html = QStringLiteral(
-        "<h2>الدوال الأربع</h2>"
-        "<p>في اللوحة على يسار النافذة أربعة أقسام، لكل دالة قسم: عنوانها، ثم صيغتها مكتوبةً وفيها خانات صغيرة مكان "
+        "<h2>الدوال</h2>"
+        "<p>في اللوحة على يسار النافذة قسم لكل دالة: عنوانها، ثم صيغتها مكتوبةً وفيها خانات صغيرة مكان "
         "معاملاتها، ثم سطر مجالها. «د (س)» هي الدالة و«س» هو المتغير. تُقرأ الصيغ من اليمين إلى اليسار، وتظهر الخانات "
         "هنا بقيمها عند بدء البرنامج.</p>");
-    for (const FamilyHelp& family : families) {
+    for (const FamilySpec& family : families) {
         std::vector<std::string_view> boxes;
         html += QStringLiteral("<h3>%1</h3><p style=\"font-size:large;\">%2</p><ul>")
-                    .arg(escaped(specOf(family.heading).text), formulaWithBoxes(family.formula, boxes));
+                    .arg(escaped(family.heading), formulaWithBoxes(family.writtenFormula, boxes));
         for (std::string_view box : boxes)
             html += QStringLiteral("<li>%1 %2</li>").arg(boxFace(box), escaped(specOf(box).description));
+        const std::string_view start = controlName(family.start.box), end = controlName(family.end.box);
+        const std::string_view colour = controlName(family.colorButton);
         html +=
             QStringLiteral(
                 "<li>المجال: %1 %2، و%3 %4. تُحسب الدالة من بدايته إلى نهايته كل %5 من س، وتُرسم كل نقطة "
                 "نقطةً غليظة.</li>"
                 "<li>الزر %6 بجانب الصيغة: %7. والزر %8 تحته: %9، ويظهر اللون على وجهه ويُرسم به المنحنى التالي.</li>"
                 "</ul>")
-                .arg(boxFace(family.start), escaped(specOf(family.start).description), boxFace(family.end),
-                     escaped(specOf(family.end).description), leftToRight(toQString(family.step)), caption(family.draw),
-                     escaped(actionOf(family.draw)), caption(family.colour), escaped(actionOf(family.colour)));
+                .arg(boxFace(start), escaped(family.start.description), boxFace(end), escaped(family.end.description),
+                     decimal(family.step), caption(family.drawButton), escaped(actionOf(family.drawButton)),
+                     caption(colour), escaped(actionOf(colour)));
     }
     html += QStringLiteral(
         "<p>إذا تعذّر حساب الدالة عند نقطة ظهرت رسالة تبيّن السبب والخانة أو قيمة س، وبقي ما رُسم قبلها. "

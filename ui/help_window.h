@@ -7,7 +7,7 @@ class QTextBrowser;
 
 namespace korvesta {
 
-// The help, in Arabic: the four families and what each box of their formulas
+// The help, in Arabic: every family and what each box of their formulas
 // holds, the domains, the view centre, the buttons, the numbers the boxes take,
 // the shortcuts and a part about the program. A window of its own over the main
 // window; closing it only hides it.

@@ -60,9 +60,7 @@ std::optional<QFont> fontOf(FontSize size) {
 
 // What a button does, for assistive tools; a colour button also names its face.
 QString buttonDescription(std::string_view name, std::optional<Color> face) {
-    const auto binding =
-        std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.control == name; });
-    QString description = binding == bindings.end() ? QString() : toQString(binding->action);
+    QString description = toQString(actionOf(name));
     if (face) description += QStringLiteral("، اللون الحالي: ") + toQString(colourName(*face));
     return description;
 }
@@ -114,7 +112,7 @@ MainWindow::MainWindow() {
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
     bind();
-    new PictureActions(*this);  // copy, save and print; the readout, the help and the tooltips
+    new PictureActions(*this);  // copy, save and print; the readout and the help
 }
 
 MainWindow::~MainWindow() = default;
@@ -156,6 +154,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
     case Kind::button: {
         auto* button = new FaceButton(text, toQColor(entry.back), parent);
         button->setAccessibleName(text);
+        button->setToolTip(toQString(actionOf(entry.name)));
         // The colour buttons are the ones with a white face at start.
         button->setAccessibleDescription(
             buttonDescription(entry.name, entry.back == white ? std::optional(entry.back) : std::nullopt));
@@ -174,7 +173,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
 }
 
 void MainWindow::createControls() {
-    m_canvas = new Canvas(this);
+    m_canvas = new Canvas(QSize(pixels(form1.clientWidth), pixels(form1.clientHeight)), this);
     m_canvas->setGeometry(rect());
     m_canvas->setBackColor(form1.back);
     m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));

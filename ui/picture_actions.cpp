@@ -69,7 +69,6 @@ QString notSaved(const QString& path, const QString& why) {
 PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(window) {
     setObjectName(QStringLiteral("pictureActions"));
     createActions();
-    setToolTips();
     new CoordinateReadout(
         m_window.canvas(), [this] { return freeArea(); }, &m_window);
 }
@@ -104,12 +103,6 @@ void PictureActions::createActions() {
         menu.addActions(canvas.actions());
         menu.exec(canvas.mapToGlobal(at));
     });
-}
-
-void PictureActions::setToolTips() {
-    for (const Binding& binding : bindings)
-        if (binding.event == Event::click)
-            if (QWidget* button = m_window.control(binding.control)) button->setToolTip(toQString(binding.action));
 }
 
 QRect PictureActions::freeArea() const {

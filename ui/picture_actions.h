@@ -28,8 +28,8 @@ extern const std::array<PictureCommandSpec, 4> pictureCommands;
 
 // What the window offers around its picture: copying it to the clipboard,
 // saving it as an image file and printing it, from the drawing area's context
-// menu or by shortcut; the coordinate readout; the help window; and a tooltip
-// on every button. Nothing here draws into the retained picture.
+// menu or by shortcut; the coordinate readout; the help window. Nothing here
+// draws into the retained picture.
 class PictureActions : public QObject {
     Q_OBJECT
 
@@ -63,7 +63,6 @@ public:
 
 private:
     void createActions();
-    void setToolTips();
     [[nodiscard]] bool confirmReplace(const QString& path);
     void report(const QString& message);
 

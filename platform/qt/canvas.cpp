@@ -43,7 +43,7 @@ bool clip(double& x0, double& y0, double& x1, double& y1, double lo, double hiX,
 
 }  // namespace
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent), m_back(qRgb(255, 255, 255)) {
+Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(viewSize), m_back(qRgb(255, 255, 255)) {
     setLayoutDirection(Qt::LeftToRight);  // the drawing is never mirrored
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(viewSize);
@@ -93,7 +93,7 @@ void Canvas::changed() {
 }
 
 void Canvas::scale(double x1, double y1, double x2, double y2) {
-    const double perColumn = (x2 - x1) / viewSize.width(), perRow = (y2 - y1) / viewSize.height();
+    const double perColumn = (x2 - x1) / m_viewSize.width(), perRow = (y2 - y1) / m_viewSize.height();
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(perColumn) || !std::isfinite(perRow) ||
         perColumn == 0 || perRow == 0)
         throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
@@ -204,8 +204,16 @@ QImage Canvas::picture(const QRect& area) const {
 
 QImage Canvas::image() const { return picture(rect()); }
 
+bool Canvas::event(QEvent* event) {
+    // On a screen of another pixel ratio the image is made again at that ratio,
+    // with what was drawn.
+    if (event->type() == QEvent::ScreenChangeInternal) ensureImage(size());
+    return QWidget::event(event);
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
+    if (devicePixelRatioF() != m_ratio) ensureImage(size());
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, QColor(m_back));

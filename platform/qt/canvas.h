@@ -16,10 +16,10 @@ namespace korvesta {
 // in logical pixels unless said otherwise; the image follows the device pixel ratio.
 class Canvas : public QWidget, public Surface {
 public:
-    // The client area that the view maps, in logical pixels.
-    static constexpr QSize viewSize{896, 576};
+    // viewSize: the client area that the view maps, in logical pixels.
+    explicit Canvas(QSize viewSize, QWidget* parent = nullptr);
 
-    explicit Canvas(QWidget* parent = nullptr);
+    [[nodiscard]] QSize viewSize() const { return m_viewSize; }
 
     void scale(double x1, double y1, double x2, double y2) override;
     void pset(float x, float y, Color color) override;
@@ -39,6 +39,7 @@ public:
     [[nodiscard]] QRgb backColor() const { return m_back; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,6 +55,7 @@ private:
     [[nodiscard]] QRgb storedOf(Color color);
     void forgetLastDot() { m_lastDot.valid = false; }
 
+    QSize m_viewSize;           // what the view maps, in logical pixels
     QImage m_image;             // premultiplied ARGB, transparent where the back colour shows
     QSize m_imageSize;          // the image's size in device pixels, at hand for every dot
     double m_ratio = 1;         // device pixels per logical pixel

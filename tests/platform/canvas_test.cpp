@@ -33,7 +33,7 @@ protected:
         return n;
     }
 
-    Canvas canvas;
+    Canvas canvas{QSize(896, 576)};
 };
 
 TEST_F(CanvasTest, WideDotFillsTheSquareAroundItsPixel) {

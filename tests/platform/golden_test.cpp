@@ -48,8 +48,7 @@ struct Golden {
 class GoldenTest : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenTest, PictureIsUnchanged) {
-    Canvas canvas;
-    canvas.resize(896, 576);
+    Canvas canvas{QSize(896, 576)};    // the designed client area
     test::RecordingPlatform controls;  // the window's first texts
     Platform platform{canvas, controls, controls};
     PlotState state;

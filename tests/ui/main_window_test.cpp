@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +16,9 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/text_style.h"
 
 namespace korvesta {
 namespace {
@@ -185,6 +188,24 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOperation) {
 
     click("Command6");
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, HelpGivesTheStepEachDrawTakes) {
+    const QString help = HelpWindow::html();
+    for (const FamilySpec& family : families) {
+        // From 0 to 0 a Draw takes one step; the rational curve's pole is out of the way.
+        box(controlName(family.start.box))->setText("0");
+        box(controlName(family.end.box))->setText("0");
+        if (family.pole) box(controlName(*family.pole))->setText("5");
+        click(family.drawButton);
+        const double step = window.state().curX;
+        // The family's own section of the help, from its heading to the next one.
+        const qsizetype from = help.indexOf(QString::fromUtf8(family.heading.data(), family.heading.size()));
+        ASSERT_GE(from, 0) << family.name;
+        const QString section = help.mid(from, help.indexOf(QRegularExpression(QStringLiteral("<h[23]")), from) - from);
+        const QString shown = leftToRight(QString::number(step, 'f', QLocale::FloatingPointShortest));
+        EXPECT_TRUE(section.contains(QStringLiteral("كل %1 من س").arg(shown))) << family.name;
+    }
 }
 
 TEST_F(MainWindowTest, EditedCentreTakesEffectAtTheAxesPressWhichClears) {

@@ -56,23 +56,29 @@ const std::vector<QString> texts = [] {
     return t;
 }();
 
-const std::vector<std::string_view> buttons{"Command1",  "Command2",  "Command3",  "Command4",  "Command5",
-                                            "Command6",  "Command7",  "Command9",  "Command10", "Command11",
-                                            "Command12", "Command13", "Command15", "Command16"};
+// Every button that runs an operation, as the bindings name them.
+const std::vector<std::string_view> buttons = [] {
+    std::vector<std::string_view> names;
+    for (const Binding& binding : bindings)
+        if (binding.event == Event::click) names.push_back(binding.control);
+    return names;
+}();
 
 struct ColourButton {
     std::string_view name;
     std::int16_t PlotState::*index;
 };
-const std::vector<ColourButton> colourButtons{
-    {"Command10", &PlotState::gridColorIndex},       {"Command11", &PlotState::powerColorIndex},
-    {"Command12", &PlotState::rationalColorIndex},   {"Command13", &PlotState::modulusColorIndex},
-    {"Command15", &PlotState::polynomialColorIndex}, {"Command16", &PlotState::backColorIndex},
-};
+const std::vector<ColourButton> colourButtons = [] {
+    std::vector<ColourButton> rows{{"Command10", &PlotState::gridColorIndex},
+                                   {"Command16", &PlotState::backColorIndex}};
+    for (const FamilySpec& family : families) rows.push_back({controlName(family.colorButton), family.colorIndex});
+    return rows;
+}();
 
 // Domain ends stay small, so that every Draw is short.
-bool isDomainBox(std::string_view name) {
-    return name.size() <= 2 && (name[0] == 'N' || name[0] == 'M' || name[0] == 'n' || name[0] == 'm');
+bool isDomainBox(TextBox box) {
+    const FamilySpec* family = familyOf(box);
+    return family && (family->start.box == box || family->end.box == box);
 }
 bool shortDomainText(const QString& text) {
     const Parsed p = parseNumber(text.toStdString());
@@ -93,9 +99,9 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (const ControlSpec& entry : controls)
-        if (entry.kind == Kind::textBox && isDomainBox(entry.name))
-            static_cast<QLineEdit*>(window.control(entry.name))->setText(entry.text == "-5" ? "-0.5" : "0.5");
+    for (const TextBoxRow& row : textBoxes)
+        if (isDomainBox(row.box))
+            static_cast<QLineEdit*>(window.control(row.name))->setText(row.firstText == "-5" ? "-0.5" : "0.5");
 
     // Every message box is closed as soon as it shows, and counted.
     int messages = 0;
@@ -110,9 +116,6 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
     closer.start(0);
 
     std::vector<bool> pressed(colourButtons.size(), false);
-    std::vector<std::string_view> boxes;
-    for (const ControlSpec& entry : controls)
-        if (entry.kind == Kind::textBox) boxes.push_back(entry.name);
 
     for (int step = 0; step < events; ++step) {
         std::string event;
@@ -127,9 +130,10 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
                 window.show();  // the program would have ended; carry on with the same window
             }
         } else {
-            const std::string_view name = boxes[random() % boxes.size()];
+            const TextBoxRow& box = textBoxes[random() % textBoxes.size()];
+            const std::string_view name = box.name;
             QString text = texts[random() % texts.size()];
-            if (isDomainBox(name) && !shortDomainText(text)) text = "0";
+            if (isDomainBox(box.box) && !shortDomainText(text)) text = "0";
             event = "edit " + std::string(name) + " = " + text.left(20).toStdString();
             static_cast<QLineEdit*>(window.control(name))->setText(text);
         }

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 #include "tests/ui/window_fixture.h"
@@ -39,6 +41,23 @@ TEST_F(WindowPictureTest, SixteenBackgroundPressesLeaveTheDrawingAsItWas) {
     EXPECT_EQ(window.state().backColorIndex, 15);
     EXPECT_EQ(window.canvas().picture(QRect(0, 0, 896, 576)), before);
     EXPECT_EQ(plotted(2, 4), black);
+}
+
+TEST_F(WindowPictureTest, DrawingSurvivesAMoveToAScreenOfAnotherPixelRatio) {
+    click("Command1");
+    QScreen* sharp = QGuiApplication::screens().value(1);
+    ASSERT_NE(sharp, nullptr);
+    ASSERT_EQ(sharp->devicePixelRatio(), 2);
+    window.windowHandle()->setScreen(sharp);
+    window.move(sharp->geometry().topLeft() + QPoint(30, 107));
+    QTRY_COMPARE(window.canvas().devicePixelRatioF(), 2.0);
+    window.canvas().repaint();
+    const QImage shown = window.canvas().picture(QRect(QPoint(0, 0), window.canvas().viewSize()));
+    EXPECT_EQ(shown.devicePixelRatio(), 2);
+    EXPECT_EQ(shown.size(), window.canvas().viewSize() * 2);
+    EXPECT_EQ(plotted(2, 4), black) << "the parabola drawn before the move";
+    click("Command4");
+    EXPECT_EQ(plotted(0, 2.5), black) << "the axes drawn after it";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The window tests run on Qt's offscreen platform, with the application set
-// up as the program sets it up, on one screen of 1280 by 800 pixels, room
+// up as the program sets it up, on a screen of 1280 by 800 pixels, room
 // enough for the window's designed place; KORVESTA_TEST_SCREEN ("1024x600")
-// sets another size.
+// sets another size. A second screen of the same size, at twice the pixel
+// ratio, lies to its right.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
     const QList<QByteArray> size = qEnvironmentVariable("KORVESTA_TEST_SCREEN", "1280x800").toLatin1().split('x');
     QTemporaryFile screens;
     if (size.size() != 2 || !screens.open()) return 2;
-    screens.write(R"({"screens": [{"name": "screen", "width": )" + size[0] + R"(, "height": )" + size[1] + "}]}");
+    const QByteArray extent = R"("width": )" + size[0] + R"(, "height": )" + size[1];
+    screens.write(R"({"screens": [{"name": "screen", )" + extent + R"(}, {"name": "sharp", "x": )" + size[0] + ", " +
+                  extent + R"(, "dpr": 2}]})");
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication app(argc, argv);
