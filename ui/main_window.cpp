@@ -27,6 +27,7 @@
 #include "ui/number_box.h"
 #include "ui/picture_actions.h"
 #include "ui/text.h"
+#include "ui/text_style.h"
 
 namespace korvesta {
 
@@ -49,13 +50,7 @@ std::optional<QFont> fontOf(FontSize size) {
     case FontSize::pt11_25: points = 11.25; break;
     case FontSize::pt9_75: points = 9.75; break;
     }
-    // Arial where the system has it; otherwise metric-compatible Latin and a
-    // matching Arabic face, named rather than left to chance.
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
-    font.setWeight(QFont::Bold);
-    font.setPointSizeF(points);
-    return font;
+    return programFont(points, QFont::Bold);
 }
 
 // What a button does, for assistive tools; a colour button also names its face.

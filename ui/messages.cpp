@@ -9,17 +9,13 @@
 #include "platform/expression.h"
 #include "ui/form_description.h"
 #include "ui/text.h"
+#include "ui/text_style.h"
 
 namespace korvesta {
 
 namespace {
 
-// Embeddings rather than isolates: Qt 6.4 lays isolates out as if they were not there.
-constexpr char16_t leftToRightEmbedding = 0x202A, rightToLeftEmbedding = 0x202B, popEmbedding = 0x202C;
 constexpr int quotedLength = 40;  // characters of a user's text that a message quotes
-
-// A number of the program, set apart as a left-to-right run inside the Arabic sentence.
-QString isolated(const QString& text) { return QChar(leftToRightEmbedding) + text + QChar(popEmbedding); }
 
 QString superscript(std::string_view exponent) {
     static constexpr std::array<char16_t, 10> digits{0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
@@ -51,11 +47,11 @@ QString valueOfX(double x) {
     for (const char c : digits.substr(0, e)) text += c == '-' ? QChar(0x2212) : QChar::fromLatin1(c);
     if (e != std::string_view::npos) text += QStringLiteral("×10") + superscript(digits.substr(e + 1));
     if (std::isinf(x)) text = x < 0 ? QStringLiteral("−∞") : QStringLiteral("∞");
-    return (exact || std::isinf(x) ? QStringLiteral("س = ") : QStringLiteral("س ≈ ")) + isolated(text);
+    return (exact || std::isinf(x) ? QStringLiteral("س = ") : QStringLiteral("س ≈ ")) + leftToRight(text);
 }
 
 // A user's text in quotes: its own direction controls removed, so that it
-// stays inside the embedding that holds it, and cut to quotedLength characters.
+// stays inside the isolate that holds it, and cut to quotedLength characters.
 QString quoted(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
     text.removeIf([](QChar c) { return isDirectionMark(c.unicode()); });
@@ -63,13 +59,11 @@ QString quoted(const std::string& utf8) {
     qsizetype cut = 0;
     for (int n = 0; n < quotedLength && cut >= 0; ++n) cut = characters.toNextBoundary();
     if (cut > 0 && cut < text.size()) text = text.left(cut) + QChar(0x2026);
-    // The text's own first strong letter decides its direction, as it did in the box.
-    const QChar embedding(text.isRightToLeft() ? rightToLeftEmbedding : leftToRightEmbedding);
-    return QStringLiteral("«") + embedding + text + QChar(popEmbedding) + QStringLiteral("»");
+    return QStringLiteral("«") + asWritten(text) + QStringLiteral("»");
 }
 
 // Which character of a box's text a conversion fault lies at, counted from 1.
-QString characterAt(const Error& error) { return isolated(QString::number(*error.position())); }
+QString characterAt(const Error& error) { return leftToRight(QString::number(*error.position())); }
 
 QString at(const Error& error) { return error.x() ? QStringLiteral(" عند ") + valueOfX(*error.x()) : QString(); }
 
@@ -101,7 +95,7 @@ QString what(const Error& error) {
             // A mark that ends the text lies one past its last character.
             const std::size_t length = visibleLength(error.text());
             const QString where = *error.position() > length
-                                      ? QStringLiteral("بعد الحرف %1").arg(isolated(QString::number(length)))
+                                      ? QStringLiteral("بعد الحرف %1").arg(leftToRight(QString::number(length)))
                                       : QStringLiteral("قبل الحرف %1").arg(characterAt(error));
             return QStringLiteral("خانة %1 %2، وفيها حرف اتجاه غير مرئي %3، فقد يُرى العدد غير ما يُحسب. احذف هذا الحرف.")
                 .arg(box, text, where);

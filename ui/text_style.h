@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace korvesta {
 
@@ -15,8 +16,20 @@ namespace korvesta {
     return font;
 }
 
-// A number, a path, a date or a key kept in one left-to-right run inside Arabic
-// text (left-to-right isolate ... pop directional isolate).
-[[nodiscard]] inline QString leftToRight(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
+// The direction embeddings that set a run apart inside a text. Embeddings
+// rather than isolates: Qt 6.4 lays an isolated run out in the direction of the
+// paragraph around it in a message box, while it honours embeddings in every
+// text it lays out.
+inline constexpr char16_t leftToRightEmbedding = 0x202A, rightToLeftEmbedding = 0x202B, popEmbedding = 0x202C;
+
+// A number, a path, a date or a key kept in one left-to-right run inside Arabic text.
+[[nodiscard]] inline QString leftToRight(const QString& text) {
+    return QChar(leftToRightEmbedding) + text + QChar(popEmbedding);
+}
+// A user's text kept in one run in the direction its own first strong letter
+// gives it, as it showed where it was typed.
+[[nodiscard]] inline QString asWritten(const QString& text) {
+    return QChar(text.isRightToLeft() ? rightToLeftEmbedding : leftToRightEmbedding) + text + QChar(popEmbedding);
+}
 
 }  // namespace korvesta
