@@ -15,6 +15,13 @@ void applyView(PlotState& state, Platform& platform);
 void markViewChanged(PlotState& state, Platform& platform);
 
 // Curve families
+// The most samples a Draw takes on; one whose domain holds more is refused before
+// its first sample. About ten minutes of the slowest Draw measured (the benchmark
+// BM_WideDrawFractionalPolynomial: two library powers a sample, 44 ns each on a
+// shared desktop processor, so 1.4e10 samples in ten minutes), rounded down. The
+// default-coefficient Draws are three to six times faster.
+inline constexpr double drawSampleLimit = 1e10;
+
 void drawPowerCurve(PlotState& state, Platform& platform);
 void drawRationalCurve(PlotState& state, Platform& platform);
 void drawModulusCurve(PlotState& state, Platform& platform);

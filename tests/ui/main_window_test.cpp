@@ -263,9 +263,10 @@ TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
     for (const Extreme& e : {
              Extreme{"b", "1e300", "Command3", platform, false},  // the view would have no width
              Extreme{"b", "-1e300", "Command4", platform, false},
-             Extreme{"c", "1e17", "Command4", platform, false},     // nor any height
-             Extreme{"b", "3e16", "Command3", noProgress, false},   // unit grid lines cannot advance
-             Extreme{"N", "-1e13", "Command1", noProgress, false},  // x cannot advance at the step
+             Extreme{"c", "1e17", "Command4", platform, false},         // nor any height
+             Extreme{"b", "3e16", "Command3", noProgress, false},       // unit grid lines cannot advance
+             Extreme{"N", "-1e13", "Command1", tooManySamples, false},  // 2×10¹⁷ samples ahead
+             Extreme{"N", "1e13", "Command1", noProgress, false},       // x cannot advance at the step
              Extreme{"s", "1e308", "Command1", floatingPoint, false},
              Extreme{"r", "1e6", "Command1", floatingPoint, false},
              Extreme{"r", "0.5", "Command1", std::nullopt, true},
