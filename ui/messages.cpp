@@ -174,4 +174,14 @@ QString unexpectedFailureMessage(std::string_view action) {
     return QStringLiteral("تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(toQString(action));
 }
 
+QString noticeText(Notice notice) {
+    const QString why = QStringLiteral("مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين ");
+    switch (notice) {
+    case Notice::gridLinesMerged: return QStringLiteral("لا تظهر الشبكة كاملة: ") + why + QStringLiteral("خطوطها.");
+    case Notice::xAxisLost: return QStringLiteral("لا يظهر محور السينات: ") + why + QStringLiteral("طرفيه.");
+    case Notice::yAxisLost: return QStringLiteral("لا يظهر محور الصادات: ") + why + QStringLiteral("طرفيه.");
+    }
+    return {};
+}
+
 }  // namespace korvesta

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 namespace korvesta {
 namespace {
@@ -301,6 +303,37 @@ TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
         click("Command4");
         EXPECT_EQ(window.lastError(), std::nullopt);
     }
+}
+
+TEST_F(MainWindowTest, LinesLostToPrecisionAreNoticedBesideThePictureNotInIt) {
+    box("b")->setText("1e8");
+    click("Command3");
+    auto* notice = window.findChild<QLabel*>("notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a notice, not a dialog";
+    EXPECT_EQ(window.lastError(), std::nullopt);
+    EXPECT_EQ(button("Command3")->text(), "مسح الشبكة");
+    EXPECT_EQ(notice->text(), noticeText(Notice::gridLinesMerged));
+    const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);  // owned by Qt
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), notice->text());
+    // In the free area, and no part of the picture under it.
+    const QRect area = notice->geometry();
+    EXPECT_GT(area.left(), window.control("Picture1")->geometry().right());
+    EXPECT_LE(area.right(), window.width());
+    const QImage under = window.canvas().picture(area);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) ASSERT_TRUE(under.pixel(x, y) == white || under.pixel(x, y) == black);
+    // The press that erases says nothing; a far axes press names the axis it loses.
+    notice->hide();
+    click("Command3");
+    EXPECT_FALSE(notice->isVisible());
+    box("b")->setText("0");
+    box("c")->setText("-1e16");
+    click("Command4");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), noticeText(Notice::yAxisLost));
 }
 
 }  // namespace
