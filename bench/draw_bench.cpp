@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -31,18 +32,21 @@ long residentKilobytes() {
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-void runDraw(benchmark::State& st, Operation draw, double step, const char* domainStart = nullptr,
-             const char* domainEnd = nullptr) {
+// A box and the text it holds for a benchmark.
+struct BoxText {
+    TextBox box;
+    const char* text;
+};
+
+void runDraw(benchmark::State& st, Operation draw, double step, TextBox startBox = TextBox::N,
+             TextBox endBox = TextBox::M, std::initializer_list<BoxText> texts = {}) {
     Canvas canvas{QSize(896, 576)};
     test::RecordingPlatform controls;  // the window's first texts, read once per Draw
-    if (domainStart) {
-        controls.setText(TextBox::N, domainStart);
-        controls.setText(TextBox::M, domainEnd);
-    }
+    for (const BoxText& t : texts) controls.setText(t.box, t.text);
     Platform platform{canvas, controls, controls};
     PlotState state;
     initPlotState(state, platform);
-    const double start = std::stod(controls.text(TextBox::N)), end = std::stod(controls.text(TextBox::M));
+    const double start = std::stod(controls.text(startBox)), end = std::stod(controls.text(endBox));
     const long residentBefore = residentKilobytes();
     double samples = 0;
     for (auto _ : st) {
@@ -96,12 +100,31 @@ void runLimit(benchmark::State& st, double step, Formula formula) {
 // Coefficients the compiler cannot fold.
 volatile double one = 1, zero = 0;
 
+using enum TextBox;
 void BM_DrawPower(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001); }
-void BM_DrawRational(benchmark::State& st) { runDraw(st, drawRationalCurve, 0.00007); }
-void BM_DrawModulus(benchmark::State& st) { runDraw(st, drawModulusCurve, 0.0001); }
-void BM_DrawPolynomial(benchmark::State& st) { runDraw(st, drawPolynomialCurve, 0.0001); }
+void BM_DrawRational(benchmark::State& st) { runDraw(st, drawRationalCurve, 0.00007, n1, m1); }
+void BM_DrawModulus(benchmark::State& st) { runDraw(st, drawModulusCurve, 0.0001, n2, m2); }
+void BM_DrawPolynomial(benchmark::State& st) { runDraw(st, drawPolynomialCurve, 0.0001, n4, m4); }
 // Ten million samples of the power curve.
-void BM_WideDraw(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001, "-500", "500"); }
+void BM_WideDraw(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001, N, M, {{N, "-500"}, {M, "500"}}); }
+// Wide Draws of each family, most samples outside the view as in every domain
+// too long to draw; fractional exponents take the library's power for each
+// sample, the slowest a Draw can be. The longest Draw allowed is set from these.
+void BM_WideDrawRational(benchmark::State& st) {
+    runDraw(st, drawRationalCurve, 0.00007, n1, m1, {{n1, "-500"}, {m1, "500"}});
+}
+void BM_WideDrawModulus(benchmark::State& st) {
+    runDraw(st, drawModulusCurve, 0.0001, n2, m2, {{n2, "-500"}, {m2, "500"}});
+}
+void BM_WideDrawPolynomial(benchmark::State& st) {
+    runDraw(st, drawPolynomialCurve, 0.0001, n4, m4, {{n4, "-500"}, {m4, "500"}});
+}
+void BM_WideDrawFractionalPower(benchmark::State& st) {
+    runDraw(st, drawPowerCurve, 0.0001, N, M, {{N, "0"}, {M, "1000"}, {r, "2.5"}});
+}
+void BM_WideDrawFractionalPolynomial(benchmark::State& st) {
+    runDraw(st, drawPolynomialCurve, 0.0001, n4, m4, {{n4, "0"}, {m4, "1000"}, {b5, "2.5"}, {b6, "3.5"}});
+}
 
 void BM_LimitPower(benchmark::State& st) {
     const double s = one, a = one, bb = zero, cc = zero;
@@ -136,6 +159,11 @@ BENCHMARK(BM_LimitModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDrawRational)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDrawModulus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDrawPolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDrawFractionalPower)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDrawFractionalPolynomial)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvesta

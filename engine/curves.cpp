@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -78,10 +79,12 @@ struct SampleArithmetic : Checked {
 
 using enum TextBox;
 
-// Samples expected from start to end, for progress reports only.
-std::uint64_t expectedSamples(double start, double end, double step) {
+// The samples from start to end at the step, (end - start) / step + 1 rounded
+// down; where that passes the double range, in long double, whose range holds it.
+long double samplesFrom(double start, double end, double step) {
     const double n = std::floor((end - start) / step) + 1;
-    return n >= 0x1p63 ? std::uint64_t{1} << 63 : n >= 1 ? static_cast<std::uint64_t>(n) : 1;
+    if (std::isfinite(n)) return n;
+    return std::floor((static_cast<long double>(end) - start) / step) + 1;
 }
 
 // Points on their way to the surface, handed over in batches. A Draw flushes them
@@ -188,8 +191,12 @@ void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, 
 template <class Formula>
 void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platform) {
     const double end = fieldValue(platform.controls, family.spec.end.box);
-    state.curX = fieldValue(platform.controls, family.spec.start.box);
-    const std::uint64_t total = expectedSamples(state.curX, end, family.spec.step);
+    const double start = fieldValue(platform.controls, family.spec.start.box);
+    // A Draw that could not end in reasonable time is refused before anything is set or drawn.
+    const long double samples = samplesFrom(start, end, family.spec.step);
+    if (samples > drawSampleLimit) throw Error::tooManySamples(samples);
+    state.curX = start;
+    const auto total = static_cast<std::uint64_t>(std::max(samples, 1.0L));  // for progress reports
 
     PendingDots dots(platform.surface, paletteColor(state.*family.spec.colorIndex));
     try {

@@ -18,7 +18,16 @@ void initPlotState(PlotState& state, Platform& platform);
 void applyView(PlotState& state, Platform& platform);
 void markViewChanged(PlotState& state, Platform& platform);
 
-// Curve families: the Draw of each row of engine/families.h.
+// Curve families
+// The most samples a Draw takes on; one whose domain holds more is refused before
+// its first sample. About ten minutes of the default Draws, the slowest of which
+// takes 14 ns a sample (BM_DrawPolynomial on a shared desktop processor: 4e10 in
+// ten minutes), rounded down. A Draw whose powers have fractional exponents is
+// up to three times slower (BM_WideDrawFractionalPolynomial, 44 ns), and Escape
+// stops it.
+inline constexpr double drawSampleLimit = 3e10;
+
+// The Draw of each row of engine/families.h.
 template <FamilyId id>
 void drawFamilyCurve(PlotState& state, Platform& platform);
 inline constexpr Operation drawPowerCurve = &drawFamilyCurve<FamilyId::power>;

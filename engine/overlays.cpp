@@ -1,3 +1,4 @@
+#include <optional>
 #include <string_view>
 
 #include "engine/operations.h"
@@ -39,36 +40,58 @@ void unitLines(double centre, DrawLine drawLine) {
     }
 }
 
-void drawGrid(std::int16_t colorIndex, Centre centre, Platform& platform) {
+// One pass of the grid; true where single precision puts two of its lines on one
+// coordinate.
+bool drawGrid(std::int16_t colorIndex, Centre centre, Platform& platform) {
     const Checked fp;
     const float left = toSingle(fp.sub(centre.b, 5)), right = toSingle(fp.add(centre.b, 5));
     const float bottom = toSingle(fp.sub(centre.c, 5)), top = toSingle(fp.add(centre.c, 5));
     Surface& surface = platform.surface;
+    bool merged = false;
+    std::optional<float> previous;  // the line before in the same direction; rounding keeps their order
+    const auto place = [&](double at) {
+        const float single = toSingle(at);
+        merged = merged || previous == single;
+        previous = single;
+        return single;
+    };
     unitLines(centre.b, [&](double x) {
         surface.setDrawWidth(1);
-        surface.line(toSingle(x), bottom, toSingle(x), top, paletteColor(colorIndex));
+        const float at = place(x);
+        surface.line(at, bottom, at, top, paletteColor(colorIndex));
     });
+    previous.reset();
     unitLines(centre.c, [&](double y) {
         surface.setDrawWidth(1);
-        surface.line(left, toSingle(y), right, toSingle(y), paletteColor(colorIndex));
+        const float at = place(y);
+        surface.line(left, at, right, at, paletteColor(colorIndex));
     });
+    return merged;
 }
 
-// At the pen width the caller has set.
-void drawAxes(std::int16_t colorIndex, Centre centre, Platform& platform) {
+// One pass of the axes, at the pen width the caller has set. Gives the axis that
+// lies across the grid's square but whose two ends single precision puts on one
+// point; an axis outside the square is simply not in the view.
+std::optional<Notice> drawAxes(std::int16_t colorIndex, Centre centre, Platform& platform) {
     const Checked fp;
     const Color color = paletteColor(colorIndex);
-    platform.surface.line(toSingle(fp.sub(centre.b, 5)), 0, toSingle(fp.add(centre.b, 5)), 0, color);
-    platform.surface.line(0, toSingle(fp.sub(centre.c, 5)), 0, toSingle(fp.add(centre.c, 5)), color);
+    const double left = fp.sub(centre.b, 5), right = fp.add(centre.b, 5);
+    const double bottom = fp.sub(centre.c, 5), top = fp.add(centre.c, 5);
+    platform.surface.line(toSingle(left), 0, toSingle(right), 0, color);
+    platform.surface.line(0, toSingle(bottom), 0, toSingle(top), color);
+    if (bottom <= 0 && 0 <= top && toSingle(left) == toSingle(right)) return Notice::xAxisLost;
+    if (left <= 0 && 0 <= right && toSingle(bottom) == toSingle(top)) return Notice::yAxisLost;
+    return std::nullopt;
 }
 
 }  // namespace
 
 void toggleGrid(PlotState& state, Platform& platform) {
     const Centre centre = setView(platform);
-    drawGrid(state.gridColorIndex, centre, platform);
+    const bool merged = drawGrid(state.gridColorIndex, centre, platform);
     if (state.gridShown == 0) {
         setToggle(gridToggle, 1, state, platform);
+        if (merged) platform.host.notice(Notice::gridLinesMerged);
         return;
     }
     setToggle(gridToggle, 0, state, platform);
@@ -83,9 +106,10 @@ void toggleAxes(PlotState& state, Platform& platform) {
         state.viewChanged = 0;
     }
     platform.surface.setDrawWidth(3);
-    drawAxes(state.gridColorIndex, centre, platform);
+    const std::optional<Notice> lost = drawAxes(state.gridColorIndex, centre, platform);
     if (state.axesShown == 0) {
         setToggle(axesToggle, 1, state, platform);
+        if (lost) platform.host.notice(*lost);
         return;
     }
     setToggle(axesToggle, 0, state, platform);

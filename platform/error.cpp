@@ -29,6 +29,12 @@ Error Error::noProgress(Counter counter, double at) {
     return e;
 }
 
+Error Error::tooManySamples(long double samples) {
+    Error e(ErrorKind::tooManySamples);
+    e.m_samples = samples;
+    return e;
+}
+
 Error Error::platform(PlatformFault fault, std::string detail) {
     Error e(ErrorKind::platform);
     e.m_platformFault = fault;
@@ -56,6 +62,14 @@ const char* Error::what() const noexcept {
             break;
         case ErrorKind::platform: m_what = "platform failure: " + m_text; break;
         case ErrorKind::noProgress: m_what = "counter stopped advancing"; break;
+        case ErrorKind::tooManySamples: {
+            std::array<char, 32> digits{};
+            const auto end =
+                std::to_chars(digits.data(), digits.data() + digits.size(), *m_samples, std::chars_format::general, 7)
+                    .ptr;
+            m_what = "the domain holds too many samples: " + std::string(digits.data(), end);
+            break;
+        }
         case ErrorKind::cancelled: m_what = "cancelled"; break;
         }
     } catch (...) {

@@ -11,12 +11,13 @@ namespace korvesta {
 
 // What kind of run-time error ended an operation.
 enum class ErrorKind {
-    overflow,       // a 16-bit flag or palette index left the signed 16-bit range
-    floatingPoint,  // an invalid operation, a division by zero or an overflow; see FloatFault
-    conversion,     // a box's text is not a number; see ConversionFault
-    platform,       // the surface or a control reported a failure
-    noProgress,     // a counter stopped advancing: its step is lost in its magnitude
-    cancelled,      // the user stopped a long Draw; shown to nobody
+    overflow,        // a 16-bit flag or palette index left the signed 16-bit range
+    floatingPoint,   // an invalid operation, a division by zero or an overflow; see FloatFault
+    conversion,      // a box's text is not a number; see ConversionFault
+    platform,        // the surface or a control reported a failure
+    noProgress,      // a counter stopped advancing: its step is lost in its magnitude
+    tooManySamples,  // a Draw's domain holds more samples than it plots in reasonable time; see samples()
+    cancelled,       // the user stopped a long Draw; shown to nobody
 };
 
 enum class FloatFault {
@@ -64,6 +65,7 @@ public:
     static Error conversion(TextBox box, std::string text, ConversionFault fault, std::optional<std::size_t> position);
     static Error floatingPoint(FloatFault fault, std::optional<double> x);
     static Error noProgress(Counter counter, double at);
+    static Error tooManySamples(long double samples);
     static Error platform(PlatformFault fault, std::string detail);
 
     [[nodiscard]] ErrorKind kind() const { return m_kind; }
@@ -80,6 +82,9 @@ public:
     [[nodiscard]] std::optional<double> x() const { return m_x; }
     // noProgress: which counter, at which value (in x())
     [[nodiscard]] std::optional<Counter> counter() const { return m_counter; }
+    // tooManySamples: the samples the Draw's domain holds, (end - start) / step + 1
+    // rounded down, in a type whose range holds the count for any two doubles
+    [[nodiscard]] std::optional<long double> samples() const { return m_samples; }
     // platform: what failed; text() holds the platform's own detail
     [[nodiscard]] std::optional<PlatformFault> platformFault() const { return m_platformFault; }
 
@@ -96,6 +101,7 @@ private:
     std::optional<Counter> m_counter;
     std::optional<PlatformFault> m_platformFault;
     std::optional<double> m_x;
+    std::optional<long double> m_samples;
     mutable std::string m_what;
 };
 

@@ -24,6 +24,7 @@
 #include "ui/focus_frame.h"
 #include "ui/formula_label.h"
 #include "ui/messages.h"
+#include "ui/notice_banner.h"
 #include "ui/number_box.h"
 #include "ui/picture_actions.h"
 #include "ui/text.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow() {
     if (!screen) screen = QGuiApplication::primaryScreen();
     setGeometry(screen ? placeWindow(designed, screen->availableGeometry(), frame) : designed);
     build();
+    m_notice = new NoticeBanner(*control("Picture1"), this);
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
@@ -408,6 +410,8 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     QApplication::processEvents();  // the points so far show, the cancel button works, input is held back
     return !m_progress->wasCanceled() && !m_stopRequested && !m_ending;
 }
+
+void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)); }
 
 void MainWindow::quit() {
     // The window closes now; the event loop ends before any later event runs,

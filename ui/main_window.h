@@ -21,6 +21,7 @@ class QProgressDialog;
 namespace korvesta {
 
 class FaceButton;
+class NoticeBanner;
 
 // The main window Form1, built from its description: the drawing surface
 // under the panel, the panel's controls in front, every event bound to its
@@ -39,6 +40,7 @@ public:
     void setBackColor(Button button, Color color) override;
     // Host
     [[nodiscard]] bool drawProgress(std::uint64_t done, std::uint64_t total) override;
+    void notice(Notice notice) override;
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
@@ -84,6 +86,7 @@ private:
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;
+    NoticeBanner* m_notice = nullptr;  // in front of the canvas, beside the panel
     QElapsedTimer m_runTime;
     bool m_running = false;
     bool m_stopRequested = false;  // Escape during the running Draw

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/operations.h"
 #include "platform/expression.h"
 #include "ui/form_description.h"
 #include "ui/text.h"
@@ -31,23 +32,41 @@ QString superscript(std::string_view exponent) {
     return text;
 }
 
-// x as "س = 0.5", or "س ≈ −0.55626" where the at most 7 significant digits
-// shown are not its exact value. Western digits, the minus sign U+2212, and a
-// power of ten (2×10¹²) below 10⁻⁴ and from 10⁷ on.
-QString valueOfX(double x) {
-    if (x == 0) x = 0;  // no sign on zero
+// A number as shown: at most 7 significant digits, Western digits, the minus
+// sign U+2212, and a power of ten (2×10¹²) below 10⁻⁴ and from 10⁷ on; exact
+// says whether the digits shown are its whole value.
+struct ShownNumber {
+    QString text;
+    bool exact;
+};
+
+template <class Float>
+ShownNumber shown(Float v) {
+    if (std::isinf(v)) return {leftToRight(v < 0 ? QStringLiteral("−∞") : QStringLiteral("∞")), true};
+    if (v == 0) v = 0;  // no sign on zero
     std::array<char, 32> buffer{};
     const char* const end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 7).ptr;
-    double shown = 0;
-    const bool exact = std::from_chars(buffer.data(), end, shown).ec == std::errc{} && shown == x;
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
+    Float back = 0;
+    const bool exact = std::from_chars(buffer.data(), end, back).ec == std::errc{} && back == v;
     const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = digits.find('e');
     QString text;
     for (const char c : digits.substr(0, e)) text += c == '-' ? QChar(0x2212) : QChar::fromLatin1(c);
     if (e != std::string_view::npos) text += QStringLiteral("×10") + superscript(digits.substr(e + 1));
-    if (std::isinf(x)) text = x < 0 ? QStringLiteral("−∞") : QStringLiteral("∞");
-    return (exact || std::isinf(x) ? QStringLiteral("س = ") : QStringLiteral("س ≈ ")) + leftToRight(text);
+    return {leftToRight(text), exact};
+}
+
+// x as "س = 0.5", or "س ≈ −0.55626" where the digits shown are not its exact value.
+QString valueOfX(double x) {
+    const ShownNumber n = shown(x);
+    return (n.exact ? QStringLiteral("س = ") : QStringLiteral("س ≈ ")) + n.text;
+}
+
+// A count as "1×10¹⁰", or "نحو 1.000001×10¹²" where the digits shown are not all of it.
+QString count(long double n) {
+    const ShownNumber s = shown(n);
+    return s.exact ? s.text : QStringLiteral("نحو ") + s.text;
 }
 
 // A user's text in quotes: its own direction controls removed, so that it
@@ -129,6 +148,11 @@ QString what(const Error& error) {
             return QStringLiteral("مركز العرض بعيد جدًا عن الصفر فلا يمكن رسم خطوط الشبكة بخطوة الوحدة.");
         return QStringLiteral("صار مقدار س كبيرًا إلى حدّ أن خطوة الرسم لم تعد تغيّرها (%1).")
             .arg(valueOfX(error.x().value_or(0)));
+    case ErrorKind::tooManySamples:
+        return QStringLiteral(
+                   "يبلغ عدد نقاط المجال بخطوة الرسم %1، وهذا أكثر مما يُرسم في نحو عشر دقائق (الحد %2 نقطة). لم "
+                   "يُرسم شيء؛ ضيّق المجال.")
+            .arg(count(error.samples().value_or(0)), count(drawSampleLimit));
     case ErrorKind::platform:
         if (error.platformFault() == PlatformFault::viewWithoutArea)
             return QStringLiteral("مركز العرض كبير جدًا فلا يبقى لمنطقة الرسم عرض أو ارتفاع.");
@@ -147,6 +171,16 @@ QString errorMessage(const Error& error, std::string_view action) {
 
 QString unexpectedFailureMessage(std::string_view action) {
     return QStringLiteral("تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(toQString(action));
+}
+
+QString noticeText(Notice notice) {
+    const QString why = QStringLiteral("مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين ");
+    switch (notice) {
+    case Notice::gridLinesMerged: return QStringLiteral("لا تظهر الشبكة كاملة: ") + why + QStringLiteral("خطوطها.");
+    case Notice::xAxisLost: return QStringLiteral("لا يظهر محور السينات: ") + why + QStringLiteral("طرفيه.");
+    case Notice::yAxisLost: return QStringLiteral("لا يظهر محور الصادات: ") + why + QStringLiteral("طرفيه.");
+    }
+    return {};
 }
 
 }  // namespace korvesta

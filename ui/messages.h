@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "platform/host.h"
 
 namespace korvesta {
 
 // The Arabic message for an error that ended the operation described by
 // action: what went wrong and where.
 [[nodiscard]] QString errorMessage(const Error& error, std::string_view action);
+
+// The Arabic text of a notice: what the press drew but cannot show, and why.
+[[nodiscard]] QString noticeText(Notice notice);
 
 // The message for any other failure, which says only what was interrupted.
 [[nodiscard]] QString unexpectedFailureMessage(std::string_view action);

@@ -182,12 +182,62 @@ TEST_F(CurvesTest, PowerWithoutRealValueSkipsTheSample) {
     EXPECT_EQ(rec.dots.size(), 2u);
 }
 
-TEST_F(CurvesTest, DomainTooWideForTheStepEndsWithAnError) {
+TEST_F(CurvesTest, XBeyondWhereTheStepTellsEndsWithAnError) {
     rec.setText(N, "1e13");
-    rec.setText(M, "2e13");
+    rec.setText(M, "10000000000001");
     const Error e = expectError(ErrorKind::noProgress, drawPowerCurve);
     EXPECT_EQ(e.counter(), Counter::sample);
     EXPECT_EQ(rec.dots.size(), 1u);
+}
+
+struct WideDomain {
+    Operation op;
+    TextBox start, end;
+    const char* startText;
+    const char* endText;
+    long double samples;
+};
+
+TEST_F(CurvesTest, DomainWithTooManySamplesIsRefusedBeforeAnythingIsSetOrDrawn) {
+    for (const WideDomain& w : {
+             WideDomain{drawPowerCurve, N, M, "-5", "1e308", 1e312L},
+             WideDomain{drawRationalCurve, n1, m1, "-5", "1e308", 1e312L / 0.7L},
+             WideDomain{drawModulusCurve, n2, m2, "-1e308", "1e308", 2e312L},       // end - start beyond double
+             WideDomain{drawPolynomialCurve, n4, m4, "0", "3000000", 30000000001},  // one beyond the limit
+         }) {
+        SCOPED_TRACE(std::string(w.startText) + " to " + w.endText);
+        RecordingPlatform fresh;
+        rec = fresh;
+        rec.stopAfter = 1;  // a Draw that starts stops at its first progress report
+        rec.setText(w.start, w.startText);
+        rec.setText(w.end, w.endText);
+        state.curX = 42;
+        const PlotState before = state;
+        const Error e = expectError(ErrorKind::tooManySamples, w.op);
+        EXPECT_NEAR(static_cast<double>(e.samples().value_or(0) / w.samples), 1, 1e-12);
+        EXPECT_EQ(state, before);
+        EXPECT_TRUE(rec.log.empty());
+        EXPECT_EQ(rec.reads, (std::vector<TextBox>{w.end, w.start}));
+    }
+    // The box that does not convert is named first, as for any domain.
+    rec.setText(N, "x");
+    EXPECT_EQ(expectError(ErrorKind::conversion, drawPowerCurve).box(), N);
+}
+
+TEST_F(CurvesTest, DomainUpToTheSampleLimitIsDrawn) {
+    rec.setText(n4, "0");
+    rec.setText(m4, "2999999.9999");  // 3×10^10 samples, the limit itself
+    rec.stopAfter = 1;
+    expectError(ErrorKind::cancelled, drawPolynomialCurve);
+    EXPECT_EQ(rec.progress, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{65536, drawSampleLimit}}));
+    EXPECT_EQ(rec.dots.size(), 65536u);
+    // An empty domain holds no samples, however far apart its ends.
+    rec.dots.clear();
+    rec.setText(N, "1e308");
+    rec.setText(M, "-1e308");
+    run(drawPowerCurve);
+    EXPECT_TRUE(rec.dots.empty());
+    EXPECT_EQ(state.curX, 1e308);
 }
 
 TEST_F(CurvesTest, ProgressIsReportedAndCanStopTheDraw) {

@@ -116,6 +116,50 @@ TEST_F(OverlaysTest, FarCentreWithoutUnitStepsEndsTheGridWithAnError) {
     EXPECT_EQ(rec.segments.size(), 1u);
 }
 
+struct FarCentre {
+    const char* b;
+    const char* c;
+    std::optional<Notice> grid;  // the grid press's notice
+    std::optional<Notice> axes;  // the axes press's notice
+    bool gridAdvances = true;    // false: the grid's counter no longer advances by 1
+};
+
+TEST_F(OverlaysTest, LinesThatSinglePrecisionMergesAreDrawnAsEverAndNoticed) {
+    using enum Notice;
+    for (const FarCentre& f : {
+             FarCentre{"0", "0", std::nullopt, std::nullopt},
+             FarCentre{"1e7", "0", std::nullopt, std::nullopt},            // single precision still holds every unit
+             FarCentre{"10000000.5", "0", gridLinesMerged, std::nullopt},  // halves round to even units
+             FarCentre{"1e8", "0", gridLinesMerged, std::nullopt},         // the x axis still spans the view
+             FarCentre{"1e15", "0", gridLinesMerged, xAxisLost}, FarCentre{"0", "-1e15", gridLinesMerged, yAxisLost},
+             FarCentre{"0", "-1e16", std::nullopt, yAxisLost, false},
+             FarCentre{"1e15", "1e15", gridLinesMerged, std::nullopt},  // neither axis lies in the view
+         }) {
+        SCOPED_TRACE(std::string("b = ") + f.b + ", c = " + f.c);
+        RecordingPlatform fresh;
+        rec = fresh;
+        state = PlotState{.backColorIndex = 15};
+        rec.setText(b, f.b);
+        rec.setText(c, f.c);
+        if (f.gridAdvances) {
+            run(toggleGrid);
+            EXPECT_EQ(rec.segments.size(), 22u) << "every line is drawn";
+            EXPECT_EQ(rec.notices, f.grid ? std::vector{*f.grid} : std::vector<Notice>{});
+            EXPECT_EQ(rec.log.back(), f.grid ? "notice" : "caption") << "once the press is done";
+        } else {
+            expectError(ErrorKind::noProgress, toggleGrid);
+        }
+        rec.notices.clear();
+        run(toggleAxes);
+        EXPECT_EQ(rec.notices, f.axes ? std::vector{*f.axes} : std::vector<Notice>{});
+        // The presses that erase say nothing more.
+        rec.notices.clear();
+        run(toggleAxes);
+        if (state.gridShown == 1) run(toggleGrid);
+        EXPECT_TRUE(rec.notices.empty());
+    }
+}
+
 TEST_F(OverlaysTest, ColourButtonsWrapBothWays) {
     for (int press = 1; press <= 16; ++press) {
         run(cyclePowerColor);

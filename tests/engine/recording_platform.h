@@ -89,6 +89,10 @@ public:
         progress.push_back({done, total});
         return done < stopAfter;
     }
+    void notice(Notice n) override {
+        notices.push_back(n);
+        log.push_back("notice");
+    }
     void quit() override { quitCalled = true; }
 
     std::array<std::string, textBoxCount> texts;
@@ -101,6 +105,7 @@ public:
     std::vector<Caption> captions;
     std::vector<std::pair<Button, Color>> buttonBacks;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+    std::vector<Notice> notices;
     mutable std::vector<TextBox> reads;
     std::uint64_t stopAfter = UINT64_MAX;
     Color windowBack = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "ui/formula_label.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 #include "ui/text_style.h"
 
 namespace korvesta {
@@ -284,9 +286,10 @@ TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
     for (const Extreme& e : {
              Extreme{"b", "1e300", "Command3", platform, false},  // the view would have no width
              Extreme{"b", "-1e300", "Command4", platform, false},
-             Extreme{"c", "1e17", "Command4", platform, false},     // nor any height
-             Extreme{"b", "3e16", "Command3", noProgress, false},   // unit grid lines cannot advance
-             Extreme{"N", "-1e13", "Command1", noProgress, false},  // x cannot advance at the step
+             Extreme{"c", "1e17", "Command4", platform, false},         // nor any height
+             Extreme{"b", "3e16", "Command3", noProgress, false},       // unit grid lines cannot advance
+             Extreme{"N", "-1e13", "Command1", tooManySamples, false},  // 2×10¹⁷ samples ahead
+             Extreme{"N", "1e13", "Command1", noProgress, false},       // x cannot advance at the step
              Extreme{"s", "1e308", "Command1", floatingPoint, false},
              Extreme{"r", "1e6", "Command1", floatingPoint, false},
              Extreme{"r", "0.5", "Command1", std::nullopt, true},
@@ -321,6 +324,37 @@ TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
         click("Command4");
         EXPECT_EQ(window.lastError(), std::nullopt);
     }
+}
+
+TEST_F(MainWindowTest, LinesLostToPrecisionAreNoticedBesideThePictureNotInIt) {
+    box("b")->setText("1e8");
+    click("Command3");
+    auto* notice = window.findChild<QLabel*>("notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a notice, not a dialog";
+    EXPECT_EQ(window.lastError(), std::nullopt);
+    EXPECT_EQ(button("Command3")->text(), "مسح الشبكة");
+    EXPECT_EQ(notice->text(), noticeText(Notice::gridLinesMerged));
+    const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);  // owned by Qt
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), notice->text());
+    // In the free area, and no part of the picture under it.
+    const QRect area = notice->geometry();
+    EXPECT_GT(area.left(), window.control("Picture1")->geometry().right());
+    EXPECT_LE(area.right(), window.width());
+    const QImage under = window.canvas().picture(area);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) ASSERT_TRUE(under.pixel(x, y) == white || under.pixel(x, y) == black);
+    // The press that erases says nothing; a far axes press names the axis it loses.
+    notice->hide();
+    click("Command3");
+    EXPECT_FALSE(notice->isVisible());
+    box("b")->setText("0");
+    box("c")->setText("-1e16");
+    click("Command4");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), noticeText(Notice::yAxisLost));
 }
 
 }  // namespace

@@ -77,6 +77,24 @@ TEST(MessagesTest, CannotAdvanceSaysThatXOutgrewTheStepAndGivesX) {
               "(س = 2×10¹²).");
 }
 
+TEST(MessagesTest, RefusedDrawGivesItsNumberOfSamplesAndTheLimit) {
+    struct Case {
+        long double samples;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{1.00000000000005e312L, "نحو 1×10³¹²"},  // beyond the double range
+             Case{30000000001, "نحو 3×10¹⁰"},
+             Case{2.5e10L, "2.5×10¹⁰"},
+         }) {
+        const QString message = errorMessage(Error::tooManySamples(c.samples), "رسم دالة المقياس");
+        EXPECT_EQ(read(message).toStdString(),
+                  std::string("تعذّر رسم دالة المقياس: يبلغ عدد نقاط المجال بخطوة الرسم ") + c.shown +
+                      "، وهذا أكثر مما يُرسم في نحو عشر دقائق (الحد 3×10¹⁰ نقطة). لم يُرسم شيء؛ ضيّق المجال.");
+        EXPECT_TRUE(directionIsSound(message));
+    }
+}
+
 TEST(MessagesTest, QuotedTextsAreCutAndKeepNoDirectionControlsOfTheirOwn) {
     struct Case {
         QString text;

@@ -1,0 +1,63 @@
+#include "ui/notice_banner.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <algorithm>
+
+#include "ui/text_style.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr int edgeMargin = 8;  // between the banner and the edges of the free area, in pixels
+
+}  // namespace
+
+NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_panel(panel) {
+    setObjectName(QStringLiteral("notice"));
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    setMargin(6);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(255, 244, 206));
+    colours.setColor(QPalette::WindowText, QColor(32, 32, 32));
+    setPalette(colours);
+    setFont(programFont(11, QFont::Bold));
+    setAccessibleDescription(QStringLiteral("تنبيه"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
+    hide();
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(showTime);
+    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    parent->installEventFilter(this);
+}
+
+void NoticeBanner::showNotice(const QString& text) {
+    setText(text);
+    place();
+    show();
+    raise();
+    m_hideTimer.start();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+bool NoticeBanner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+    return QLabel::eventFilter(watched, event);
+}
+
+void NoticeBanner::place() {
+    const int left = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
+    const QRect free(left, 0, parentWidget()->width() - left, parentWidget()->height());
+    const int width = std::max(free.width() - 2 * edgeMargin, 1);
+    setFixedWidth(std::min(sizeHint().width(), width));
+    setFixedHeight(heightForWidth(this->width()));
+    move(free.left() + (free.width() - this->width()) / 2, free.top() + edgeMargin);
+}
+
+}  // namespace korvesta
