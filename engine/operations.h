@@ -15,7 +15,6 @@ using Operation = void (*)(PlotState&, Platform&);
 
 // View (start-up and the centre boxes b and c)
 void initPlotState(PlotState& state, Platform& platform);
-void applyView(PlotState& state, Platform& platform);
 void markViewChanged(PlotState& state, Platform& platform);
 
 // Curve families

@@ -32,7 +32,7 @@ template <class DrawLine>
 void unitLines(double centre, DrawLine drawLine) {
     const Checked fp;
     const double limit = fp.add(centre, 5);
-    for (double counter = fp.sub(centre, 5); loopGoesOn(counter, limit, 1);) {
+    for (double counter = fp.sub(centre, 5); loopGoesOn(counter, limit);) {
         drawLine(counter);
         const double next = fp.add(counter, 1);
         if (next == counter) throw Error::noProgress(Counter::gridLine, counter);
@@ -87,7 +87,7 @@ std::optional<Notice> drawAxes(std::int16_t colorIndex, Centre centre, Platform&
 }  // namespace
 
 void toggleGrid(PlotState& state, Platform& platform) {
-    const Centre centre = setView(platform);
+    const Centre centre = applyView(platform);
     const bool merged = drawGrid(state.gridColorIndex, centre, platform);
     if (state.gridShown == 0) {
         setToggle(gridToggle, 1, state, platform);
@@ -99,7 +99,7 @@ void toggleGrid(PlotState& state, Platform& platform) {
 }
 
 void toggleAxes(PlotState& state, Platform& platform) {
-    const Centre centre = setView(platform);
+    const Centre centre = applyView(platform);
     if (state.viewChanged == 1) {
         platform.surface.cls();
         resetGridToggle(state, platform);

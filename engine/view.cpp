@@ -6,7 +6,7 @@
 
 namespace korvesta {
 
-Centre setView(Platform& platform) {
+Centre applyView(Platform& platform) {
     const std::string bText = platform.controls.text(TextBox::b);
     const std::string cText = platform.controls.text(TextBox::c);
     const Centre centre{toDouble(TextBox::b, bText), toDouble(TextBox::c, cText)};
@@ -25,10 +25,8 @@ void initPlotState(PlotState& state, Platform& platform) {
     state.gridColorIndex = 0;
     for (const FamilySpec& family : families) state.*family.colorIndex = 0;
     state.backColorIndex = 15;
-    applyView(state, platform);
+    applyView(platform);
 }
-
-void applyView(PlotState&, Platform& platform) { setView(platform); }
 
 void markViewChanged(PlotState& state, Platform&) { state.viewChanged = 1; }
 

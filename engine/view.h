@@ -12,6 +12,6 @@ struct Centre {
 
 // Reads and converts b and c, sets the surface's coordinates around them and
 // returns the centre, so that the caller draws around the same numbers.
-Centre setView(Platform& platform);
+Centre applyView(Platform& platform);
 
 }  // namespace korvesta

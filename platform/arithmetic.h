@@ -22,11 +22,9 @@ namespace korvesta {
 [[nodiscard]] std::int16_t add16(std::int16_t a, std::int16_t b);
 [[nodiscard]] std::int16_t sub16(std::int16_t a, std::int16_t b);
 
-// The counted-loop test: go on while the counter has not passed the end in the
-// direction of the step.
-[[nodiscard]] constexpr bool loopGoesOn(double counter, double end, double step) {
-    return step >= 0 ? !(counter > end) : !(counter < end);
-}
+// The counted-loop test of a loop that counts upwards: go on while the counter
+// has not passed the end.
+[[nodiscard]] constexpr bool loopGoesOn(double counter, double end) { return !(counter > end); }
 
 // Floating-point checks. Every operand is finite, so a result that is not finite
 // is a fault: NaN an invalid operation, an infinity an overflow (or a division by

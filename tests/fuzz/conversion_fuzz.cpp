@@ -231,7 +231,7 @@ void requireQuotient(const std::string& a, double va, const std::string& b, doub
     using enum korvesta::ConversionFault;
     const std::string text = bare ? a + "/" + b : "(" + a + ")/(" + b + ")";
     const std::size_t slash = visibleA + (bare ? 1 : 3);
-    const korvesta::Parsed p = korvesta::parseNumber(text);
+    const korvesta::Parsed p = korvesta::evaluate(text);
     if (!bare && !p.value && p.fault == tooDeep) return;
     const double q = va / vb;
     if (vb == 0) {
@@ -263,7 +263,7 @@ std::string rewrite(std::string_view ascii, char32_t zero, std::string_view poin
 }
 
 void requireSameDouble(std::string_view text, double expected) {
-    const korvesta::Parsed p = korvesta::parseNumber(text);
+    const korvesta::Parsed p = korvesta::evaluate(text);
     require(p.value && sameBits(*p.value, expected));
 }
 
@@ -284,7 +284,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char* text = static_cast<char*>(std::malloc(size == 0 ? 1 : size));
     if (size != 0) std::memcpy(text, data, size);
     const std::string_view view(text, size);
-    const korvesta::Parsed parsed = korvesta::parseNumber(view);
+    const korvesta::Parsed parsed = korvesta::evaluate(view);
     std::free(text);
     const std::string input(reinterpret_cast<const char*>(data), size);
     const bool wellFormed = isWellFormedUtf8(input);
@@ -310,7 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(parsed.value && sameBits(*parsed.value, *previous));
     }
     if (parsed.value && !shape.anyMark) {
-        const korvesta::Parsed wrapped = korvesta::parseNumber("(" + input + ")");
+        const korvesta::Parsed wrapped = korvesta::evaluate("(" + input + ")");
         require(wrapped.value ? sameBits(*wrapped.value, *parsed.value)
                               : wrapped.fault == korvesta::ConversionFault::tooDeep);
     }
@@ -318,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 2) {
         const std::size_t cut = 1 + data[0] % (size - 1);
         const std::string a = input.substr(1, cut - 1), b = input.substr(cut);
-        const korvesta::Parsed pa = korvesta::parseNumber(a), pb = korvesta::parseNumber(b);
+        const korvesta::Parsed pa = korvesta::evaluate(a), pb = korvesta::evaluate(b);
         if (pa.value && pb.value) {
             const std::u32string pointsA = codePoints(a), pointsB = codePoints(b);
             const Shape shapeA = shapeOf(a, pointsA);

@@ -51,8 +51,8 @@ TEST(RuntimeTest, PaletteAndSixteenBitArithmetic) {
     EXPECT_EQ(sub16(0, 1), -1);
     EXPECT_THROW((void)add16(32767, 1), Error);
     EXPECT_THROW((void)sub16(-32768, 1), Error);
-    EXPECT_TRUE(loopGoesOn(5, 5, 1));
-    EXPECT_FALSE(loopGoesOn(5.5, 5, 1));
+    EXPECT_TRUE(loopGoesOn(5, 5));
+    EXPECT_FALSE(loopGoesOn(5.5, 5));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Accepted {
 };
 
 void expectAccepted(const Accepted& c) {
-    const Parsed p = parseNumber(c.text);
+    const Parsed p = evaluate(c.text);
     ASSERT_TRUE(p.value) << c.text << " refused at " << p.position.value_or(0);
     EXPECT_EQ(*p.value, c.value) << c.text;
     EXPECT_EQ(std::signbit(*p.value), std::signbit(c.value)) << c.text;
@@ -94,7 +94,7 @@ struct Refused {
 };
 
 void expectRefused(const Refused& c) {
-    const Parsed p = parseNumber(c.text);
+    const Parsed p = evaluate(c.text);
     EXPECT_FALSE(p.value) << c.text;
     EXPECT_EQ(p.fault, c.fault) << c.text;
     EXPECT_EQ(p.position, c.position) << c.text;
@@ -180,19 +180,19 @@ TEST(ConversionTest, RefusedTexts) {
 TEST(ConversionTest, DeepRootsAndPowersAreRefusedWithoutExhaustingTheStack) {
     std::string roots;
     for (int i = 0; i < 10'000; ++i) roots += "√";
-    const Parsed p = parseNumber(roots + "4");
+    const Parsed p = evaluate(roots + "4");
     EXPECT_EQ(p.fault, ConversionFault::tooDeep);
     EXPECT_EQ(p.position, 65u);
 
     std::string powers = "2";
     for (int i = 0; i < 10'000; ++i) powers += "^-1";
-    const Parsed q = parseNumber(powers);
+    const Parsed q = evaluate(powers);
     EXPECT_EQ(q.fault, ConversionFault::tooDeep);
     EXPECT_EQ(q.position, 2u + 3 * 64);  // the 65th "^"
 
     std::string mixed;
     for (int i = 0; i < 5'000; ++i) mixed += "(√2^";
-    EXPECT_EQ(parseNumber(mixed).fault, ConversionFault::tooDeep);
+    EXPECT_EQ(evaluate(mixed).fault, ConversionFault::tooDeep);
 }
 
 TEST(ConversionTest, ErrorNamesTheBoxTheTextAndThePlace) {

@@ -81,7 +81,7 @@ bool isDomainBox(TextBox box) {
     return family && (family->start.box == box || family->end.box == box);
 }
 bool shortDomainText(const QString& text) {
-    const Parsed p = parseNumber(text.toStdString());
+    const Parsed p = evaluate(text.toStdString());
     return !p.value || std::abs(*p.value) <= 12;
 }
 
