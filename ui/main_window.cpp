@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/qt/color.h"
 #include "ui/colour_names.h"
+#include "ui/contrast.h"
 #include "ui/face_button.h"
 #include "ui/focus_frame.h"
 #include "ui/formula_label.h"
@@ -67,10 +68,22 @@ QString buttonDescription(std::string_view name, std::optional<Color> face) {
     return description;
 }
 
-void setColor(QWidget* widget, QPalette::ColorRole role, Color color) {
+// A back colour the window fixes, with black or white text on it, whichever
+// reads better: the theme's text colours are chosen for the theme's own
+// backgrounds, which may be dark.
+void setBack(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text, Color color) {
     if (color == noColor) return;
     QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
+    palette.setColor(back, toQColor(color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, text, inkOn(toQColor(color)));
+    widget->setPalette(palette);
+}
+
+void setFore(QWidget* widget, Color color) {
+    if (color == noColor) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
 }
 
@@ -134,7 +147,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(panelBorder);
         frame->setAutoFillBackground(true);
-        setColor(frame, QPalette::Window, entry.back);
+        setBack(frame, QPalette::Window, QPalette::WindowText, entry.back);
         frame->setFocusPolicy(Qt::TabFocus);
         return frame;
     }
@@ -150,7 +163,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                                         : Qt::AlignCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        setColor(label, QPalette::WindowText, entry.fore);
+        setFore(label, entry.fore);
         return label;
     }
     case Kind::button: {
@@ -165,7 +178,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         auto* box = new NumberBox(text, toQString(entry.description), parent);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(entry.framed);
-        setColor(box, QPalette::Base, entry.back);
+        setBack(box, QPalette::Base, QPalette::Text, entry.back);
         box->setTextMargins(0, 0, 0, 0);
         return box;
     }
