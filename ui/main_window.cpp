@@ -28,6 +28,7 @@
 #include "ui/number_box.h"
 #include "ui/picture_actions.h"
 #include "ui/text.h"
+#include "ui/text_style.h"
 
 namespace korvesta {
 
@@ -43,20 +44,13 @@ QRect pixelRect(const ControlSpec& entry) {
 }
 
 std::optional<QFont> fontOf(FontSize size) {
-    double points = 0;
     switch (size) {
     case FontSize::standard: return std::nullopt;
-    case FontSize::pt12: points = 12; break;
-    case FontSize::pt11_25: points = 11.25; break;
-    case FontSize::pt9_75: points = 9.75; break;
+    case FontSize::pt12: return programFont(12, QFont::Bold);
+    case FontSize::pt11_25: return programFont(11.25, QFont::Bold);
+    case FontSize::pt9_75: return programFont(9.75, QFont::Bold);
     }
-    // Arial where the system has it; otherwise metric-compatible Latin and a
-    // matching Arabic face, named rather than left to chance.
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
-    font.setWeight(QFont::Bold);
-    font.setPointSizeF(points);
-    return font;
+    return std::nullopt;
 }
 
 // What a button does, for assistive tools; a colour button also names its face.
