@@ -193,6 +193,14 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
             }
         }
     }
+    // Every label reads as words and signs, a piece of a formula too.
+    for (const ControlSpec& entry : controls) {
+        if (entry.kind != Kind::label) continue;
+        const QString name = accessible(widget(entry.name), QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << entry.name;
+        EXPECT_FALSE(name.contains(QChar(0x0640))) << entry.name << " reads a tatweel: " << name.toStdString();
+    }
+    EXPECT_EQ(accessible(widget("Label17"), QAccessible::Name), "س \u2212");
     EXPECT_EQ(accessible(&window.canvas(), QAccessible::Name), "منطقة الرسم");
 }
 
