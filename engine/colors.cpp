@@ -1,4 +1,7 @@
 #include "engine/operations.h"
+
+#include <array>
+
 #include "platform/arithmetic.h"
 
 namespace korvesta {
@@ -20,6 +23,7 @@ constexpr ColorButton rationalColor{Button::Command12, &PlotState::rationalColor
 constexpr ColorButton modulusColor{Button::Command13, &PlotState::modulusColorIndex, +1, false, false};
 constexpr ColorButton polynomialColor{Button::Command15, &PlotState::polynomialColorIndex, +1, false, false};
 constexpr ColorButton backColor{Button::Command16, &PlotState::backColorIndex, -1, true, true};
+constexpr std::array colorButtons{gridColor, powerColor, rationalColor, modulusColor, polynomialColor, backColor};
 
 void cycleColor(const ColorButton& row, PlotState& state, Platform& platform) {
     std::int16_t& index = state.*row.index;
@@ -47,5 +51,11 @@ void cycleRationalColor(PlotState& state, Platform& platform) { cycleColor(ratio
 void cycleModulusColor(PlotState& state, Platform& platform) { cycleColor(modulusColor, state, platform); }
 void cyclePolynomialColor(PlotState& state, Platform& platform) { cycleColor(polynomialColor, state, platform); }
 void cycleBackColor(PlotState& state, Platform& platform) { cycleColor(backColor, state, platform); }
+
+std::optional<ColorTarget> colorTarget(Button button) {
+    for (const ColorButton& row : colorButtons)
+        if (row.button == button) return ColorTarget{row.index, row.paintsWindow};
+    return std::nullopt;
+}
 
 }  // namespace korvesta

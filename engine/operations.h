@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/plot_state.h"
 #include "platform/platform.h"
 
@@ -34,5 +36,13 @@ void cycleRationalColor(PlotState& state, Platform& platform);
 void cycleModulusColor(PlotState& state, Platform& platform);
 void cyclePolynomialColor(PlotState& state, Platform& platform);
 void cycleBackColor(PlotState& state, Platform& platform);
+
+// The palette index of the state that a colour button steps through, and
+// whether it is the window's back colour; none for the other buttons.
+struct ColorTarget {
+    std::int16_t PlotState::*index;
+    bool paintsWindow;
+};
+[[nodiscard]] std::optional<ColorTarget> colorTarget(Button button);
 
 }  // namespace korvesta

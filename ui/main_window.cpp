@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/qt/color.h"
 #include "ui/colour_names.h"
@@ -53,12 +54,13 @@ std::optional<QFont> fontOf(FontSize size) {
     return std::nullopt;
 }
 
-// What a button does, for assistive tools; a colour button also names its face.
-QString buttonDescription(std::string_view name, std::optional<Color> face) {
+// What a button does, for assistive tools; a colour button also names the
+// colour that what it sets is drawn in now.
+QString buttonDescription(std::string_view name, const QString& colour = {}) {
     const auto binding =
         std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.control == name; });
     QString description = binding == bindings.end() ? QString() : toQString(binding->action);
-    if (face) description += QStringLiteral("، اللون الحالي: ") + toQString(colourName(*face));
+    if (!colour.isEmpty()) description += QStringLiteral("، اللون الحالي: ") + colour;
     return description;
 }
 
@@ -72,6 +74,13 @@ void setBack(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, text, inkOn(toQColor(color)));
     widget->setPalette(palette);
+}
+
+// The window's own back colour, a system colour: by the palette colour it shows as, where it is one.
+QString windowColourName(QRgb shown) {
+    const std::string_view name = colourName(static_cast<Color>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16));
+    return name.empty() ? QStringLiteral("لون النافذة الأصلي")
+                        : toQString(name) + QStringLiteral("، لون النافذة الأصلي");
 }
 
 void setFore(QWidget* widget, Color color) {
@@ -120,6 +129,16 @@ MainWindow::MainWindow() {
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
+    // The colour buttons' faces start white, whatever the colours are: each
+    // names the state's colour, and the background's the colour the window opened with.
+    for (const ButtonRow& row : engineButtons) {
+        const std::optional<ColorTarget> target = colorTarget(row.button);
+        if (!target) continue;
+        const QString colour = target->paintsWindow ? windowColourName(m_canvas->backColor())
+                                                    : toQString(colourName(paletteColor(m_state.*target->index)));
+        m_engineButtons[static_cast<std::size_t>(row.button)]->setAccessibleDescription(
+            buttonDescription(row.name, colour));
+    }
     bind();
     new PictureActions(*this);  // copy, save and print; the readout, the help and the tooltips
 }
@@ -163,9 +182,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
     case Kind::button: {
         auto* button = new FaceButton(text, toQColor(entry.back), parent);
         button->setAccessibleName(text);
-        // The colour buttons are the ones with a white face at start.
-        button->setAccessibleDescription(
-            buttonDescription(entry.name, entry.back == white ? std::optional(entry.back) : std::nullopt));
+        button->setAccessibleDescription(buttonDescription(entry.name));
         return button;
     }
     case Kind::textBox: {
@@ -396,7 +413,7 @@ void MainWindow::setCaption(Button button, std::string_view caption) {
 void MainWindow::setBackColor(Button button, Color color) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
     target->setFace(toQColor(color));
-    target->setAccessibleDescription(buttonDescription(controlName(button), color));
+    target->setAccessibleDescription(buttonDescription(controlName(button), toQString(colourName(color))));
 }
 
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {

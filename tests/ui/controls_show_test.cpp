@@ -174,7 +174,7 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
     descriptions({"Command1", "Command5", "Command2", "Command9"});
     const QStringList colours = descriptions({"Command11", "Command12", "Command13", "Command15"});
     EXPECT_TRUE(colours[0].contains("الدالة التربيعية والتكعيبية")) << colours[0].toStdString();
-    EXPECT_TRUE(colours[0].contains("أبيض")) << colours[0].toStdString();
+    EXPECT_TRUE(colours[0].contains("أسود")) << "the curve's colour, not the face's: " << colours[0].toStdString();
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
     EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق"));
     for (int i = 0; i < 8; ++i) QTest::mouseClick(button("Command11"), Qt::LeftButton);
