@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "engine/operations.h"
@@ -51,5 +52,13 @@ const std::array<Operation, familyCount> familyColorCycles = []<std::size_t... i
 }
 (std::make_index_sequence<familyCount>{});
 void cycleBackColor(PlotState& state, Platform& platform) { cycleColor(backColor, state, platform); }
+
+std::optional<ColorTarget> colorTarget(Button button) {
+    for (const ColorButton& row : {gridColor, backColor})
+        if (row.button == button) return ColorTarget{row.index, row.paintsWindow};
+    for (const FamilySpec& family : families)
+        if (family.colorButton == button) return ColorTarget{family.colorIndex, false};
+    return std::nullopt;
+}
 
 }  // namespace korvesta

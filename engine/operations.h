@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "engine/families.h"
 #include "engine/plot_state.h"
@@ -56,5 +57,13 @@ void cycleBackColor(PlotState& state, Platform& platform);
 // where its template is.
 extern const std::array<Operation, familyCount> familyDraws;
 extern const std::array<Operation, familyCount> familyColorCycles;
+
+// The palette index of the state that a colour button steps through, and
+// whether it is the window's back colour; none for the other buttons.
+struct ColorTarget {
+    std::int16_t PlotState::*index;
+    bool paintsWindow;
+};
+[[nodiscard]] std::optional<ColorTarget> colorTarget(Button button);
 
 }  // namespace korvesta

@@ -16,6 +16,7 @@ test_packages=(
   xvfb xauth xdotool imagemagick xclip poppler-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
+  qt6-gtk-platformtheme fonts-dejavu-core
 )
 
 case ${1:-test} in

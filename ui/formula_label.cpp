@@ -11,11 +11,18 @@ namespace korvesta {
 
 namespace {
 constexpr double narrowest = 0.75;  // a piece is condensed to fit its room, down to this
+
+// A written minus (a pair of tatweels or a hyphen) as the minus sign, one space between words.
+QString spoken(const QString& text) {
+    static const QRegularExpression minus(QStringLiteral("\\x{0640}+|-"));
+    return QString(text).replace(minus, QStringLiteral("\u2212")).simplified();
+}
 }  // namespace
 
 FormulaLabel::FormulaLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(spoken(caption));  // a piece of a formula, such as the denominator's "x -", reads as one
 }
 
 void FormulaLabel::setParts(std::vector<Part> parts) {
@@ -23,14 +30,6 @@ void FormulaLabel::setParts(std::vector<Part> parts) {
     setAccessibleName(readable());
     update();
 }
-
-namespace {
-// A written minus (a pair of tatweels or a hyphen) as the minus sign, one space between words.
-QString spoken(const QString& text) {
-    static const QRegularExpression minus(QStringLiteral("\\x{0640}+|-"));
-    return QString(text).replace(minus, QStringLiteral("\u2212")).simplified();
-}
-}  // namespace
 
 QString FormulaLabel::readable() const {
     // A box that stands higher than the row's other boxes is an exponent.

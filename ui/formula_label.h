@@ -12,7 +12,7 @@ namespace korvesta {
 // formula whatever the font's glyph widths; its pieces share one baseline and
 // keep clear of the label's ends. text() stays the whole caption; a formula
 // label's accessible name is the formula as it reads, with the names of its
-// boxes in their places.
+// boxes in their places, and any other label's its caption as it reads.
 class FormulaLabel : public QLabel {
     Q_OBJECT
 

@@ -29,7 +29,9 @@ constexpr std::array<ButtonHelp, 6> topButtons{{
     {"Command4",
      "يرسم المحورين المارّين بالنقطة (0، 0)، ويصير عنوان الزر «مسح المحاور»، فتمسحهما الضغطة التالية بلون الخلفية."},
     {"Command7", "يمسح كل ما رُسم، ويعيد الزرين «رسم الشبكة» و«رسم المحاور» إلى أولهما."},
-    {"Command10", "يختار اللون التالي للشبكة والمحاور من ستة عشر لونًا، ويظهر اللون على وجه الزر."},
+    {"Command10",
+     "يختار اللون التالي للشبكة والمحاور من ستة عشر لونًا، ويظهر اللون على وجه الزر. وقبل أول ضغطة "
+     "يكون وجه الزر أبيض، أما الشبكة والمحاور فتُرسمان بالأسود."},
     {"Command16", "يختار لونًا آخر للخلفية من الألوان الستة عشر؛ يبقى ما رُسم، وتصير الشبكة والمحاور كأنها لم تُرسم."},
     {"Command6", "يغلق البرنامج فورًا دون سؤال، ولا يُحفظ شيء."},
 }};
@@ -101,15 +103,15 @@ QString familiesPart() {
             html += QStringLiteral("<li>%1 %2</li>").arg(boxFace(box), escaped(specOf(box).description));
         const std::string_view start = controlName(family.start.box), end = controlName(family.end.box);
         const std::string_view colour = controlName(family.colorButton);
-        html +=
-            QStringLiteral(
-                "<li>المجال: %1 %2، و%3 %4. تُحسب الدالة من بدايته إلى نهايته كل %5 من س، وتُرسم كل نقطة "
-                "نقطةً غليظة.</li>"
-                "<li>الزر %6 بجانب الصيغة: %7. والزر %8 تحته: %9، ويظهر اللون على وجهه ويُرسم به المنحنى التالي.</li>"
-                "</ul>")
-                .arg(boxFace(start), escaped(family.start.description), boxFace(end), escaped(family.end.description),
-                     decimal(family.step), caption(family.drawButton), escaped(actionOf(family.drawButton)),
-                     caption(colour), escaped(actionOf(colour)));
+        html += QStringLiteral(
+                    "<li>المجال: %1 %2، و%3 %4. تُحسب الدالة من بدايته إلى نهايته كل %5 من س، وتُرسم كل نقطة "
+                    "نقطةً غليظة.</li>"
+                    "<li>الزر %6 بجانب الصيغة: %7. والزر %8 تحته: %9، فيُرسم المنحنى التالي باللون الجديد ويظهر "
+                    "اللون على وجه الزر. وقبل أول ضغطة يكون وجه الزر أبيض، أما المنحنى فيُرسم بالأسود.</li>"
+                    "</ul>")
+                    .arg(boxFace(start), escaped(family.start.description), boxFace(end),
+                         escaped(family.end.description), decimal(family.step), caption(family.drawButton),
+                         escaped(actionOf(family.drawButton)), caption(colour), escaped(actionOf(colour)));
     }
     html += QStringLiteral(
         "<p>إذا تعذّر حساب الدالة عند نقطة ظهرت رسالة تبيّن السبب والخانة أو قيمة س، وبقي ما رُسم قبلها. "

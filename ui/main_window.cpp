@@ -17,9 +17,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/qt/color.h"
 #include "ui/colour_names.h"
+#include "ui/contrast.h"
 #include "ui/face_button.h"
 #include "ui/focus_frame.h"
 #include "ui/formula_label.h"
@@ -44,27 +46,46 @@ QRect pixelRect(const ControlSpec& entry) {
 }
 
 std::optional<QFont> fontOf(FontSize size) {
-    double points = 0;
     switch (size) {
     case FontSize::standard: return std::nullopt;
-    case FontSize::pt12: points = 12; break;
-    case FontSize::pt11_25: points = 11.25; break;
-    case FontSize::pt9_75: points = 9.75; break;
+    case FontSize::pt12: return programFont(12, QFont::Bold);
+    case FontSize::pt11_25: return programFont(11.25, QFont::Bold);
+    case FontSize::pt9_75: return programFont(9.75, QFont::Bold);
     }
-    return programFont(points, QFont::Bold);
+    return std::nullopt;
 }
 
-// What a button does, for assistive tools; a colour button also names its face.
-QString buttonDescription(std::string_view name, std::optional<Color> face) {
+// What a button does, for assistive tools; a colour button also names the
+// colour that what it sets is drawn in now.
+QString buttonDescription(std::string_view name, const QString& colour = {}) {
     QString description = toQString(actionOf(name));
-    if (face) description += QStringLiteral("، اللون الحالي: ") + toQString(colourName(*face));
+    if (!colour.isEmpty()) description += QStringLiteral("، اللون الحالي: ") + colour;
     return description;
 }
 
-void setColor(QWidget* widget, QPalette::ColorRole role, Color color) {
+// A back colour the window fixes, with black or white text on it, whichever
+// reads better: the theme's text colours are chosen for the theme's own
+// backgrounds, which may be dark.
+void setBack(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text, Color color) {
     if (color == noColor) return;
     QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
+    palette.setColor(back, toQColor(color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, text, inkOn(toQColor(color)));
+    widget->setPalette(palette);
+}
+
+// The window's own back colour, a system colour: by the palette colour it shows as, where it is one.
+QString windowColourName(QRgb shown) {
+    const std::string_view name = colourName(static_cast<Color>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16));
+    return name.empty() ? QStringLiteral("لون النافذة الأصلي")
+                        : toQString(name) + QStringLiteral("، لون النافذة الأصلي");
+}
+
+void setFore(QWidget* widget, Color color) {
+    if (color == noColor) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
 }
 
@@ -108,6 +129,16 @@ MainWindow::MainWindow() {
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
+    // The colour buttons' faces start white, whatever the colours are: each
+    // names the state's colour, and the background's the colour the window opened with.
+    for (const ButtonRow& row : engineButtons) {
+        const std::optional<ColorTarget> target = colorTarget(row.button);
+        if (!target) continue;
+        const QString colour = target->paintsWindow ? windowColourName(m_canvas->backColor())
+                                                    : toQString(colourName(paletteColor(m_state.*target->index)));
+        m_engineButtons[static_cast<std::size_t>(row.button)]->setAccessibleDescription(
+            buttonDescription(row.name, colour));
+    }
     bind();
     new PictureActions(*this);  // copy, save and print; the readout and the help
 }
@@ -129,7 +160,7 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(panelBorder);
         frame->setAutoFillBackground(true);
-        setColor(frame, QPalette::Window, entry.back);
+        setBack(frame, QPalette::Window, QPalette::WindowText, entry.back);
         frame->setFocusPolicy(Qt::TabFocus);
         return frame;
     }
@@ -145,23 +176,21 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
         label->setAlignment(entry.align == Align::right ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                                         : Qt::AlignCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        setColor(label, QPalette::WindowText, entry.fore);
+        setFore(label, entry.fore);
         return label;
     }
     case Kind::button: {
         auto* button = new FaceButton(text, toQColor(entry.back), parent);
         button->setAccessibleName(text);
         button->setToolTip(toQString(actionOf(entry.name)));
-        // The colour buttons are the ones with a white face at start.
-        button->setAccessibleDescription(
-            buttonDescription(entry.name, entry.back == white ? std::optional(entry.back) : std::nullopt));
+        button->setAccessibleDescription(buttonDescription(entry.name));
         return button;
     }
     case Kind::textBox: {
         auto* box = new NumberBox(text, toQString(entry.description), parent);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(entry.framed);
-        setColor(box, QPalette::Base, entry.back);
+        setBack(box, QPalette::Base, QPalette::Text, entry.back);
         box->setTextMargins(0, 0, 0, 0);
         return box;
     }
@@ -385,7 +414,7 @@ void MainWindow::setCaption(Button button, std::string_view caption) {
 void MainWindow::setBackColor(Button button, Color color) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
     target->setFace(toQColor(color));
-    target->setAccessibleDescription(buttonDescription(controlName(button), color));
+    target->setAccessibleDescription(buttonDescription(controlName(button), toQString(colourName(color))));
 }
 
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {

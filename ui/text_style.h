@@ -6,11 +6,13 @@
 
 namespace korvesta {
 
-// The program's face for its own texts: "Arial" where the system has it, else a
-// metric-compatible Latin face and a matching Arabic one. Size in points.
+// The program's face for its own texts and the panel's: "Arial" where the
+// system has it, else a metric-compatible Latin face and a matching Arabic one,
+// else the Arabic of the face the package may depend on instead. Size in points.
 [[nodiscard]] inline QFont programFont(double points, QFont::Weight weight = QFont::Normal) {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"),
+                      QStringLiteral("DejaVu Sans")});
     font.setWeight(weight);
     font.setPointSizeF(points);
     return font;

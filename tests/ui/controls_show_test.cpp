@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/qt/color.h"
 #include "tests/ui/painted_text.h"
 #include "ui/contrast.h"
 #include "ui/face_button.h"
@@ -171,7 +174,7 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
     descriptions({"Command1", "Command5", "Command2", "Command9"});
     const QStringList colours = descriptions({"Command11", "Command12", "Command13", "Command15"});
     EXPECT_TRUE(colours[0].contains("الدالة التربيعية والتكعيبية")) << colours[0].toStdString();
-    EXPECT_TRUE(colours[0].contains("أبيض")) << colours[0].toStdString();
+    EXPECT_TRUE(colours[0].contains("أسود")) << "the curve's colour, not the face's: " << colours[0].toStdString();
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
     EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق"));
     for (int i = 0; i < 8; ++i) QTest::mouseClick(button("Command11"), Qt::LeftButton);
@@ -190,7 +193,86 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
             }
         }
     }
+    // Every label reads as words and signs, a piece of a formula too.
+    for (const ControlSpec& entry : controls) {
+        if (entry.kind != Kind::label) continue;
+        const QString name = accessible(widget(entry.name), QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << entry.name;
+        EXPECT_FALSE(name.contains(QChar(0x0640))) << entry.name << " reads a tatweel: " << name.toStdString();
+    }
+    EXPECT_EQ(accessible(widget("Label17"), QAccessible::Name), "س \u2212");
     EXPECT_EQ(accessible(&window.canvas(), QAccessible::Name), "منطقة الرسم");
+}
+
+// A dark desktop theme's colours, as the GTK theme Adwaita:dark gives them to
+// Qt: light texts for its dark backgrounds.
+QPalette darkTheme() {
+    QPalette dark;
+    for (const auto& [role, colour] :
+         {std::pair{QPalette::Window, 0x323232}, std::pair{QPalette::WindowText, 0xF0F0F0},
+          std::pair{QPalette::Base, 0x242424}, std::pair{QPalette::Text, 0xF0F0F0},
+          std::pair{QPalette::Button, 0x323232}, std::pair{QPalette::ButtonText, 0xF0F0F0},
+          std::pair{QPalette::Light, 0x4B4B4B}, std::pair{QPalette::Mid, 0x262626}, std::pair{QPalette::Dark, 0x212121},
+          std::pair{QPalette::PlaceholderText, 0xF0F0F0}, std::pair{QPalette::HighlightedText, 0xF0F0F0}})
+        dark.setColor(role, QColor(QRgb(colour)));
+    return dark;
+}
+
+// The colour behind some text of a label: of the window's pixels under the
+// text's ink, with the label hidden, the middle one by luminance.
+QColor behind(QWidget* label, const QRect& ink) {
+    QWidget* window = label->window();
+    label->hide();
+    const QImage shown = window->grab().toImage();
+    label->show();
+    std::vector<QColor> pixels;
+    const QRect area = ink.translated(label->mapTo(window, QPoint(0, 0))).intersected(shown.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) pixels.push_back(shown.pixelColor(x, y));
+    if (pixels.empty()) return {};
+    const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(),
+                     [](QColor a, QColor b) { return relativeLuminance(a) < relativeLuminance(b); });
+    return *middle;
+}
+
+// Run on its own, it takes the palette of the desktop theme in force where
+// that one is dark; otherwise it sets the colours of one.
+TEST(DarkThemeTest, EveryTextReadsOnTheBackgroundTheWindowGivesIt) {
+    const QPalette before = QApplication::palette();
+    const bool themed = before.color(QPalette::Window).lightness() < 128;
+    if (!themed && qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"))
+        GTEST_SKIP() << "the theme " << qPrintable(qEnvironmentVariable("QT_QPA_PLATFORMTHEME")) << " is not dark here";
+    if (!themed) QApplication::setPalette(darkTheme());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    int texts = 0;
+    for (const ControlSpec& entry : controls) {
+        if (entry.kind == Kind::picture || entry.kind == Kind::image) continue;
+        QWidget* control = window.control(entry.name);
+        const auto expectReadable = [&](const char* when) {
+            const std::vector<PaintedText> painted = TextRecorder::record(control);
+            EXPECT_FALSE(painted.empty()) << entry.name << when;
+            for (const PaintedText& t : painted) {
+                if (t.ink.isEmpty()) continue;  // a space
+                QColor back = entry.kind == Kind::label ? behind(control, t.ink) : toQColor(entry.back);
+                if (auto* button = qobject_cast<FaceButton*>(control)) back = button->face();
+                EXPECT_GE(contrastRatio(t.color, back), 4.5)
+                    << entry.name << when << ": " << t.text.toStdString() << " in " << t.color.name().toStdString()
+                    << " on " << back.name().toStdString();
+                ++texts;
+            }
+        };
+        expectReadable("");
+        if (entry.kind == Kind::textBox) {
+            control->setFocus(Qt::OtherFocusReason);  // an ordinary line edit while it is edited
+            expectReadable(" while edited");
+        }
+    }
+    EXPECT_GT(texts, 100);
 }
 
 TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {

@@ -13,13 +13,17 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/arithmetic.h"
 #include "platform/conversion.h"
+#include "platform/qt/color.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/colour_names.h"
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
+#include "ui/text.h"
 #include "ui/text_style.h"
 
 namespace korvesta {
@@ -208,6 +212,45 @@ TEST_F(MainWindowTest, HelpGivesTheStepEachDrawTakes) {
         const QString shown = leftToRight(QString::number(step, 'f', QLocale::FloatingPointShortest));
         EXPECT_TRUE(section.contains(QStringLiteral("كل %1 من س").arg(shown))) << family.name;
     }
+}
+
+// The palette colour that a colour button's accessible description names as the current one.
+QRgb namedColour(QWidget* button) {
+    const QString named =
+        button->accessibleDescription().section(QStringLiteral("اللون الحالي: "), 1).section(QChar(0x060C), 0, 0);
+    for (std::int16_t i = 0; i < 16; ++i)
+        if (toQString(colourName(paletteColor(i))) == named) return toQColor(paletteColor(i)).rgb();
+    ADD_FAILURE() << "no palette colour named in " << button->accessibleDescription().toStdString();
+    return 0;
+}
+
+TEST_F(MainWindowTest, AColourButtonNamesTheColourWhatItSetsIsDrawnIn) {
+    struct Curve {
+        const char* draw;
+        const char* colour;
+        double x, y;  // a point of the curve in the view
+    };
+    const QString atStart = button("Command11")->accessibleDescription().section(QStringLiteral("اللون الحالي: "), 1);
+    // At start, whatever the white faces show, and after a press.
+    for (int press = 0; press < 2; ++press) {
+        for (const Curve& c : {Curve{"Command1", "Command11", 2, 4}, Curve{"Command5", "Command12", 0.5, 2},
+                               Curve{"Command2", "Command13", -3, 3}, Curve{"Command9", "Command15", 1, 4},
+                               Curve{"Command3", "Command10", 4, 1}}) {
+            SCOPED_TRACE(std::string(c.draw) + " after " + std::to_string(press) + " presses");
+            click("Command7");
+            click(c.draw);
+            EXPECT_EQ(plotted(c.x, c.y), namedColour(button(c.colour)));
+            click(c.colour);
+        }
+        // The background names the colour the window shows: at start the window's own.
+        EXPECT_EQ(window.canvas().backColor(), namedColour(button("Command16")));
+        EXPECT_EQ(button("Command16")->accessibleDescription().contains("لون النافذة"), press == 0);
+        click("Command16");
+    }
+    // The help tells the same: the faces start white, the curves, grid and axes start black.
+    const QString help = HelpWindow::html();
+    EXPECT_TRUE(help.contains("وجه الزر أبيض"));
+    EXPECT_TRUE(help.contains("بال" + atStart)) << atStart.toStdString();
 }
 
 TEST_F(MainWindowTest, EditedCentreTakesEffectAtTheAxesPressWhichClears) {
