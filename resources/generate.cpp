@@ -63,7 +63,7 @@ constexpr int blockMargin = 4;   // pixels left free at each side
 constexpr int blockPadding = 5;  // pixels between a section and its frame
 constexpr double blockRadius = 8.0;
 
-const QColor panelColour(192, 192, 255);
+const QColor panelColor(192, 192, 255);
 const QColor blockTop(214, 214, 255);
 const QColor blockBottom(204, 204, 255);
 const QColor blockFrame(110, 110, 212);
@@ -76,7 +76,7 @@ QImage drawPanel() {
     QImage image(panelWidth, panelHeight, QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(panelColour);
+    image.fill(panelColor);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -120,10 +120,10 @@ constexpr double borderWidth = 2.0;
 const QColor boardFill(255, 255, 255);
 const QColor boardBorder(0x86, 0xb4, 0xea);
 
-const QColor gridColour(0xd3, 0xde, 0xec);
-const QColor axisColour(0x26, 0x32, 0x38);
-const QColor hyperbolaColour(0x1e, 0x5f, 0xd0);
-const QColor parabolaColour(0xe0, 0x2b, 0x2b);
+const QColor gridColor(0xd3, 0xde, 0xec);
+const QColor axisColor(0x26, 0x32, 0x38);
+const QColor hyperbolaColor(0x1e, 0x5f, 0xd0);
+const QColor parabolaColor(0xe0, 0x2b, 0x2b);
 constexpr double curveWidth = 2.0;
 
 constexpr double originX = 15.5;
@@ -139,7 +139,7 @@ struct Segment {
 };
 
 struct Stroke {
-    QColor colour;
+    QColor color;
     double width;
     bool roundCaps;
     QPointF start;
@@ -155,7 +155,7 @@ QPointF graphPoint(double x, double y) { return {rounded(originX + x * unit), ro
 // that match the curve and its slope at their ends (within 0.01 pixel at
 // 32 pixels).
 Stroke hyperbolaBranch(double from, double to) {
-    Stroke stroke{hyperbolaColour, curveWidth, true, graphPoint(from, 1 / from), {}};
+    Stroke stroke{hyperbolaColor, curveWidth, true, graphPoint(from, 1 / from), {}};
     constexpr int pieces = 4;
     const double ratio = std::pow(to / from, 1.0 / pieces);
     double a = from;
@@ -174,11 +174,11 @@ std::vector<Stroke> iconStrokes() {
     for (int k : {-2, -1, 1, 2}) {
         const double x = originX + k * unit;
         const double y = originY + k * unit;
-        strokes.push_back({gridColour, 1.0, false, {x, inner}, {{{{x, outer}}}}});
-        strokes.push_back({gridColour, 1.0, false, {inner, y}, {{{{outer, y}}}}});
+        strokes.push_back({gridColor, 1.0, false, {x, inner}, {{{{x, outer}}}}});
+        strokes.push_back({gridColor, 1.0, false, {inner, y}, {{{{outer, y}}}}});
     }
-    strokes.push_back({axisColour, 1.0, false, {inner, originY}, {{{{outer, originY}}}}});
-    strokes.push_back({axisColour, 1.0, false, {originX, inner}, {{{{originX, outer}}}}});
+    strokes.push_back({axisColor, 1.0, false, {inner, originY}, {{{{outer, originY}}}}});
+    strokes.push_back({axisColor, 1.0, false, {originX, inner}, {{{{originX, outer}}}}});
 
     // Symmetric about y = x, and clear of the border and of the axes.
     constexpr double near = 0.45;
@@ -189,7 +189,7 @@ std::vector<Stroke> iconStrokes() {
     // (-a, a^2), (0, -a^2), (a, a^2).
     constexpr double a = 1.5;
     strokes.push_back(
-        {parabolaColour, curveWidth, true, graphPoint(-a, a * a), {{{graphPoint(0, -a * a), graphPoint(a, a * a)}}}});
+        {parabolaColor, curveWidth, true, graphPoint(-a, a * a), {{{graphPoint(0, -a * a), graphPoint(a, a * a)}}}});
     return strokes;
 }
 
@@ -214,7 +214,7 @@ void drawIcon(QPainter& painter, int size) {
     painter.fillPath(boardPath, boardFill);
 
     for (const Stroke& stroke : iconStrokes()) {
-        const QPen pen(stroke.colour, stroke.width, Qt::SolidLine, stroke.roundCaps ? Qt::RoundCap : Qt::FlatCap,
+        const QPen pen(stroke.color, stroke.width, Qt::SolidLine, stroke.roundCaps ? Qt::RoundCap : Qt::FlatCap,
                        Qt::RoundJoin);
         painter.strokePath(strokePath(stroke), pen);
     }
@@ -243,7 +243,7 @@ QString iconSvg() {
             out << (segment.points.size() == 1 ? " L" : segment.points.size() == 2 ? " Q" : " C");
             for (QPointF p : segment.points) out << ' ' << pt(p);
         }
-        out << "\" stroke=\"" << stroke.colour.name() << "\" stroke-width=\"" << num(stroke.width) << "\"";
+        out << "\" stroke=\"" << stroke.color.name() << "\" stroke-width=\"" << num(stroke.width) << "\"";
         if (stroke.roundCaps) out << " stroke-linecap=\"round\"";
         out << "/>\n";
     }

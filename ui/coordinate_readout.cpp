@@ -30,10 +30,10 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     setMargin(3);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 255, 224, 235));
-    colours.setColor(QPalette::WindowText, QColor(32, 32, 32));
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, QColor(255, 255, 224, 235));
+    colors.setColor(QPalette::WindowText, QColor(32, 32, 32));
+    setPalette(colors);
     setFont(programFont(10));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
     hide();

@@ -11,7 +11,7 @@ namespace korvesta {
 
 namespace {
 constexpr std::string_view domainCaption = "المجال [         ،          ] م";
-constexpr std::string_view colour = "اللون";
+constexpr std::string_view color = "اللون";
 constexpr std::string_view draw = "رسم";
 using enum Kind;
 using enum FontSize;
@@ -53,8 +53,8 @@ constexpr ControlSpec drawButtonRow(FamilyId id, int left, int top, int width, i
     return {familyOf(id).drawButton, Kind::button, false, left, top, width, height, draw, standard,
             inactiveCaptionTextColor};
 }
-constexpr ControlSpec colourButtonRow(FamilyId id, int left, int top, int width, int height) {
-    return buttonRow(familyOf(id).colorButton, left, top, width, height, colour, standard, white);
+constexpr ControlSpec colorButtonRow(FamilyId id, int left, int top, int width, int height) {
+    return buttonRow(familyOf(id).colorButton, left, top, width, height, color, standard, white);
 }
 }  // namespace
 
@@ -89,13 +89,13 @@ constexpr auto controlTable = std::to_array<ControlSpec>({
     buttonRow(Command16, 240, 480, 1335, 300, "لون الخلفية", standard, white),
     buttonRow(Command10, 1800, 480, 1095, 300, "لون الشبكة", standard, white),
     drawButtonRow(FamilyId::power, 240, 1530, 615, 615),
-    colourButtonRow(FamilyId::power, 240, 2130, 615, 375),
+    colorButtonRow(FamilyId::power, 240, 2130, 615, 375),
     drawButtonRow(FamilyId::rational, 240, 3360, 615, 615),
-    colourButtonRow(FamilyId::rational, 240, 3960, 615, 375),
+    colorButtonRow(FamilyId::rational, 240, 3960, 615, 375),
     drawButtonRow(FamilyId::modulus, 240, 5200, 615, 615),
-    colourButtonRow(FamilyId::modulus, 240, 5800, 615, 375),
+    colorButtonRow(FamilyId::modulus, 240, 5800, 615, 375),
     drawButtonRow(FamilyId::polynomial, 240, 7040, 615, 615),
-    colourButtonRow(FamilyId::polynomial, 240, 7640, 615, 375),
+    colorButtonRow(FamilyId::polynomial, 240, 7640, 615, 375),
 
     // Text boxes.
     textBoxRow(c, 3600, 480, 495, 285, standard, white, "الإحداثي الصادي لمركز العرض", true),

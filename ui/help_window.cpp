@@ -102,7 +102,7 @@ QString familiesPart() {
         for (std::string_view box : boxes)
             html += QStringLiteral("<li>%1 %2</li>").arg(boxFace(box), escaped(specOf(box).description));
         const std::string_view start = controlName(family.start.box), end = controlName(family.end.box);
-        const std::string_view colour = controlName(family.colorButton);
+        const std::string_view color = controlName(family.colorButton);
         html += QStringLiteral(
                     "<li>المجال: %1 %2، و%3 %4. تُحسب الدالة من بدايته إلى نهايته كل %5 من س، وتُرسم كل نقطة "
                     "نقطةً غليظة.</li>"
@@ -111,7 +111,7 @@ QString familiesPart() {
                     "</ul>")
                     .arg(boxFace(start), escaped(family.start.description), boxFace(end),
                          escaped(family.end.description), decimal(family.step), caption(family.drawButton),
-                         escaped(actionOf(family.drawButton)), caption(colour), escaped(actionOf(colour)));
+                         escaped(actionOf(family.drawButton)), caption(color), escaped(actionOf(color)));
     }
     html += QStringLiteral(
         "<p>إذا تعذّر حساب الدالة عند نقطة ظهرت رسالة تبيّن السبب والخانة أو قيمة س، وبقي ما رُسم قبلها. "

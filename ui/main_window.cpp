@@ -20,7 +20,7 @@
 #include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/qt/color.h"
-#include "ui/colour_names.h"
+#include "ui/color_names.h"
 #include "ui/contrast.h"
 #include "ui/face_button.h"
 #include "ui/focus_frame.h"
@@ -57,9 +57,9 @@ std::optional<QFont> fontOf(FontSize size) {
 
 // What a button does, for assistive tools; a colour button also names the
 // colour that what it sets is drawn in now.
-QString buttonDescription(std::string_view name, const QString& colour = {}) {
+QString buttonDescription(std::string_view name, const QString& color = {}) {
     QString description = toQString(actionOf(name));
-    if (!colour.isEmpty()) description += QStringLiteral("، اللون الحالي: ") + colour;
+    if (!color.isEmpty()) description += QStringLiteral("، اللون الحالي: ") + color;
     return description;
 }
 
@@ -76,8 +76,8 @@ void setBack(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text
 }
 
 // The window's own back colour, a system colour: by the palette colour it shows as, where it is one.
-QString windowColourName(QRgb shown) {
-    const std::string_view name = colourName(static_cast<Color>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16));
+QString windowColorName(QRgb shown) {
+    const std::string_view name = colorName(static_cast<Color>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16));
     return name.empty() ? QStringLiteral("لون النافذة الأصلي")
                         : toQString(name) + QStringLiteral("، لون النافذة الأصلي");
 }
@@ -134,10 +134,10 @@ MainWindow::MainWindow() {
     for (const ButtonRow& row : engineButtons) {
         const std::optional<ColorTarget> target = colorTarget(row.button);
         if (!target) continue;
-        const QString colour = target->paintsWindow ? windowColourName(m_canvas->backColor())
-                                                    : toQString(colourName(paletteColor(m_state.*target->index)));
+        const QString color = target->paintsWindow ? windowColorName(m_canvas->backColor())
+                                                   : toQString(colorName(paletteColor(m_state.*target->index)));
         m_engineButtons[static_cast<std::size_t>(row.button)]->setAccessibleDescription(
-            buttonDescription(row.name, colour));
+            buttonDescription(row.name, color));
     }
     bind();
     new PictureActions(*this);  // copy, save and print; the readout and the help
@@ -414,7 +414,7 @@ void MainWindow::setCaption(Button button, std::string_view caption) {
 void MainWindow::setBackColor(Button button, Color color) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
     target->setFace(toQColor(color));
-    target->setAccessibleDescription(buttonDescription(controlName(button), toQString(colourName(color))));
+    target->setAccessibleDescription(buttonDescription(controlName(button), toQString(colorName(color))));
 }
 
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {

@@ -22,10 +22,10 @@ NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_
     setMargin(6);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 244, 206));
-    colours.setColor(QPalette::WindowText, QColor(32, 32, 32));
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, QColor(255, 244, 206));
+    colors.setColor(QPalette::WindowText, QColor(32, 32, 32));
+    setPalette(colors);
     setFont(programFont(11, QFont::Bold));
     setAccessibleDescription(QStringLiteral("تنبيه"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer

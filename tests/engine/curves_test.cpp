@@ -257,7 +257,7 @@ TEST_F(CurvesTest, CoefficientTextsAreReadInFormulaOrderOnce) {
     EXPECT_EQ(rec.reads, (std::vector<TextBox>{m1, n1, A2, A2, A3, A1}));
 }
 
-TEST_F(CurvesTest, DrawsOverlayAndUseTheirFamilysColour) {
+TEST_F(CurvesTest, DrawsOverlayAndUseTheirFamilysColor) {
     state.modulusColorIndex = 4;
     run(drawPowerCurve);
     run(drawModulusCurve);

@@ -160,7 +160,7 @@ TEST_F(OverlaysTest, LinesThatSinglePrecisionMergesAreDrawnAsEverAndNoticed) {
     }
 }
 
-TEST_F(OverlaysTest, ColourButtonsWrapBothWays) {
+TEST_F(OverlaysTest, ColorButtonsWrapBothWays) {
     for (int press = 1; press <= 16; ++press) {
         run(cyclePowerColor);
         EXPECT_EQ(state.powerColorIndex, press % 16);
@@ -176,7 +176,7 @@ TEST_F(OverlaysTest, ColourButtonsWrapBothWays) {
     EXPECT_EQ(rec.buttonBacks.back(), std::make_pair(Button::Command16, paletteColor(15)));
 }
 
-TEST_F(OverlaysTest, GridAndBackColourMarkBothOverlaysNotDrawn) {
+TEST_F(OverlaysTest, GridAndBackColorMarkBothOverlaysNotDrawn) {
     for (Operation op : {cycleGridColor, cycleBackColor}) {
         run(toggleGrid);
         run(toggleAxes);

@@ -70,7 +70,7 @@ TEST_F(CanvasTest, DotsJustOutsideTheTopAndLeftEdgesAreFloored) {
 }
 
 // The sixteen palette entries as the screen shows them, written out by hand.
-TEST_F(CanvasTest, PaletteColoursShowTheirRgbValues) {
+TEST_F(CanvasTest, PaletteColorsShowTheirRgbValues) {
     constexpr std::array<QRgb, 16> shown{
         qRgb(0x00, 0x00, 0x00), qRgb(0x00, 0x00, 0x80), qRgb(0x00, 0x80, 0x00), qRgb(0x00, 0x80, 0x80),
         qRgb(0x80, 0x00, 0x00), qRgb(0x80, 0x00, 0x80), qRgb(0x80, 0x80, 0x00), qRgb(0xC0, 0xC0, 0xC0),
@@ -158,7 +158,7 @@ TEST_F(CanvasTest, ViewKeepsItsScaleThroughResizes) {
     EXPECT_EQ(at(1134, 806), redRgb);
 }
 
-TEST_F(CanvasTest, BackColourChangeKeepsWhatWasDrawnAndForgetsWhatWasErased) {
+TEST_F(CanvasTest, BackColorChangeKeepsWhatWasDrawnAndForgetsWhatWasErased) {
     canvas.setDrawWidth(1);
     canvas.pset(10.5f, 565.5f, 0);    // black, as the default curves
     canvas.pset(12.5f, 565.5f, red);  // erased below in the old back colour

@@ -149,10 +149,10 @@ TEST_F(ControlsShowTest, TheCaptionReadsOnEveryFace) {
                           qRgb(128, 128, 128),   qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
                           qRgb(255, 0, 0),       qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
                           qRgb(0xE4, 0xE1, 0xDA)};
-    FaceButton* colour = button("Command11");
+    FaceButton* color = button("Command11");
     for (QRgb face : faces) {
-        colour->setFace(QColor(face));
-        const std::vector<PaintedText> painted = TextRecorder::record(colour);
+        color->setFace(QColor(face));
+        const std::vector<PaintedText> painted = TextRecorder::record(color);
         ASSERT_FALSE(painted.empty());
         for (const PaintedText& t : painted)
             EXPECT_GE(contrastRatio(t.color, QColor(face)), 4.5) << QColor(face).name().toStdString();
@@ -172,9 +172,9 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
         return all;
     };
     descriptions({"Command1", "Command5", "Command2", "Command9"});
-    const QStringList colours = descriptions({"Command11", "Command12", "Command13", "Command15"});
-    EXPECT_TRUE(colours[0].contains("الدالة التربيعية والتكعيبية")) << colours[0].toStdString();
-    EXPECT_TRUE(colours[0].contains("أسود")) << "the curve's colour, not the face's: " << colours[0].toStdString();
+    const QStringList colors = descriptions({"Command11", "Command12", "Command13", "Command15"});
+    EXPECT_TRUE(colors[0].contains("الدالة التربيعية والتكعيبية")) << colors[0].toStdString();
+    EXPECT_TRUE(colors[0].contains("أسود")) << "the curve's colour, not the face's: " << colors[0].toStdString();
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
     EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق"));
     for (int i = 0; i < 8; ++i) QTest::mouseClick(button("Command11"), Qt::LeftButton);
@@ -208,13 +208,13 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
 // Qt: light texts for its dark backgrounds.
 QPalette darkTheme() {
     QPalette dark;
-    for (const auto& [role, colour] :
+    for (const auto& [role, color] :
          {std::pair{QPalette::Window, 0x323232}, std::pair{QPalette::WindowText, 0xF0F0F0},
           std::pair{QPalette::Base, 0x242424}, std::pair{QPalette::Text, 0xF0F0F0},
           std::pair{QPalette::Button, 0x323232}, std::pair{QPalette::ButtonText, 0xF0F0F0},
           std::pair{QPalette::Light, 0x4B4B4B}, std::pair{QPalette::Mid, 0x262626}, std::pair{QPalette::Dark, 0x212121},
           std::pair{QPalette::PlaceholderText, 0xF0F0F0}, std::pair{QPalette::HighlightedText, 0xF0F0F0}})
-        dark.setColor(role, QColor(QRgb(colour)));
+        dark.setColor(role, QColor(QRgb(color)));
     return dark;
 }
 

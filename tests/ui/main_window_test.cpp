@@ -17,7 +17,7 @@
 #include "platform/conversion.h"
 #include "platform/qt/color.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/colour_names.h"
+#include "ui/color_names.h"
 #include "ui/face_button.h"
 #include "ui/formula_label.h"
 #include "ui/help_window.h"
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColours) {
+TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColors) {
     EXPECT_EQ(window.windowTitle(), "Korvesta");
     EXPECT_EQ(window.geometry(), QRect(30, 107, 896, 576));
     int built = 0;
@@ -215,19 +215,19 @@ TEST_F(MainWindowTest, HelpGivesTheStepEachDrawTakes) {
 }
 
 // The palette colour that a colour button's accessible description names as the current one.
-QRgb namedColour(QWidget* button) {
+QRgb namedColor(QWidget* button) {
     const QString named =
         button->accessibleDescription().section(QStringLiteral("اللون الحالي: "), 1).section(QChar(0x060C), 0, 0);
     for (std::int16_t i = 0; i < 16; ++i)
-        if (toQString(colourName(paletteColor(i))) == named) return toQColor(paletteColor(i)).rgb();
+        if (toQString(colorName(paletteColor(i))) == named) return toQColor(paletteColor(i)).rgb();
     ADD_FAILURE() << "no palette colour named in " << button->accessibleDescription().toStdString();
     return 0;
 }
 
-TEST_F(MainWindowTest, AColourButtonNamesTheColourWhatItSetsIsDrawnIn) {
+TEST_F(MainWindowTest, AColorButtonNamesTheColorWhatItSetsIsDrawnIn) {
     struct Curve {
         const char* draw;
-        const char* colour;
+        const char* color;
         double x, y;  // a point of the curve in the view
     };
     const QString atStart = button("Command11")->accessibleDescription().section(QStringLiteral("اللون الحالي: "), 1);
@@ -239,11 +239,11 @@ TEST_F(MainWindowTest, AColourButtonNamesTheColourWhatItSetsIsDrawnIn) {
             SCOPED_TRACE(std::string(c.draw) + " after " + std::to_string(press) + " presses");
             click("Command7");
             click(c.draw);
-            EXPECT_EQ(plotted(c.x, c.y), namedColour(button(c.colour)));
-            click(c.colour);
+            EXPECT_EQ(plotted(c.x, c.y), namedColor(button(c.color)));
+            click(c.color);
         }
         // The background names the colour the window shows: at start the window's own.
-        EXPECT_EQ(window.canvas().backColor(), namedColour(button("Command16")));
+        EXPECT_EQ(window.canvas().backColor(), namedColor(button("Command16")));
         EXPECT_EQ(button("Command16")->accessibleDescription().contains("لون النافذة"), press == 0);
         click("Command16");
     }

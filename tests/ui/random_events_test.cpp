@@ -64,13 +64,12 @@ const std::vector<std::string_view> buttons = [] {
     return names;
 }();
 
-struct ColourButton {
+struct ColorButton {
     std::string_view name;
     std::int16_t PlotState::*index;
 };
-const std::vector<ColourButton> colourButtons = [] {
-    std::vector<ColourButton> rows{{"Command10", &PlotState::gridColorIndex},
-                                   {"Command16", &PlotState::backColorIndex}};
+const std::vector<ColorButton> colorButtons = [] {
+    std::vector<ColorButton> rows{{"Command10", &PlotState::gridColorIndex}, {"Command16", &PlotState::backColorIndex}};
     for (const FamilySpec& family : families) rows.push_back({controlName(family.colorButton), family.colorIndex});
     return rows;
 }();
@@ -115,7 +114,7 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
     });
     closer.start(0);
 
-    std::vector<bool> pressed(colourButtons.size(), false);
+    std::vector<bool> pressed(colorButtons.size(), false);
 
     for (int step = 0; step < events; ++step) {
         std::string event;
@@ -123,8 +122,8 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
             const std::string_view name = buttons[random() % buttons.size()];
             event = "click " + std::string(name);
             QTest::mouseClick(static_cast<QPushButton*>(window.control(name)), Qt::LeftButton);
-            for (std::size_t i = 0; i < colourButtons.size(); ++i)
-                pressed[i] = pressed[i] || colourButtons[i].name == name;
+            for (std::size_t i = 0; i < colorButtons.size(); ++i)
+                pressed[i] = pressed[i] || colorButtons[i].name == name;
             if (name == "Command6") {
                 EXPECT_FALSE(window.isVisible());
                 window.show();  // the program would have ended; carry on with the same window
@@ -145,11 +144,11 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
         ASSERT_FALSE(window.busy());
         for (std::int16_t flag : {state.viewChanged, state.gridShown, state.axesShown})
             ASSERT_TRUE(flag == 0 || flag == 1);
-        for (std::size_t i = 0; i < colourButtons.size(); ++i) {
-            const std::int16_t index = state.*colourButtons[i].index;
+        for (std::size_t i = 0; i < colorButtons.size(); ++i) {
+            const std::int16_t index = state.*colorButtons[i].index;
             ASSERT_TRUE(index >= 0 && index <= 15);
             if (pressed[i]) {
-                ASSERT_EQ(static_cast<FaceButton*>(window.control(colourButtons[i].name))->face(),
+                ASSERT_EQ(static_cast<FaceButton*>(window.control(colorButtons[i].name))->face(),
                           toQColor(paletteColor(index)));
             }
         }

@@ -9,6 +9,6 @@ namespace korvesta {
 // The Arabic name of a colour that a colour button can show: one of the 16
 // palette colours (the first white face is the palette's white). Empty for any
 // other colour.
-[[nodiscard]] std::string_view colourName(Color color);
+[[nodiscard]] std::string_view colorName(Color color);
 
 }  // namespace korvesta

@@ -1,4 +1,4 @@
-#include "ui/colour_names.h"
+#include "ui/color_names.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 16> paletteNames{
 };
 }  // namespace
 
-std::string_view colourName(Color color) {
+std::string_view colorName(Color color) {
     for (std::int16_t i = 0; i < 16; ++i)
         if (paletteColor(i) == color) return paletteNames[static_cast<std::size_t>(i)];
     return {};
