@@ -106,6 +106,34 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages << qFormatLogMessage(type, context, message);
 }
 
+// Once the window is up, the window platform ends the program by itself when
+// the connection to its display server breaks, after a message of its own;
+// two clear lines take its place, naming the display.
+struct LostDisplay {
+    std::string_view qtMessage;  // how the platform's message begins
+    const char* variable;        // the environment variable that names the display
+};
+constexpr std::array<LostDisplay, 2> lostDisplays{{
+    {"The X11 connection broke", "DISPLAY"},
+    {"The Wayland connection broke", "WAYLAND_DISPLAY"},
+}};
+
+QtMessageHandler qtHandler = nullptr;
+
+void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    for (const LostDisplay& lost : lostDisplays) {
+        if (!message.startsWith(QLatin1String(lost.qtMessage.data(), qsizetype(lost.qtMessage.size())))) continue;
+        const QString display = qEnvironmentVariable(lost.variable);
+        write(stderr, QStringLiteral("korvesta: انقطع الاتصال بالشاشة الرسومية «%1» فانتهى البرنامج، وقد يكون خادم "
+                                     "العرض قد توقف.\n"
+                                     "korvesta: the connection to the graphical display \"%1\" was lost, so the "
+                                     "program ended; the display server may have stopped.\n")
+                          .arg(display));
+        std::_Exit(1);
+    }
+    qtHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +143,8 @@ int main(int argc, char** argv) {
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
+    qtHandler = previous;
+    qInstallMessageHandler(watchForLostDisplay);
     for (const QString& message : std::as_const(heldMessages)) write(stderr, message + QLatin1Char('\n'));
     heldMessages.clear();
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -269,9 +270,19 @@ QWidget* MainWindow::control(std::string_view name) const {
     return nullptr;
 }
 
+void MainWindow::whenFree(std::function<void()> command) {
+    if (m_ending) return;
+    if (m_running) m_waiting.push_back({nullptr, nullptr, std::move(command)});
+    else command();
+}
+
 void MainWindow::run(const Binding& binding) {
-    if (m_running) {  // operations never overlap; only the exit button gets here, and ends the program
+    // Operations never overlap. What reaches a control without an event that
+    // could wait (an accessible press, for one) waits here; the exit button ends
+    // the program at once.
+    if (m_running) {
         if (binding.operation == endProgram) quit();
+        else whenFree([this, &binding] { run(binding); });
         return;
     }
     if (m_ending) return;
@@ -311,6 +322,10 @@ void MainWindow::deliverWaitingInput() {
     while (!m_waiting.empty() && !m_ending) {
         const WaitingInput next = std::move(m_waiting.front());
         m_waiting.pop_front();
+        if (next.command) {
+            next.command();
+            continue;
+        }
         if (!next.target) continue;
         auto* mouse = dynamic_cast<QMouseEvent*>(next.event.get());
         if (!mouse || next.target != windowHandle()) {
@@ -337,6 +352,12 @@ void MainWindow::deliverWaitingInput() {
                          mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
                          mouse->pointingDevice());
         QCoreApplication::sendEvent(target, &copy);
+        // The window asks for a context menu on a right press, as Qt does on X11 and Wayland.
+        if (copy.type() == QEvent::MouseButtonPress && copy.button() == Qt::RightButton) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, copy.position().toPoint(),
+                                      copy.globalPosition().toPoint(), copy.modifiers());
+            QCoreApplication::sendEvent(target, &request);
+        }
     }
     m_delivering = false;
 }
@@ -353,6 +374,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool toProgress = widget && m_progress && (widget == m_progress || m_progress->isAncestorOf(widget));
     if (!toWindow && !toProgress) return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken here, a key that is a shortcut comes as a key press, which waits
+        // and triggers the shortcut when it is delivered.
+        if (!toWindow) return false;
+        event->accept();
+        return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -388,7 +415,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     default: return false;
     }
-    m_waiting.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+    m_waiting.push_back({watched, std::unique_ptr<QEvent>(event->clone()), {}});
     return true;
 }
 

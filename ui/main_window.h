@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ class NoticeBanner;
 // The main window Form1, built from its description: the drawing surface
 // under the panel, the panel's controls in front, every event bound to its
 // operation. One operation runs at a time; an error it raises is shown in
-// Arabic and the window goes on. Clicks and keys given to the window while an
-// operation runs wait and are delivered after it, in order; Escape stops a long
+// Arabic and the window goes on. Clicks, keys, shortcuts and context menus given
+// to the window while an operation runs, and commands that reach a control by
+// other ways, wait and are delivered after it, in order; Escape stops a long
 // Draw, and closing the window or its exit button ends it and the program.
 class MainWindow : public QWidget, public Controls, public Host {
 public:
@@ -51,6 +53,9 @@ public:
     [[nodiscard]] bool busy() const { return m_running; }
     // The kind of error that ended the last operation, if one did.
     [[nodiscard]] std::optional<ErrorKind> lastError() const { return m_lastError; }
+    // Runs command now, or after the running operation in its turn with the
+    // input that waits; never once the program ends.
+    void whenFree(std::function<void()> command);
 
     // A Draw that has run this long shows its progress, in milliseconds.
     static constexpr int progressDelay = 300;
@@ -74,10 +79,12 @@ private:
     void report(const QString& message, std::optional<TextBox> box);
     void deliverWaitingInput();
 
-    // Input held back while an operation ran: a copy of the event and its target.
+    // Input held back while an operation ran: a copy of the event and its
+    // target, or a command that came without an event to hold.
     struct WaitingInput {
         QPointer<QObject> target;
         std::unique_ptr<QEvent> event;
+        std::function<void()> command;
     };
 
     PlotState m_state;

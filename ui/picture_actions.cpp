@@ -84,13 +84,16 @@ void PictureActions::createActions() {
         auto* action = new QAction(toQString(entry.text), &canvas);
         action->setShortcut(QKeySequence(entry.key));
         action->setShortcutContext(Qt::WindowShortcut);
+        // A command triggered while an operation runs waits for it, as input does.
         connect(action, &QAction::triggered, this, [this, command = entry.command] {
-            switch (command) {
-            case PictureCommand::copy: copy(); break;
-            case PictureCommand::save: save(); break;
-            case PictureCommand::print: print(); break;
-            case PictureCommand::help: showHelp(); break;
-            }
+            m_window.whenFree([this, command] {
+                switch (command) {
+                case PictureCommand::copy: copy(); break;
+                case PictureCommand::save: save(); break;
+                case PictureCommand::print: print(); break;
+                case PictureCommand::help: showHelp(); break;
+                }
+            });
         });
         canvas.addAction(action);
     }

@@ -1,12 +1,20 @@
-// What the window does with the user's input while a long Draw runs: clicks
-// and keys wait and run afterwards in order, Escape and the progress's cancel
-// stop the Draw, closing and the exit button end it and the program.
+// What the window does with the user's input while a long Draw runs: clicks,
+// keys, shortcuts, context menus and accessible presses wait and run afterwards
+// in order, Escape and the progress's cancel stop the Draw, closing and the exit
+// button end it and the program.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -15,12 +23,24 @@
 
 #include "tests/ui/window_fixture.h"
 #include "ui/face_button.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/picture_actions.h"
 
 namespace korvesta {
 namespace {
 
 const QColor blue(0, 0, 128);  // palette index 1
+
+// A dialog, menu or window that opened, and whether a Draw was running then.
+struct Opened {
+    std::string kind;
+    bool duringDraw;
+    bool operator==(const Opened&) const = default;
+    friend void PrintTo(const Opened& o, std::ostream* out) {
+        *out << o.kind << (o.duringDraw ? " during the Draw" : " after the Draw");
+    }
+};
 
 class DrawEventsTest : public test::WindowTest {
 protected:
@@ -44,7 +64,107 @@ protected:
         click("Command1");
         EXPECT_TRUE(done) << "the Draw ended before its progress showed";
     }
+    // Makes the window the active one, as a window manager keeps it: the
+    // offscreen platform activates the progress once it shows, and no window
+    // once a dialog has closed.
+    void activate() {
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&window);
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+    }
+    // Stops the running Draw as the user does.
+    void stop() { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); }
+    void pressAccessibly(std::string_view name) {
+        QAccessible::queryAccessibleInterface(button(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    }
 };
+
+TEST_F(DrawEventsTest, ShortcutsAndContextMenusDuringADrawRunAfterItInOrder) {
+    // Whatever opens is noted, with whether the Draw still ran, and closed.
+    std::vector<Opened> opened;
+    const auto look = [&] {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (!shown) shown = QApplication::activeModalWidget();
+        auto* help = window.findChild<HelpWindow*>();
+        if (!shown && help && help->isVisible()) shown = help;
+        if (!shown) return;
+        opened.push_back({shown->metaObject()->className(), window.busy()});
+        shown->close();
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, look);
+    watch.start(10);
+    const auto copied = [] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasImage();
+    };
+    const QPoint freeArea(600, 300);
+    const auto key = [this](QKeyCombination combination) {
+        return [this, combination] {
+            QTest::keyClick(window.windowHandle(), combination.key(), combination.keyboardModifiers());
+        };
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> give;
+        std::string opens;  // the kind of window it opens; none for a copy
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+C", key(Qt::CTRL | Qt::Key_C), ""},
+        {"Ctrl+S", key(Qt::CTRL | Qt::Key_S), "QFileDialog"},
+        {"Ctrl+P", key(Qt::CTRL | Qt::Key_P), "QPrintDialog"},
+        {"F1", key(QKeyCombination(Qt::Key_F1)), "korvesta::HelpWindow"},
+        {"the copy command triggered by no event", [&] { window.canvas().actions().front()->trigger(); }, ""},
+        {"a right click on the drawing area",
+         [&] { QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, freeArea); }, "QMenu"},
+        {"a context menu request to the drawing area",
+         [&] {
+             QContextMenuEvent request(QContextMenuEvent::Mouse, freeArea, window.canvas().mapToGlobal(freeArea));
+             QApplication::sendEvent(&window.canvas(), &request);
+         },
+         "QMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->clear();
+        opened.clear();
+        if (window.state().gridShown) click("Command3");
+        drawWhile("20000", [&] {
+            activate();
+            button("Command2")->setFocus();  // a button: Ctrl+C copies the picture
+            click("Command3");               // the grid, which the command waits behind
+            c.give();
+            EXPECT_EQ(opened, std::vector<Opened>{}) << "nothing opens during the Draw";
+            EXPECT_FALSE(copied()) << "nothing is copied";
+            stop();
+        });
+        EXPECT_FALSE(window.busy());
+        EXPECT_EQ(window.state().gridShown, 1);
+        look();  // a window that is not modal is open by now
+        if (c.opens.empty()) {
+            ASSERT_TRUE(copied());
+            EXPECT_EQ(QGuiApplication::clipboard()->image(), window.findChild<PictureActions*>()->picture())
+                << "copied after the grid was drawn";
+        } else {
+            EXPECT_EQ(opened, (std::vector<Opened>{{c.opens, false}})) << "it opened once, after the Draw";
+        }
+    }
+}
+
+TEST_F(DrawEventsTest, AnAccessiblePressDuringADrawRunsAfterIt) {
+    drawWhile("20000", [&] {
+        QSignalSpy clicked(button("Command3"), &QPushButton::clicked);
+        pressAccessibly("Command3");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; })) << "the press went through";
+        EXPECT_EQ(window.state().gridShown, 0) << "and waits";
+        stop();
+    });
+    EXPECT_FALSE(window.busy());
+    EXPECT_EQ(window.state().gridShown, 1);
+    EXPECT_EQ(button("Command3")->text(), "مسح الشبكة");
+}
 
 TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {
     drawWhile("3000", [&] {  // sixty million samples
@@ -106,7 +226,9 @@ TEST_F(DrawEventsTest, EscapeAndTheProgressCancelStopTheDraw) {
 }
 
 TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThatWaits) {
-    for (const bool byButton : {false, true}) {
+    enum class End { close, exitButton, accessibleExit };
+    for (const End end : {End::close, End::exitButton, End::accessibleExit}) {
+        SCOPED_TRACE(static_cast<int>(end));
         MainWindow other;
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
@@ -119,8 +241,16 @@ TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThat
             if (done || !other.busy() || !other.findChild<QProgressDialog*>()) return;
             done = true;
             QTest::mouseClick(qobject_cast<QPushButton*>(other.control("Command3")), Qt::LeftButton);
-            if (byButton) QTest::mouseClick(qobject_cast<QPushButton*>(other.control("Command6")), Qt::LeftButton);
-            else other.close();
+            QWidget* exit = other.control("Command6");
+            switch (end) {
+            case End::close: other.close(); break;
+            case End::exitButton: QTest::mouseClick(exit, Qt::LeftButton); break;
+            case End::accessibleExit:
+                QAccessible::queryAccessibleInterface(exit)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); })) << "the program ends at once";
+                break;
+            }
         });
         poll.start(10);
         QTest::mouseClick(start, Qt::LeftButton);

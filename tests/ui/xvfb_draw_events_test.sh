@@ -4,6 +4,9 @@
 #   queued-click  the grid and axes buttons clicked during a Draw of six billion
 #                 samples, which Escape then stops, draw the grid and the axes
 #                 after it;
+#   shortcut      Ctrl+S during such a Draw opens the save dialog only once
+#                 Escape has stopped it (had it opened at once, Escape would
+#                 close it and the Draw would go on);
 #   close         a window manager's close request ends the program with status 0
 #                 within a second (the request is sent by the program given as $3);
 #   exit          so does a click on the exit button.
@@ -23,13 +26,13 @@ click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 # Places of the controls in the client area, in pixels: the domain boxes N and M
 # of the power curve, its Draw button, the grid button and the exit button.
 type_into() { click "$1" "$2"; xdotool key ctrl+a; xdotool type -- "$3"; }
-# queued-click ends its Draw with Escape: it lasts far longer than the clicks take,
-# however busy the machine is.
+# queued-click and shortcut end their Draw with Escape: it lasts far longer than
+# the input takes, however busy the machine is.
 range=3000
-[ "$mode" = queued-click ] && range=300000
+[ "$mode" = queued-click ] || [ "$mode" = shortcut ] && range=300000
 type_into 176 162 "-$range"
 type_into 144 162 "$range"
-windows() { xdotool search --onlyvisible --name '^Korvesta$' 2>/dev/null | wc -l; }
+windows() { xdotool search --onlyvisible --name "${1:-^Korvesta\$}" 2>/dev/null | wc -l; }
 
 click 36 122
 for _ in $(seq 100); do
@@ -64,6 +67,18 @@ case $mode in
       exit 1
     fi
     echo "the grid and axes buttons clicked during the Draw drew the grid and the axes after it"
+    ;;
+  shortcut)
+    xdotool key ctrl+s Escape
+    for _ in $(seq 200); do
+      [ "$(windows)" -eq 1 ] && [ "$(windows '^حفظ الرسم كصورة')" -eq 1 ] && break
+      sleep 0.1
+    done
+    if [ "$(windows)" -ne 1 ] || [ "$(windows '^حفظ الرسم كصورة')" -ne 1 ]; then
+      echo "after Escape: $(windows) windows named Korvesta (the progress is one), $(windows '^حفظ الرسم كصورة') save dialogs"
+      exit 1
+    fi
+    echo "Ctrl+S during the Draw opened the save dialog after it"
     ;;
   close | exit)
     start=$(date +%s%N)
