@@ -36,6 +36,12 @@ public:
         return s.value;
     }
 
+    // The values converted so far, NaN for the others, as a Draw's record keeps them.
+    void store(std::array<double, textBoxCount>& values) const {
+        for (std::size_t i = 0; i < textBoxCount; ++i)
+            if (m_slots[i].converted) values[i] = m_slots[i].value;
+    }
+
     // Whether every one of these boxes has been converted.
     [[nodiscard]] bool converted(std::span<const TextBox> boxes) const {
         for (const TextBox box : boxes)
@@ -110,12 +116,18 @@ private:
     std::size_t m_count = 0;
 };
 
-// The sampling loop of a Draw, from curX to the end.
+// The sampling loop of a Draw, from curX to the end, with the coefficients of k.
+// samples: how many samples had their formula computed, also when the loop
+// leaves by an error.
 template <bool fused, class Formula>
 void sample(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-            PendingDots& dots) {
-    Coefficients k(platform);
+            Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
     std::uint64_t done = 0;
+    struct Count {
+        std::uint64_t& out;
+        const std::uint64_t& done;
+        ~Count() { out = done; }
+    } count{samples, done};
     // The two halves of a sample at curX, with the coefficients of k or, once all
     // are converted, of values.
     const auto moveOffPole = [&](auto& coefficients) {
@@ -128,10 +140,11 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
             state.curY = *y;
             dots.add(toSingle(state.curX), toSingle(state.curY));
         }
+        ++done;
         const double next = fp.add(state.curX, family.spec.step);
         if (next == state.curX) throw Error::noProgress(Counter::sample, state.curX);
         state.curX = next;
-        if (++done % drawProgressInterval == 0) [[unlikely]] {
+        if (done % drawProgressInterval == 0) [[unlikely]] {
             dots.flush();
             if (!platform.host.drawProgress(done, total)) throw Error(ErrorKind::cancelled);
         }
@@ -161,27 +174,29 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
 // calls inlined so that the cube's fused steps become single instructions.
 template <class Formula>
 [[gnu::target("fma"), gnu::flatten]] void sampleFused(const Family<Formula>& family, double end, std::uint64_t total,
-                                                      PlotState& state, Platform& platform, PendingDots& dots) {
-    sample<true>(family, end, total, state, platform, dots);
+                                                      PlotState& state, Platform& platform, Coefficients& k,
+                                                      PendingDots& dots, std::uint64_t& samples) {
+    sample<true>(family, end, total, state, platform, k, dots, samples);
 }
 
 // The loop for this processor, chosen once; the fused one only for the family
 // whose default Draw it speeds up, as the other loops run a little slower in it.
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-                PendingDots& dots) {
+                Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
     static const bool hasFma = __builtin_cpu_supports("fma");
-    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, dots);
-    else sample<false>(family, end, total, state, platform, dots);
+    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples);
+    else sample<false>(family, end, total, state, platform, k, dots, samples);
 }
 #else
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-                PendingDots& dots) {
+                Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
 #ifdef FP_FAST_FMA
-    sample<true>(family, end, total, state, platform, dots);  // built for a processor with fused multiply-add
+    sample<true>(family, end, total, state, platform, k, dots,
+                 samples);  // built for a processor with fused multiply-add
 #else
-    sample<false>(family, end, total, state, platform, dots);
+    sample<false>(family, end, total, state, platform, k, dots, samples);
 #endif
 }
 #endif
@@ -198,17 +213,52 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
     state.curX = start;
     const auto total = static_cast<std::uint64_t>(std::max(samples, 1.0L));  // for progress reports
 
-    PendingDots dots(platform.surface, paletteColor(state.*family.spec.colorIndex));
-    try {
-        sampleHere(family, end, total, state, platform, dots);
-    } catch (...) {
+    DrawRecord record{.family = static_cast<std::uint8_t>(family.spec.id),
+                      .start = start,
+                      .end = end,
+                      .color = paletteColor(state.*family.spec.colorIndex)};
+    Coefficients k(platform);
+    PendingDots dots(platform.surface, record.color);
+    // What was drawn is told as the Draw ends, however it ends.
+    const auto tell = [&] {
         dots.flush();
+        k.store(record.values);
+        platform.host.drew(record);
+    };
+    try {
+        sampleHere(family, end, total, state, platform, k, dots, record.samples);
+    } catch (...) {
+        tell();
         throw;
+    }
+    tell();
+}
+
+// A Draw's points again, from its record: the samples it computed, with the
+// values it converted, in the same arithmetic (the fused cube gives the same
+// values as the portable one), each check passing as it passed then.
+template <class Formula>
+void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface& surface) {
+    const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
+    PendingDots dots(surface, record.color);
+    double x = record.start;
+    for (std::uint64_t i = 0; i < record.samples; ++i) {
+        if (family.spec.pole && k(*family.spec.pole) == x) x += 1;
+        const SampleArithmetic<false> fp{{x}};
+        if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
+        x += family.spec.step;
     }
     dots.flush();
 }
 
 }  // namespace
+
+void replayDraw(const DrawRecord& record, Surface& surface) {
+    [&]<std::size_t... i>(std::index_sequence<i...>) {
+        ((record.family == i ? replayDraw(std::get<i>(familyRows), record, surface) : void()), ...);
+    }
+    (std::make_index_sequence<familyCount>{});
+}
 
 template <FamilyId id>
 void drawFamilyCurve(PlotState& state, Platform& platform) {

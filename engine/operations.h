@@ -27,6 +27,10 @@ void markViewChanged(PlotState& state, Platform& platform);
 // stops it.
 inline constexpr double drawSampleLimit = 3e10;
 
+// Draws a Draw's points again from its record, at the surface's pen width and
+// in its view.
+void replayDraw(const DrawRecord& record, Surface& surface);
+
 // The Draw of each row of engine/families.h.
 template <FamilyId id>
 void drawFamilyCurve(PlotState& state, Platform& platform);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
+
+#include "platform/controls.h"
 
 namespace korvesta {
 
@@ -12,6 +16,25 @@ enum class Notice {
     yAxisLost,        // the y axis lies in the view, but its two ends fall on one point
 };
 
+// What a Draw needs to draw its points again exactly, without its points: the
+// values it converted, where it started and how many samples it took, whether
+// it ended, failed or was stopped.
+struct DrawRecord {
+    std::uint8_t family = 0;  // the row of the engine's family table
+    // The value each box of the family converted to; NaN for a box the Draw
+    // never needed (it stopped before), and for the boxes of other families.
+    std::array<double, textBoxCount> values = [] {
+        std::array<double, textBoxCount> v{};
+        v.fill(std::numeric_limits<double>::quiet_NaN());
+        return v;
+    }();
+    double start = 0, end = 0;  // the domain as converted
+    Color color = 0;
+    // Samples whose formula was computed, with or without a value; the points
+    // of those with a value are the Draw's points.
+    std::uint64_t samples = 0;
+};
+
 // What the program's host offers an operation besides drawing and controls.
 class Host {
 public:
@@ -21,6 +44,8 @@ public:
     [[nodiscard]] virtual bool drawProgress(std::uint64_t done, std::uint64_t total) = 0;
     // Tells the user, without stopping anything, what an operation could not show.
     virtual void notice(Notice notice) = 0;
+    // Called by a Draw as it ends, whether it ended, failed or was stopped.
+    virtual void drew(const DrawRecord&) {}
     // Ends the program at once; nothing is saved.
     virtual void quit() = 0;
 };

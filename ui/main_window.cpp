@@ -202,7 +202,8 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
 void MainWindow::createControls() {
     m_canvas = new Canvas(QSize(pixels(form1.clientWidth), pixels(form1.clientHeight)), this);
     m_canvas->setGeometry(rect());
-    m_canvas->setBackColor(form1.back);
+    m_surface = std::make_unique<RecordingSurface>(*m_canvas, m_scene);
+    m_surface->setBackColor(form1.back);
     m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));
 
     QWidget* panel = nullptr;
@@ -291,7 +292,7 @@ void MainWindow::run(const Binding& binding) {
     m_lastError.reset();
     m_runTime.start();
     QCoreApplication::instance()->installEventFilter(this);
-    Platform platform{*m_canvas, *this, *this};
+    Platform platform{*m_surface, *this, *this};
     std::optional<QString> failure;
     std::optional<TextBox> box;
     try {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/plot_state.h"
+#include "engine/scene.h"
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas.h"
@@ -43,9 +44,12 @@ public:
     // Host
     [[nodiscard]] bool drawProgress(std::uint64_t done, std::uint64_t total) override;
     void notice(Notice notice) override;
+    void drew(const DrawRecord& record) override { m_scene.drew(record); }
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
+    // Everything drawn, from which the picture can be drawn again.
+    [[nodiscard]] const Scene& scene() const { return m_scene; }
     [[nodiscard]] const PlotState& state() const { return m_state; }
     // The control of the description with this name, or nullptr.
     [[nodiscard]] QWidget* control(std::string_view name) const;
@@ -89,7 +93,9 @@ private:
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
-    std::vector<QWidget*> m_widgets;  // parallel to the description table
+    Scene m_scene;
+    std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
+    std::vector<QWidget*> m_widgets;              // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;

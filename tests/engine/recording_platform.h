@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/plot_state.h"
+#include "engine/scene.h"
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/surface.h"
@@ -93,6 +94,10 @@ public:
         notices.push_back(n);
         log.push_back("notice");
     }
+    void drew(const DrawRecord& record) override {
+        draws.push_back(record);
+        if (scene) scene->drew(record);
+    }
     void quit() override { quitCalled = true; }
 
     std::array<std::string, textBoxCount> texts;
@@ -106,6 +111,8 @@ public:
     std::vector<std::pair<Button, Color>> buttonBacks;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
     std::vector<Notice> notices;
+    std::vector<DrawRecord> draws;
+    Scene* scene = nullptr;  // where Draws go as they end, as in the window
     mutable std::vector<TextBox> reads;
     std::uint64_t stopAfter = UINT64_MAX;
     Color windowBack = 0;

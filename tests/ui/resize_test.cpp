@@ -43,6 +43,21 @@ TEST_F(WindowPictureTest, SixteenBackgroundPressesLeaveTheDrawingAsItWas) {
     EXPECT_EQ(plotted(2, 4), black);
 }
 
+TEST_F(WindowPictureTest, TheSceneDrawsTheWindowsPictureAgain) {
+    for (const char* name : {"Command1", "Command3", "Command16", "Command16", "Command5", "Command4", "Command12",
+                             "Command9", "Command3", "Command10", "Command2"})
+        click(name);
+    Canvas again(window.canvas().viewSize());
+    window.scene().replay(again);
+    const QRect designed(QPoint(0, 0), window.canvas().viewSize());
+    EXPECT_EQ(again.picture(designed), window.canvas().picture(designed));
+    click("Command7");
+    click("Command2");
+    Canvas cleared(window.canvas().viewSize());
+    window.scene().replay(cleared);
+    EXPECT_EQ(cleared.picture(designed), window.canvas().picture(designed));
+}
+
 TEST_F(WindowPictureTest, DrawingSurvivesAMoveToAScreenOfAnotherPixelRatio) {
     click("Command1");
     QScreen* sharp = QGuiApplication::screens().value(1);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/surface.h"
+
+namespace korvesta {
+
+// What has been drawn on the surface, in order, each operation with what it
+// needs to draw itself again exactly: the views set, the lines of the grid and
+// the axes, the pen widths and back colours, the clears, and each Draw as its
+// record rather than its points. The picture is a view of the scene; an image
+// of it is only its cache.
+class Scene {
+public:
+    // Everything drawn since the last clear, drawn again on surface, after the
+    // view, pen width and back colour in force at that clear.
+    void replay(Surface& surface) const;
+
+    void scale(double x1, double y1, double x2, double y2);
+    void line(float x1, float y1, float x2, float y2, Color color);
+    void cls();
+    void setDrawWidth(std::int16_t width);
+    void setBackColor(Color color);
+    void drew(const DrawRecord& record);
+
+    // Operations kept, and the bytes they take.
+    [[nodiscard]] std::size_t size() const { return m_ops.size(); }
+    [[nodiscard]] std::size_t bytes() const;
+
+private:
+    struct Line {
+        float x1, y1, x2, y2;
+        Color color;
+    };
+    struct Cls {};
+    struct Width {
+        std::int16_t width;
+    };
+    struct Back {
+        Color color;
+    };
+    struct View {
+        std::uint32_t index;  // into m_views
+    };
+    struct Draw {
+        std::uint32_t index;  // into m_draws
+    };
+    struct Scale {
+        double x1, y1, x2, y2;
+        bool operator==(const Scale&) const = default;
+    };
+    using Op = std::variant<Line, Cls, Width, Back, View, Draw>;
+
+    std::vector<Op> m_ops;
+    std::vector<Scale> m_views;
+    std::vector<DrawRecord> m_draws;
+    std::size_t m_lastCls = 0;   // the index of the last clear in m_ops, or 0
+    std::int16_t m_width = 1;    // the pen width and view in force, so that a
+    std::ptrdiff_t m_view = -1;  // call that changes neither is not kept
+};
+
+// A surface that passes every call on to another and keeps it in a scene. The
+// points of a Draw pass on but are not kept: the Draw's record, which the host
+// is handed as the Draw ends, stands for them.
+class RecordingSurface : public Surface {
+public:
+    RecordingSurface(Surface& target, Scene& scene) : m_target(target), m_scene(scene) {}
+
+    void scale(double x1, double y1, double x2, double y2) override;
+    void pset(float x, float y, Color color) override { m_target.pset(x, y, color); }
+    void psetMany(std::span<const Point> points, Color color) override { m_target.psetMany(points, color); }
+    void line(float x1, float y1, float x2, float y2, Color color) override;
+    void cls() override;
+    void setDrawWidth(std::int16_t width) override;
+    void setBackColor(Color color) override;
+
+private:
+    Surface& m_target;
+    Scene& m_scene;
+};
+
+}  // namespace korvesta
