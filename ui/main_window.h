@@ -23,6 +23,7 @@ class QProgressDialog;
 namespace korvesta {
 
 class FaceButton;
+class InputHold;
 class NoticeBanner;
 
 // The main window Form1, built from its description: the drawing surface
@@ -68,7 +69,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -81,15 +81,6 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
-    void deliverWaitingInput();
-
-    // Input held back while an operation ran: a copy of the event and its
-    // target, or a command that came without an event to hold.
-    struct WaitingInput {
-        QPointer<QObject> target;
-        std::unique_ptr<QEvent> event;
-        std::function<void()> command;
-    };
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
@@ -102,11 +93,8 @@ private:
     NoticeBanner* m_notice = nullptr;  // in front of the canvas, beside the panel
     QElapsedTimer m_runTime;
     bool m_running = false;
-    bool m_stopRequested = false;  // Escape during the running Draw
-    bool m_ending = false;         // the program ends: nothing more runs
-    bool m_delivering = false;     // waiting input is being delivered
-    std::deque<WaitingInput> m_waiting;
-    QWidget* m_exitButton = nullptr;
+    bool m_ending = false;  // the program ends: nothing more runs
+    InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
 };
 
