@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -77,7 +78,7 @@ public:
 private:
     std::deque<Step> m_steps;
     QTimer m_poll;
-    QWidget* m_last = nullptr;
+    QPointer<QWidget> m_last;  // a dialog made where the last one was destroyed is another
 };
 
 QPushButton* buttonWithText(QWidget* dialog, const QString& text) {
