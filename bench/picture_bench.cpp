@@ -87,7 +87,7 @@ void BM_PrintToPdf(benchmark::State& st) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        if (!PictureActions::printImage(picture.actions->picture(), printer)) st.SkipWithError("not printed");
+        if (PictureActions::printImage(picture.actions->picture(), printer)) st.SkipWithError("not printed");
     }
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);

@@ -8,16 +8,26 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <unistd.h>
 
 #include "ui/coordinate_readout.h"
 #include "ui/form_description.h"
@@ -49,25 +59,119 @@ constexpr std::array<ImageType, 3> imageTypes{{
     {"صورة BMP (*.bmp)", "bmp"},
 }};
 
-QString whyNotWritten(QFileDevice::FileError error) {
-    switch (error) {
-    case QFileDevice::PermissionsError: return QStringLiteral("لا يُسمح بالكتابة في هذا المكان");
-    case QFileDevice::OpenError: return QStringLiteral("تعذّر إنشاء الملف في هذا المكان");
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError: return QStringLiteral("تعذّرت الكتابة فيه، وقد يكون القرص ممتلئًا");
-    default: return QStringLiteral("تعذّرت الكتابة فيه");
-    }
+// Why a file could not be written, told by its folder and the file system that holds the
+// folder, since the device's error seldom says: the first cause that holds, the last always.
+struct Place {
+    QFileInfo file;
+    QFileInfo folder;
+    QStorageInfo storage;
+    QFileDevice::FileError error;
+};
+struct WriteFailure {
+    bool (*holds)(const Place&);
+    std::string_view words;
+};
+const std::array<WriteFailure, 7> writeFailures{{
+    {[](const Place& p) { return !p.folder.isDir(); }, "المجلد الذي يحويه غير موجود"},
+    {[](const Place& p) { return p.file.isDir(); }, "يوجد مجلد بهذا الاسم"},
+    {[](const Place& p) { return p.storage.isReadOnly(); }, "القرص الذي يحويه للقراءة فقط"},
+    {[](const Place& p) { return p.error == QFileDevice::ResourceError; }, "لا مساحة كافية على القرص"},
+    {[](const Place& p) { return !p.folder.isWritable(); }, "لا يُسمح بالكتابة في هذا المجلد"},
+    // A write that ran out of room leaves less than a block free behind it.
+    {[](const Place& p) { return p.storage.isValid() && p.storage.bytesAvailable() < p.storage.blockSize(); },
+     "لا مساحة كافية على القرص"},
+    {[](const Place&) { return true; }, "تعذّرت الكتابة فيه"},
+}};
+
+QString whyNotWritten(const QString& path, QFileDevice::FileError error) {
+    const QFileInfo file(path);
+    const Place place{file, QFileInfo(file.absolutePath()), QStorageInfo(file.absolutePath()), error};
+    return toQString(std::ranges::find_if(writeFailures, [&](const WriteFailure& f) { return f.holds(place); })->words);
+}
+
+// What makes the name of path unusable, if anything: a space at its end or just before its
+// extension, which the user hardly meant and cannot see, or more bytes than the file system
+// of its folder takes in a name.
+std::optional<QString> nameProblem(const QString& path) {
+    const QFileInfo file(path);
+    const auto endsWithSpace = [](const QString& text) { return !text.isEmpty() && text.back().isSpace(); };
+    if (endsWithSpace(file.fileName()) || endsWithSpace(file.completeBaseName()))
+        return QStringLiteral("في آخر اسم الملف أو قبل امتداده مسافة؛ احذفها");
+    const long limit = ::pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
+    const qsizetype bytes = QFile::encodeName(file.fileName()).size();
+    const qsizetype allowed = limit > 0 ? limit : NAME_MAX;
+    if (bytes > allowed)
+        return QStringLiteral("اسم الملف أطول مما يسمح به نظام الملفات: %1 بايت، والحد %2؛ اختر اسمًا أقصر")
+            .arg(bytes)
+            .arg(allowed);
+    return std::nullopt;
 }
 
 QString notSaved(const QString& path, const QString& why) {
-    return QStringLiteral("تعذّر حفظ الرسم في الملف «%1»: %2. لم يتغيّر شيء في الرسم.")
-        .arg(leftToRight(QDir::toNativeSeparators(path)), why);
+    return QStringLiteral("تعذّر حفظ الرسم في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why,
+             QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
+}
+
+QString notPrinted(const QString& path, const QString& why) {
+    return QStringLiteral("تعذّرت طباعة الرسم في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why,
+             QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
+}
+
+// A new empty file in the folder of path, under a short hidden name of its own, with the
+// permissions that a new file there gets. Its extension is no ".pdf", which would switch a
+// printer to its own PDF output.
+std::optional<QString> newFileBeside(const QString& path) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = folder.filePath(
+            QStringLiteral(".korvesta-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
+        if (!QFileInfo::exists(name)) break;
+    }
+    return std::nullopt;
+}
+
+// Whether the file at path is a whole PDF: it ends with the trailer, and the offset of the
+// cross-reference table written there points at that table. A write that failed anywhere,
+// or stopped, leaves the file short of its trailer or the table away from its offset.
+bool isCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(5) != "%PDF-") return false;
+    file.seek(std::max<qint64>(file.size() - 64, 0));
+    static const QRegularExpression trailer(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch match = trailer.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() && file.seek(match.captured(1).toLongLong()) && file.read(4) == "xref";
+}
+
+// Prints image centred on the page under the title line. False if the printer cannot be used.
+bool paint(const QImage& image, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setFont(programFont(12, QFont::Bold));
+    const QRect page = painter.viewport();
+    constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
+    const QString title = PictureActions::printTitle();
+    const QRect titleArea = painter.boundingRect(page, titleFlags, title);
+    painter.drawText(titleArea, titleFlags, title);
+    const int below = titleArea.bottom() - page.top() + titleArea.height() / 2;
+    const QRect room(page.left(), page.top() + below, page.width(), page.height() - below);
+    QRect target(QPoint(), image.size().scaled(room.size(), Qt::KeepAspectRatio));
+    target.moveCenter(room.center());
+    painter.drawImage(target, image);
+    return painter.end();
 }
 
 }  // namespace
 
 PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(window) {
     setObjectName(QStringLiteral("pictureActions"));
+    // Qt's own dialogs keep their history and layout among the user's settings; the program
+    // keeps none, so those go to a folder that can never be made and are neither read nor written.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     createActions();
     new CoordinateReadout(
         m_window.canvas(), [this] { return freeArea(); }, &m_window);
@@ -140,6 +244,21 @@ void PictureActions::save() {
         const auto index = static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(filter), 0));
         dialog.setDefaultSuffix(toQString(imageTypes[index].suffix));
     });
+    // The dialog greys out its button for a name too long, and lets a space at the end pass:
+    // the hint under the name says what is wrong with it.
+    auto* hint = new QLabel(&dialog);
+    hint->setObjectName(QStringLiteral("nameProblem"));
+    hint->setWordWrap(true);
+    hint->hide();
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(hint, grid->rowCount(), 0, 1, grid->columnCount());
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))  // the dialog's name box
+        connect(name, &QLineEdit::textChanged, hint, [&dialog, hint](const QString& text) {
+            const std::optional<QString> problem =
+                text.isEmpty() ? std::nullopt : nameProblem(dialog.directory().filePath(text));
+            hint->setText(problem.value_or(QString()));
+            hint->setVisible(problem.has_value());
+        });
     dialog.setDirectory(proposedFolder());
     dialog.selectFile(proposedFileName());
     while (dialog.exec() == QDialog::Accepted) {
@@ -155,23 +274,26 @@ void PictureActions::save() {
 }
 
 std::optional<QString> PictureActions::saveImage(const QImage& image, const QString& path) {
+    if (const std::optional<QString> problem = nameProblem(path)) return notSaved(path, *problem);
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty()) format = "png";
     if (!QImageWriter::supportedImageFormats().contains(format))
-        return QStringLiteral(
-                   "لم يُحفظ الرسم في «%1»: امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg "
-                   "أو bmp. لم يتغيّر شيء في الرسم.")
-            .arg(leftToRight(QDir::toNativeSeparators(path)));
+        return notSaved(path,
+                        QStringLiteral("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(file.error()));
+    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(path, file.error()));
     QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        const QFileDevice::FileError error = file.error();
+    // The writer writes into the file's buffer, so a write that failed shows only in the
+    // file's error, and the commit would put the short file in the place of the old one.
+    const bool encoded = writer.write(image);
+    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.error() == QFileDevice::NoError
+                                ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
+                                : whyNotWritten(path, file.error());
         file.cancelWriting();
-        return notSaved(path, error == QFileDevice::NoError ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
-                                                            : whyNotWritten(error));
+        return notSaved(path, why);
     }
-    if (!file.commit()) return notSaved(path, whyNotWritten(file.error()));
+    if (!file.commit()) return notSaved(path, whyNotWritten(path, file.error()));
     return std::nullopt;
 }
 
@@ -195,29 +317,33 @@ void PictureActions::print() {
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!printImage(image, printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                 : QDir::toNativeSeparators(printer.outputFileName());
-        report(QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.").arg(leftToRight(where)));
-    }
+    if (const std::optional<QString> failure = printImage(image, printer)) report(*failure);
 }
 
-bool PictureActions::printImage(const QImage& image, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setLayoutDirection(Qt::RightToLeft);
-    painter.setFont(programFont(12, QFont::Bold));
-    const QRect page = painter.viewport();
-    constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
-    const QString title = printTitle();
-    const QRect titleArea = painter.boundingRect(page, titleFlags, title);
-    painter.drawText(titleArea, titleFlags, title);
-    const int below = titleArea.bottom() - page.top() + titleArea.height() / 2;
-    const QRect room(page.left(), page.top() + below, page.width(), page.height() - below);
-    QRect target(QPoint(), image.size().scaled(room.size(), Qt::KeepAspectRatio));
-    target.moveCenter(room.center());
-    painter.drawImage(target, image);
-    return painter.end();
+std::optional<QString> PictureActions::printImage(const QImage& image, QPrinter& printer) {
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        if (paint(image, printer)) return std::nullopt;
+        return QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.")
+            .arg(leftToRight(printer.printerName()));
+    }
+    if (const std::optional<QString> problem = nameProblem(target)) return notPrinted(target, *problem);
+    // The printer reports no failed write, so the PDF goes to a file of its own beside the
+    // target and takes the target's place only when it is whole.
+    const QFileInfo info(target);
+    const QString final = info.isFile() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const std::optional<QString> part = newFileBeside(final);
+    if (!part) return notPrinted(target, whyNotWritten(final, QFileDevice::OpenError));
+    if (info.isFile()) QFile::setPermissions(*part, info.permissions());
+    printer.setOutputFileName(*part);
+    const bool painted = paint(image, printer);
+    printer.setOutputFileName(target);
+    if (painted && isCompletePdf(*part) &&
+        std::rename(QFile::encodeName(*part).constData(), QFile::encodeName(final).constData()) == 0)
+        return std::nullopt;
+    const QString why = whyNotWritten(final, QFileDevice::NoError);  // while the part still takes its room
+    QFile::remove(*part);
+    return notPrinted(target, why);
 }
 
 QString PictureActions::printTitle() {

@@ -52,8 +52,9 @@ public:
     // message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> saveImage(const QImage& image, const QString& path);
     // Prints image centred on the page, as large as the page allows with its
-    // aspect ratio kept, under a title line. False if the printer cannot be used.
-    [[nodiscard]] static bool printImage(const QImage& image, QPrinter& printer);
+    // aspect ratio kept, under a title line. The Arabic message naming the printer
+    // or the file, if it could not print.
+    [[nodiscard]] static std::optional<QString> printImage(const QImage& image, QPrinter& printer);
     // The title line of a print: the program's name and today's date.
     [[nodiscard]] static QString printTitle();
     // The name the save dialog proposes, korvesta-YYYYMMDD-HHMMSS.png at this moment.

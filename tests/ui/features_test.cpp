@@ -7,25 +7,37 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include "noise_picture.h"
 #include "ui/coordinate_readout.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -66,13 +78,40 @@ public:
 private:
     std::deque<Step> m_steps;
     QTimer m_poll;
-    QWidget* m_last = nullptr;
+    QPointer<QWidget> m_last;  // a dialog made where the last one was destroyed is another
 };
 
 QPushButton* buttonWithText(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
         if (button->text() == text) return button;
     return nullptr;
+}
+
+// The files under folder, hidden ones too, by their paths relative to it.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (walk.hasNext()) files << QDir(folder).relativeFilePath(walk.next());
+    files.sort();
+    return files;
+}
+
+// Every file in folder with its bytes.
+std::map<QString, QByteArray> contents(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : filesUnder(folder)) {
+        QFile file(QDir(folder).filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
+// Prints picture to the PDF file path.
+std::optional<QString> printToPdf(const QImage& picture, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return PictureActions::printImage(picture, printer);
 }
 
 class FeaturesTest : public ::testing::Test {
@@ -247,17 +286,38 @@ TEST_F(FeaturesTest, SavedFileHasTheFormatOfItsExtension) {
     }
 }
 
-TEST_F(FeaturesTest, FileThatCannotBeWrittenGivesAnArabicMessageNamingIt) {
+TEST_F(FeaturesTest, FileThatCannotBeWrittenGivesAnArabicMessageNamingItAndTheCause) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
-    const QString paths[] = {dir.filePath("missing/plot.png"), dir.filePath("folder.png"), dir.filePath("plot.txt")};
-    for (const QString& path : paths) {
+    struct Case {
+        QString name;
+        const char* cause;
+    };
+    std::vector<Case> cases{
+        {"missing/plot.png", "المجلد الذي يحويه غير موجود"},
+        {"folder.png", "يوجد مجلد بهذا الاسم"},
+        {"plot.txt", "امتداد الملف لا يدل على نوع صورة معروف"},
+        {"plot.png ", "مسافة"},
+        {"plot .png", "مسافة"},  // what the dialog makes of "plot " with its default extension
+        {QString(252, 'a') + ".png", "أطول مما يسمح به نظام الملفات"},
+        {QString(126, QChar(0x628)) + ".png", "أطول مما يسمح به نظام الملفات"},  // 256 bytes in 130 characters
+    };
+    if (::geteuid() != 0) {  // the super-user may write anywhere
+        ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back({"locked/plot.png", "لا يُسمح بالكتابة في هذا المجلد"});
+    }
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
         const std::optional<QString> failure = PictureActions::saveImage(actions->picture(), path);
         ASSERT_TRUE(failure.has_value()) << path.toStdString();
         EXPECT_TRUE(failure->contains(path)) << failure->toStdString();
+        EXPECT_TRUE(failure->contains(QString::fromUtf8(c.cause))) << failure->toStdString();
         EXPECT_TRUE(failure->startsWith("تعذّر") || failure->startsWith("لم يُحفظ")) << failure->toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("plot.txt")));
+    EXPECT_EQ(filesUnder(dir.path()), QStringList());
+    // The longest name that the file system takes is saved.
+    EXPECT_EQ(PictureActions::saveImage(actions->picture(), dir.filePath(QString(251, 'a') + ".png")), std::nullopt);
 }
 
 class SaveDialogTest : public FeaturesTest {
@@ -316,7 +376,7 @@ TEST_F(SaveDialogTest, OpensInPicturesOrHomeWithATimeStampedName) {
         EXPECT_EQ(folder, QDir(expected).absolutePath());
         EXPECT_TRUE(QRegularExpression("^korvesta-\\d{8}-\\d{6}\\.png$").match(name).hasMatch()) << name.toStdString();
     }
-    EXPECT_TRUE(QDir(home.path()).entryList(QDir::Files).isEmpty());  // cancelled: nothing written
+    EXPECT_EQ(filesUnder(home.path()), QStringList());  // cancelled: nothing written, no settings either
 }
 
 TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
@@ -337,6 +397,7 @@ TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
+    EXPECT_EQ(filesUnder(home.path()), QStringList({"plot.png"}));  // and no settings of the dialog's
 }
 
 TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
@@ -355,6 +416,159 @@ TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_EQ(window.canvas().image(), before);
+}
+
+TEST_F(SaveDialogTest, NameTheFileSystemCannotTakeIsExplainedInTheDialog) {
+    click("Command1");
+    QString tooLong, fine, space, message;
+    ModalScript script({[&](QWidget* modal) {
+                            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+                            auto* hint = modal->findChild<QLabel*>("nameProblem");
+                            if (!name || !hint) {
+                                ADD_FAILURE() << "no name box or no hint in the dialog";
+                                static_cast<QDialog*>(modal)->reject();
+                                return;
+                            }
+                            // The dialog greys out its button for this name: only the hint says why.
+                            name->setText(QString(300, 'a') + ".png");
+                            tooLong = hint->isVisible() ? hint->text() : QString();
+                            name->setText("plot.png");
+                            fine = hint->isVisible() ? hint->text() : QString();
+                            name->setText("plot.png ");
+                            space = hint->isVisible() ? hint->text() : QString();
+                            static_cast<QDialog*>(modal)->accept();
+                        },
+                        [&](QWidget* modal) {
+                            message = static_cast<QMessageBox*>(modal)->text();
+                            static_cast<QDialog*>(modal)->accept();
+                        }});
+    press(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(tooLong.contains("أطول مما يسمح به نظام الملفات")) << tooLong.toStdString();
+    EXPECT_EQ(fine, "");
+    EXPECT_TRUE(space.contains("مسافة")) << space.toStdString();
+    EXPECT_TRUE(message.contains(home.filePath("plot.png "))) << message.toStdString();
+    EXPECT_TRUE(message.contains("مسافة")) << message.toStdString();
+    EXPECT_EQ(filesUnder(home.path()), QStringList());
+}
+
+// A file system of 64 KiB mounted for the test, holding existing.png and existing.pdf of
+// 3,000 bytes each and filled to the last byte by the file fill. Skipped where mounting is
+// not allowed.
+class FullDiskTest : public SaveDialogTest {
+protected:
+    void SetUp() override {
+        SaveDialogTest::SetUp();
+        if (::mount("tmpfs", mountPoint(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+        m_mounted = true;
+        for (const char* name : {"existing.png", "existing.pdf"}) {
+            QByteArray bytes(3000, Qt::Uninitialized);
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+            QFile file(disk.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        QFile fill(disk.filePath("fill"));
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) > 0) {
+        }
+        ASSERT_EQ(QStorageInfo(disk.path()).bytesAvailable(), 0);
+    }
+    void TearDown() override {
+        if (m_mounted) ::umount2(mountPoint(), MNT_DETACH);
+        SaveDialogTest::TearDown();
+    }
+    [[nodiscard]] QByteArray mountPoint() const { return QFile::encodeName(disk.path()); }
+    // Saves or prints the picture to the file name in the file system.
+    std::optional<QString> write(bool print, const char* name) {
+        const QString path = disk.filePath(name);
+        return print ? printToPdf(actions->picture(), path) : PictureActions::saveImage(actions->picture(), path);
+    }
+
+    QTemporaryDir disk;
+
+private:
+    bool m_mounted = false;
+};
+
+const struct {
+    bool print;
+    const char* name;
+} writesToTheDisk[] = {{false, "existing.png"}, {false, "new.png"}, {true, "existing.pdf"}, {true, "new.pdf"}};
+
+TEST_F(FullDiskTest, WriteThatDoesNotFitSaysSoAndLeavesEveryFileAsItWas) {
+    click("Command1");
+    const std::map<QString, QByteArray> before = contents(disk.path());
+    for (const auto& c : writesToTheDisk) {
+        const std::optional<QString> failure = write(c.print, c.name);
+        ASSERT_TRUE(failure.has_value()) << c.name;
+        EXPECT_TRUE(failure->contains(disk.filePath(c.name))) << failure->toStdString();
+        EXPECT_TRUE(failure->contains("لا مساحة كافية على القرص")) << failure->toStdString();
+        EXPECT_TRUE(contents(disk.path()) == before) << c.name;  // byte for byte, and nothing new
+    }
+}
+
+TEST_F(FullDiskTest, ReplacingThroughTheDialogSaysWhyAndKeepsTheOldFile) {
+    click("Command1");
+    const std::map<QString, QByteArray> before = contents(disk.path());
+    const QString path = disk.filePath("existing.png");
+    QString message;
+    ModalScript script({choose(path), answer("replaceQuestion", "استبدال"), [&](QWidget* modal) {
+                            message = static_cast<QMessageBox*>(modal)->text();
+                            static_cast<QDialog*>(modal)->accept();
+                        }});
+    press(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains("لا مساحة كافية على القرص")) << message.toStdString();
+    EXPECT_TRUE(contents(disk.path()) == before);
+}
+
+TEST_F(FullDiskTest, ReadOnlyFileSystemIsNamedAsSuch) {
+    click("Command1");
+    ASSERT_TRUE(QFile::remove(disk.filePath("fill")));  // room enough: only the mount forbids the write
+    ASSERT_EQ(::mount("tmpfs", mountPoint(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
+    const std::map<QString, QByteArray> before = contents(disk.path());
+    for (const auto& c : writesToTheDisk) {
+        const std::optional<QString> failure = write(c.print, c.name);
+        ASSERT_TRUE(failure.has_value()) << c.name;
+        EXPECT_TRUE(failure->contains(disk.filePath(c.name))) << failure->toStdString();
+        EXPECT_TRUE(failure->contains("للقراءة فقط")) << failure->toStdString();
+        EXPECT_FALSE(failure->contains("مساحة") || failure->contains("ممتلئ")) << failure->toStdString();
+        EXPECT_TRUE(contents(disk.path()) == before) << c.name;
+    }
+}
+
+// Killed at any moment of a save or a print, the program leaves the file that it replaces
+// either as it was or wholly replaced.
+TEST_F(FeaturesTest, SaveKilledMidwayLeavesTheOldFileOrTheWholeNewOne) {
+    QTemporaryDir dir;
+    const QImage pictures[] = {noisePicture(1), noisePicture(2)};
+    for (const QString kind : {"png", "pdf"}) {
+        const QString path = dir.filePath("plot." + kind);
+        for (int round = 0; round < 8; ++round) {
+            QProcess loop;
+            loop.start(KORVESTA_SAVE_LOOP, {kind, path});
+            int saved = 0;
+            while (saved <= round % 3) {
+                ASSERT_TRUE(loop.waitForReadyRead(60000)) << kind.toStdString() << " " << round;
+                while (loop.canReadLine()) saved += !loop.readLine().isEmpty();
+            }
+            QThread::msleep(static_cast<unsigned long>(round) * 9);  // another moment of the next write each round
+            loop.kill();
+            loop.waitForFinished();
+            if (kind == "png") {
+                const QImage back = QImage(path).convertToFormat(QImage::Format_RGB32);
+                EXPECT_TRUE(back == pictures[0] || back == pictures[1]) << round;
+            } else {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray pdf = file.readAll();
+                EXPECT_TRUE(pdf.startsWith("%PDF-") && pdf.endsWith("%%EOF\n")) << round << ": " << pdf.size();
+            }
+        }
+    }
 }
 
 TEST_F(FeaturesTest, PrintDialogOpensOnCtrlPAndCancelPrintsNothing) {
@@ -392,7 +606,8 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    ASSERT_TRUE(PictureActions::printImage(actions->picture(), printer));
+    ASSERT_EQ(PictureActions::printImage(actions->picture(), printer), std::nullopt);
+    EXPECT_EQ(filesUnder(dir.path()), QStringList({"plot.pdf"}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
@@ -421,11 +636,11 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
     EXPECT_FALSE(title.isEmpty());  // the title line stands above the picture
 }
 
-TEST_F(FeaturesTest, PrinterThatCannotBeOpenedIsReported) {
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName("/nonexistent-folder/plot.pdf");
-    EXPECT_FALSE(PictureActions::printImage(actions->picture(), printer));
+TEST_F(FeaturesTest, PdfThatCannotBeWrittenIsReportedWithItsCause) {
+    const std::optional<QString> failure = printToPdf(actions->picture(), "/nonexistent-folder/plot.pdf");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains("/nonexistent-folder/plot.pdf")) << failure->toStdString();
+    EXPECT_TRUE(failure->contains("المجلد الذي يحويه غير موجود")) << failure->toStdString();
 }
 
 TEST_F(FeaturesTest, F1OpensOneArabicHelpWindowThatExplainsEveryBox) {

@@ -1,0 +1,33 @@
+// Saves the noise pictures 1 and 2 over one file, turn about, until it is killed, with
+// PictureActions; "pdf" prints them to the file instead. It writes one line on its
+// output after each save or print that is complete.
+// Usage: save_loop png|pdf FILE
+#include <QApplication>
+#include <QPrinter>
+#include <cstdio>
+
+#include "noise_picture.h"
+#include "ui/main_window.h"
+#include "ui/picture_actions.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    korvesta::configureApplication();
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: save_loop png|pdf FILE\n");
+        return 2;
+    }
+    const bool pdf = qstrcmp(argv[1], "pdf") == 0;
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    for (unsigned turn = 0;; ++turn) {
+        const QImage picture = korvesta::noisePicture(1 + turn % 2);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (pdf ? korvesta::PictureActions::printImage(picture, printer)
+                : korvesta::PictureActions::saveImage(picture, path))
+            return 1;
+        std::printf("%u\n", turn);
+        std::fflush(stdout);
+    }
+}
