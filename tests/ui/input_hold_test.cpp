@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/input_hold.h"
+#include "ui/window/input_hold.h"
 
 namespace korvesta {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,18 +21,17 @@
 #include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/qt/color.h"
-#include "ui/color_names.h"
-#include "ui/contrast.h"
-#include "ui/face_button.h"
-#include "ui/focus_frame.h"
-#include "ui/formula_label.h"
-#include "ui/input_hold.h"
-#include "ui/messages.h"
-#include "ui/notice_banner.h"
-#include "ui/number_box.h"
-#include "ui/picture_actions.h"
-#include "ui/text.h"
-#include "ui/text_style.h"
+#include "ui/controls/contrast.h"
+#include "ui/controls/face_button.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/formula_label.h"
+#include "ui/controls/notice_banner.h"
+#include "ui/controls/number_box.h"
+#include "ui/texts/color_names.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/input_hold.h"
+#include "ui/window/messages.h"
 
 namespace korvesta {
 
@@ -143,7 +142,6 @@ MainWindow::MainWindow() {
             buttonDescription(row.name, color));
     }
     bind();
-    new PictureActions(*this);  // copy, save and print; the readout and the help
 }
 
 MainWindow::~MainWindow() = default;
@@ -265,6 +263,13 @@ void MainWindow::bind() {
             break;
         }
     }
+}
+
+QRect MainWindow::freeArea() const {
+    const QWidget* panel = control("Picture1");
+    const int left =
+        std::clamp(m_canvas->mapFromGlobal(panel->mapToGlobal(QPoint(panel->width(), 0))).x(), 0, m_canvas->width());
+    return {left, 0, m_canvas->width() - left, m_canvas->height()};
 }
 
 QWidget* MainWindow::control(std::string_view name) const {

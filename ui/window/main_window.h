@@ -15,7 +15,7 @@
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas.h"
-#include "ui/form_description.h"
+#include "ui/window/form_description.h"
 
 class QLineEdit;
 class QProgressDialog;
@@ -52,6 +52,8 @@ public:
     // Everything drawn, from which the picture can be drawn again.
     [[nodiscard]] const Scene& scene() const { return m_scene; }
     [[nodiscard]] const PlotState& state() const { return m_state; }
+    // The part of the canvas that the panel leaves free, in the canvas's logical pixels.
+    [[nodiscard]] QRect freeArea() const;
     // The control of the description with this name, or nullptr.
     [[nodiscard]] QWidget* control(std::string_view name) const;
     // Whether an operation is running.
