@@ -8,9 +8,10 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/main_window.h"
-#include "ui/text.h"
-#include "ui/version.h"
+#include "ui/features/features.h"
+#include "ui/features/version.h"
+#include "ui/texts/text.h"
+#include "ui/window/main_window.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
 
     korvesta::configureApplication();
     korvesta::MainWindow window;
+    korvesta::addFeatures(window);
     window.show();
     return QApplication::exec();
 }

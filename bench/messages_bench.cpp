@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {

@@ -11,15 +11,17 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui/coordinate_readout.h"
-#include "ui/main_window.h"
-#include "ui/picture_actions.h"
+#include "ui/features/coordinate_readout.h"
+#include "ui/features/features.h"
+#include "ui/features/picture_actions.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {
 
 struct DefaultPicture {
     DefaultPicture() {
+        addFeatures(window);
         window.show();
         for (const char* button : {"Command3", "Command4", "Command1", "Command5", "Command2", "Command9"})
             static_cast<QPushButton*>(window.control(button))->click();

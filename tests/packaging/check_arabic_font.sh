@@ -14,7 +14,7 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.l
   exit 1
 fi
 depends=$(dpkg-deb -f "$work"/korvesta_*.deb Depends)
-named=$(grep -o 'QStringLiteral("[^"]*")' "$source/ui/text_style.h" | sed 's/^QStringLiteral("\(.*\)")$/\1/')
+named=$(grep -o 'QStringLiteral("[^"]*")' "$source/ui/texts/text_style.h" | sed 's/^QStringLiteral("\(.*\)")$/\1/')
 arabic=$(fc-list :lang=ar file family)  # one "file: family[,family]" a line
 
 # Whether the package ships a font with Arabic letters in a face the window names.

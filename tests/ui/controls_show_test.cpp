@@ -15,12 +15,12 @@
 
 #include "platform/qt/color.h"
 #include "tests/ui/painted_text.h"
-#include "ui/contrast.h"
-#include "ui/face_button.h"
-#include "ui/focus_frame.h"
-#include "ui/formula_label.h"
-#include "ui/main_window.h"
-#include "ui/text.h"
+#include "ui/controls/contrast.h"
+#include "ui/controls/face_button.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/formula_label.h"
+#include "ui/texts/text.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {

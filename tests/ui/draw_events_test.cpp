@@ -22,10 +22,10 @@
 #include <functional>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/face_button.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_actions.h"
+#include "ui/controls/face_button.h"
+#include "ui/features/help_window.h"
+#include "ui/features/picture_actions.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {

@@ -38,11 +38,12 @@
 #include <unistd.h>
 
 #include "noise_picture.h"
-#include "ui/coordinate_readout.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_actions.h"
-#include "ui/version.h"
+#include "ui/features/coordinate_readout.h"
+#include "ui/features/features.h"
+#include "ui/features/help_window.h"
+#include "ui/features/picture_actions.h"
+#include "ui/features/version.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {
@@ -118,6 +119,7 @@ class FeaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        addFeatures(window);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -158,7 +160,7 @@ TEST_F(FeaturesTest, CanvasMapsPixelsToTheViewAndHandsOutWhatItShows) {
     EXPECT_EQ(part, freeAreaOfCanvas());
     EXPECT_EQ(part.pixel(597 - 297, 288), black);                                         // the vertex of y = x²
     EXPECT_EQ(window.canvas().picture(QRect(800, 500, 200, 200)).size(), QSize(96, 76));  // clipped to the widget
-    EXPECT_EQ(actions->freeArea(), QRect(297, 0, 599, 576));
+    EXPECT_EQ(window.freeArea(), QRect(297, 0, 599, 576));
 }
 
 TEST_F(FeaturesTest, ReadoutFollowsThePointerOverTheFreeAreaOnly) {

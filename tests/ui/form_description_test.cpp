@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/form_description.h"
+#include "ui/window/form_description.h"
 
 namespace korvesta {
 namespace {

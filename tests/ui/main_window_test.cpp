@@ -17,14 +17,14 @@
 #include "platform/conversion.h"
 #include "platform/qt/color.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/color_names.h"
-#include "ui/face_button.h"
-#include "ui/formula_label.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/messages.h"
-#include "ui/text.h"
-#include "ui/text_style.h"
+#include "ui/controls/face_button.h"
+#include "ui/controls/formula_label.h"
+#include "ui/features/help_window.h"
+#include "ui/texts/color_names.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/main_window.h"
+#include "ui/window/messages.h"
 
 namespace korvesta {
 namespace {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/conversion.h"
-#include "ui/main_window.h"
-#include "ui/messages.h"
+#include "ui/window/main_window.h"
+#include "ui/window/messages.h"
 
 namespace korvesta {
 namespace {

@@ -14,8 +14,9 @@
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/qt/color.h"
-#include "ui/face_button.h"
-#include "ui/main_window.h"
+#include "ui/controls/face_button.h"
+#include "ui/features/features.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {
@@ -96,6 +97,7 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
     std::mt19937 random(seed);
 
     MainWindow window;
+    addFeatures(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const TextBoxRow& row : textBoxes)

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {

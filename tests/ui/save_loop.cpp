@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "noise_picture.h"
-#include "ui/main_window.h"
-#include "ui/picture_actions.h"
+#include "ui/features/picture_actions.h"
+#include "ui/window/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "ui/main_window.h"
+#include "ui/features/features.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta::test {
 
@@ -17,6 +18,7 @@ namespace korvesta::test {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        addFeatures(window);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

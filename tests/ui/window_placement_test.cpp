@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 namespace {

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTemporaryFile>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 int main(int argc, char** argv) {
     const QList<QByteArray> size = qEnvironmentVariable("KORVESTA_TEST_SCREEN", "1280x800").toLatin1().split('x');

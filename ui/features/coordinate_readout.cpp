@@ -1,11 +1,11 @@
-#include "ui/coordinate_readout.h"
+#include "ui/features/coordinate_readout.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <cmath>
 
 #include "platform/qt/canvas.h"
-#include "ui/text_style.h"
+#include "ui/texts/text_style.h"
 
 namespace korvesta {
 

@@ -1,4 +1,4 @@
-#include "ui/color_names.h"
+#include "ui/texts/color_names.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "ui/number_box.h"
+#include "ui/controls/number_box.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "ui/focus_frame.h"
-#include "ui/glyph_ink.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/glyph_ink.h"
 
 namespace korvesta {
 

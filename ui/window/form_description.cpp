@@ -1,4 +1,4 @@
-#include "ui/form_description.h"
+#include "ui/window/form_description.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,17 +21,17 @@
 #include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/qt/color.h"
-#include "ui/color_names.h"
-#include "ui/contrast.h"
-#include "ui/face_button.h"
-#include "ui/focus_frame.h"
-#include "ui/formula_label.h"
-#include "ui/messages.h"
-#include "ui/notice_banner.h"
-#include "ui/number_box.h"
-#include "ui/picture_actions.h"
-#include "ui/text.h"
-#include "ui/text_style.h"
+#include "ui/controls/contrast.h"
+#include "ui/controls/face_button.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/formula_label.h"
+#include "ui/controls/notice_banner.h"
+#include "ui/controls/number_box.h"
+#include "ui/texts/color_names.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/input_hold.h"
+#include "ui/window/messages.h"
 
 namespace korvesta {
 
@@ -125,6 +125,7 @@ MainWindow::MainWindow() {
     const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
     if (!screen) screen = QGuiApplication::primaryScreen();
     setGeometry(screen ? placeWindow(designed, screen->availableGeometry(), frame) : designed);
+    m_hold = new InputHold(*this);
     build();
     m_notice = new NoticeBanner(*control("Picture1"), this);
     // The first texts are in place before any change event is connected.
@@ -141,7 +142,6 @@ MainWindow::MainWindow() {
             buttonDescription(row.name, color));
     }
     bind();
-    new PictureActions(*this);  // copy, save and print; the readout and the help
 }
 
 MainWindow::~MainWindow() = default;
@@ -259,10 +259,17 @@ void MainWindow::bind() {
             break;
         case Event::click:
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this, &binding] { run(binding); });
-            if (binding.operation == endProgram) m_exitButton = widget;
+            if (binding.operation == endProgram) m_hold->setExitControl(widget);
             break;
         }
     }
+}
+
+QRect MainWindow::freeArea() const {
+    const QWidget* panel = control("Picture1");
+    const int left =
+        std::clamp(m_canvas->mapFromGlobal(panel->mapToGlobal(QPoint(panel->width(), 0))).x(), 0, m_canvas->width());
+    return {left, 0, m_canvas->width() - left, m_canvas->height()};
 }
 
 QWidget* MainWindow::control(std::string_view name) const {
@@ -272,9 +279,7 @@ QWidget* MainWindow::control(std::string_view name) const {
 }
 
 void MainWindow::whenFree(std::function<void()> command) {
-    if (m_ending) return;
-    if (m_running) m_waiting.push_back({nullptr, nullptr, std::move(command)});
-    else command();
+    if (!m_ending) m_hold->later(std::move(command));
 }
 
 void MainWindow::run(const Binding& binding) {
@@ -288,10 +293,9 @@ void MainWindow::run(const Binding& binding) {
     }
     if (m_ending) return;
     m_running = true;
-    m_stopRequested = false;
     m_lastError.reset();
     m_runTime.start();
-    QCoreApplication::instance()->installEventFilter(this);
+    m_hold->begin();
     Platform platform{*m_surface, *this, *this};
     std::optional<QString> failure;
     std::optional<TextBox> box;
@@ -304,120 +308,13 @@ void MainWindow::run(const Binding& binding) {
     } catch (const std::exception&) {
         failure = unexpectedFailureMessage(binding.action);
     }
-    QCoreApplication::instance()->removeEventFilter(this);
+    m_hold->end();
     delete m_progress;  // no code of the dialog is running now
     m_progress = nullptr;
     m_running = false;
-    if (m_ending) {
-        m_waiting.clear();
-        return;
-    }
+    if (m_ending) return;
     if (failure) report(*failure, box);
-    deliverWaitingInput();
-}
-
-void MainWindow::deliverWaitingInput() {
-    if (m_delivering) return;  // an operation started by a waiting event: the outer loop goes on
-    m_delivering = true;
-    QPointer<QWidget> pressed;  // the control a waiting press went to takes its release
-    while (!m_waiting.empty() && !m_ending) {
-        const WaitingInput next = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        if (next.command) {
-            next.command();
-            continue;
-        }
-        if (!next.target) continue;
-        auto* mouse = dynamic_cast<QMouseEvent*>(next.event.get());
-        if (!mouse || next.target != windowHandle()) {
-            QCoreApplication::sendEvent(next.target, next.event.get());
-            continue;
-        }
-        // A click from the window system goes to the control now under the point,
-        // as a click on that control: a copy sent back to the window itself can be
-        // lost against the pointer's later state.
-        QWidget* target = pressed && mouse->type() == QEvent::MouseButtonRelease ? pressed.data() : nullptr;
-        if (!target) target = childAt(mouse->position().toPoint());
-        if (!target) target = this;
-        if (mouse->type() != QEvent::MouseButtonRelease) {
-            pressed = target;
-            // Qt gives the focus only on a press that comes from the window system.
-            for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-                if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-                    w->setFocus(Qt::MouseFocusReason);
-                    break;
-                }
-            }
-        }
-        QMouseEvent copy(mouse->type(), target->mapFrom(this, mouse->position()), mouse->scenePosition(),
-                         mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
-                         mouse->pointingDevice());
-        QCoreApplication::sendEvent(target, &copy);
-        // The window asks for a context menu on a right press, as Qt does on X11 and Wayland.
-        if (copy.type() == QEvent::MouseButtonPress && copy.button() == Qt::RightButton) {
-            QContextMenuEvent request(QContextMenuEvent::Mouse, copy.position().toPoint(),
-                                      copy.globalPosition().toPoint(), copy.modifiers());
-            QCoreApplication::sendEvent(target, &request);
-        }
-    }
-    m_delivering = false;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!m_running) return false;
-    // Input from the window system reaches the window's QWindow before Qt picks
-    // the control it is for; held there, it goes to the control under the
-    // pointer or with the focus when it is delivered. Input sent to a control
-    // directly is held for that control.
-    const bool fromSystem = watched == windowHandle();
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const bool toWindow = fromSystem || (widget && (widget == this || isAncestorOf(widget)));
-    const bool toProgress = widget && m_progress && (widget == m_progress || m_progress->isAncestorOf(widget));
-    if (!toWindow && !toProgress) return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // Taken here, a key that is a shortcut comes as a key press, which waits
-        // and triggers the shortcut when it is delivered.
-        if (!toWindow) return false;
-        event->accept();
-        return true;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            if (event->type() == QEvent::KeyPress) m_stopRequested = true;
-            return true;
-        }
-        if (!toWindow) return false;  // the progress works as usual
-        const QWidget* target = fromSystem ? focusWidget() : widget;
-        if (key == Qt::Key_Space && target == m_exitButton) return false;
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        if (!toWindow) return false;
-        const QWidget* target = fromSystem ? childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : widget;
-        if (target == m_exitButton) return false;
-        break;
-    }
-    case QEvent::MouseMove:  // a drag waits; plain movement only hovers
-        if (!toWindow || static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return false;
-        break;
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-        if (!toWindow) return false;
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:  // a drop cannot wait: it is refused
-        if (!toWindow) return false;
-        event->ignore();
-        return true;
-    default: return false;
-    }
-    m_waiting.push_back({watched, std::unique_ptr<QEvent>(event->clone()), {}});
-    return true;
+    m_hold->deliver();
 }
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {
@@ -461,11 +358,12 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
         m_progress->setAutoReset(false);
         m_progress->setMinimumDuration(0);
         m_progress->show();
+        m_hold->setOperationWindow(m_progress);
     }
     const double fraction = total == 0 ? 0 : std::min(1.0, double(done) / double(total));
     m_progress->setValue(static_cast<int>(fraction * 999));
     QApplication::processEvents();  // the points so far show, the cancel button works, input is held back
-    return !m_progress->wasCanceled() && !m_stopRequested && !m_ending;
+    return !m_progress->wasCanceled() && !m_hold->stopRequested() && !m_ending;
 }
 
 void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)); }
@@ -474,6 +372,7 @@ void MainWindow::quit() {
     // The window closes now; the event loop ends before any later event runs,
     // and a running Draw stops at its next progress report.
     m_ending = true;
+    m_hold->discard();
     close();
     QApplication::quit();
 }
@@ -486,6 +385,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program, also in the middle of a Draw.
     m_ending = true;
+    m_hold->discard();
     event->accept();
     if (m_running) QApplication::quit();
 }

@@ -1,4 +1,4 @@
-#include "ui/picture_actions.h"
+#include "ui/features/picture_actions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,12 +29,11 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "ui/coordinate_readout.h"
-#include "ui/form_description.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/text.h"
-#include "ui/text_style.h"
+#include "ui/features/help_window.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/form_description.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 
@@ -173,8 +172,6 @@ PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(
     // keeps none, so those go to a folder that can never be made and are neither read nor written.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     createActions();
-    new CoordinateReadout(
-        m_window.canvas(), [this] { return freeArea(); }, &m_window);
 }
 
 void PictureActions::createActions() {
@@ -212,15 +209,7 @@ void PictureActions::createActions() {
     });
 }
 
-QRect PictureActions::freeArea() const {
-    const Canvas& canvas = m_window.canvas();
-    const QWidget* panel = m_window.control("Picture1");
-    const int left =
-        std::clamp(canvas.mapFromGlobal(panel->mapToGlobal(QPoint(panel->width(), 0))).x(), 0, canvas.width());
-    return {left, 0, canvas.width() - left, canvas.height()};
-}
-
-QImage PictureActions::picture() const { return m_window.canvas().picture(freeArea()); }
+QImage PictureActions::picture() const { return m_window.canvas().picture(m_window.freeArea()); }
 
 void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
 
@@ -362,12 +351,7 @@ QString PictureActions::proposedFolder() {
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-void PictureActions::showHelp() {
-    if (!m_help) m_help = new HelpWindow(&m_window);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
-}
+void PictureActions::showHelp() { HelpWindow::showOver(m_window); }
 
 void PictureActions::report(const QString& message) {
     QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::NoButton, &m_window);

@@ -1,4 +1,4 @@
-#include "ui/messages.h"
+#include "ui/window/messages.h"
 
 #include <QTextBoundaryFinder>
 #include <array>
@@ -8,9 +8,9 @@
 
 #include "engine/operations.h"
 #include "platform/expression.h"
-#include "ui/form_description.h"
-#include "ui/text.h"
-#include "ui/text_style.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/form_description.h"
 
 namespace korvesta {
 

@@ -1,4 +1,4 @@
-#include "ui/glyph_ink.h"
+#include "ui/controls/glyph_ink.h"
 
 #include <QCache>
 #include <QFontMetricsF>

@@ -15,7 +15,7 @@
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas.h"
-#include "ui/form_description.h"
+#include "ui/window/form_description.h"
 
 class QLineEdit;
 class QProgressDialog;
@@ -23,6 +23,7 @@ class QProgressDialog;
 namespace korvesta {
 
 class FaceButton;
+class InputHold;
 class NoticeBanner;
 
 // The main window Form1, built from its description: the drawing surface
@@ -51,6 +52,8 @@ public:
     // Everything drawn, from which the picture can be drawn again.
     [[nodiscard]] const Scene& scene() const { return m_scene; }
     [[nodiscard]] const PlotState& state() const { return m_state; }
+    // The part of the canvas that the panel leaves free, in the canvas's logical pixels.
+    [[nodiscard]] QRect freeArea() const;
     // The control of the description with this name, or nullptr.
     [[nodiscard]] QWidget* control(std::string_view name) const;
     // Whether an operation is running.
@@ -68,7 +71,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -81,15 +83,6 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
-    void deliverWaitingInput();
-
-    // Input held back while an operation ran: a copy of the event and its
-    // target, or a command that came without an event to hold.
-    struct WaitingInput {
-        QPointer<QObject> target;
-        std::unique_ptr<QEvent> event;
-        std::function<void()> command;
-    };
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
@@ -102,11 +95,8 @@ private:
     NoticeBanner* m_notice = nullptr;  // in front of the canvas, beside the panel
     QElapsedTimer m_runTime;
     bool m_running = false;
-    bool m_stopRequested = false;  // Escape during the running Draw
-    bool m_ending = false;         // the program ends: nothing more runs
-    bool m_delivering = false;     // waiting input is being delivered
-    std::deque<WaitingInput> m_waiting;
-    QWidget* m_exitButton = nullptr;
+    bool m_ending = false;  // the program ends: nothing more runs
+    InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
 };
 

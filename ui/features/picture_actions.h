@@ -14,7 +14,6 @@ class QPrinter;
 namespace korvesta {
 
 class MainWindow;
-class HelpWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
 enum class PictureCommand { copy, save, print, help };
@@ -28,8 +27,7 @@ extern const std::array<PictureCommandSpec, 4> pictureCommands;
 
 // What the window offers around its picture: copying it to the clipboard,
 // saving it as an image file and printing it, from the drawing area's context
-// menu or by shortcut; the coordinate readout; the help window. Nothing here
-// draws into the retained picture.
+// menu or by shortcut, and the help. Nothing here draws into the retained picture.
 class PictureActions : public QObject {
     Q_OBJECT
 
@@ -37,8 +35,6 @@ public:
     // Installs everything on window, whose child it becomes.
     explicit PictureActions(MainWindow& window);
 
-    // The part of the canvas that the panel leaves free, in the canvas's logical pixels.
-    [[nodiscard]] QRect freeArea() const;
     // The free area as shown, in device pixels, with the device pixel ratio set.
     [[nodiscard]] QImage picture() const;
 
@@ -68,7 +64,6 @@ private:
     void report(const QString& message);
 
     MainWindow& m_window;
-    HelpWindow* m_help = nullptr;
 };
 
 }  // namespace korvesta

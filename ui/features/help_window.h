@@ -16,6 +16,8 @@ class HelpWindow : public QWidget {
 
 public:
     explicit HelpWindow(QWidget* parent);
+    // Shows the help window of parent in front, made the first time.
+    static void showOver(QWidget& parent);
 
     [[nodiscard]] QTextBrowser& browser() const { return *m_browser; }
     // The help as rich text, built from the window's tables.

@@ -1,11 +1,11 @@
-#include "ui/formula_label.h"
+#include "ui/controls/formula_label.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/glyph_ink.h"
+#include "ui/controls/glyph_ink.h"
 
 namespace korvesta {
 

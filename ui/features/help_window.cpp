@@ -1,4 +1,4 @@
-#include "ui/help_window.h"
+#include "ui/features/help_window.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -8,11 +8,11 @@
 #include <charconv>
 
 #include "engine/families.h"
-#include "ui/form_description.h"
-#include "ui/picture_actions.h"
-#include "ui/text.h"
-#include "ui/text_style.h"
-#include "ui/version.h"
+#include "ui/features/picture_actions.h"
+#include "ui/features/version.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/form_description.h"
 
 namespace korvesta {
 
@@ -200,6 +200,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     layout->addWidget(m_browser);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
     resize(620, 680);
+}
+
+void HelpWindow::showOver(QWidget& parent) {
+    HelpWindow* help = parent.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help) help = new HelpWindow(&parent);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 QString HelpWindow::html() {

@@ -1,13 +1,13 @@
-#include "ui/face_button.h"
+#include "ui/controls/face_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <qdrawutil.h>
 
-#include "ui/contrast.h"
-#include "ui/focus_frame.h"
-#include "ui/glyph_ink.h"
+#include "ui/controls/contrast.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/glyph_ink.h"
 
 namespace korvesta {
 

@@ -1,10 +1,10 @@
-#include "ui/notice_banner.h"
+#include "ui/controls/notice_banner.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <algorithm>
 
-#include "ui/text_style.h"
+#include "ui/texts/text_style.h"
 
 namespace korvesta {
 

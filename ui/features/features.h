@@ -1,0 +1,12 @@
+#pragma once
+
+namespace korvesta {
+
+class MainWindow;
+
+// Gives the window what it offers around its picture: copying, saving and
+// printing it from the drawing area's context menu or by shortcut, the help,
+// and the coordinate readout. The window owns them.
+void addFeatures(MainWindow& window);
+
+}  // namespace korvesta
