@@ -214,24 +214,35 @@ inline constexpr std::array<FamilySpec, familyCount> families =
 
 [[nodiscard]] constexpr const FamilySpec& familyOf(FamilyId id) { return families[static_cast<std::size_t>(id)]; }
 
-// The family a box belongs to, as a coefficient or a domain end, if any.
-[[nodiscard]] constexpr const FamilySpec* familyOf(TextBox box) {
-    for (const FamilySpec& family : families) {
-        if (family.start.box == box || family.end.box == box) return &family;
+// The row of the family a box belongs to, as a coefficient or a domain end;
+// familyCount for a box of no family. (An index rather than a pointer, so that
+// compilers that check pointers in sanitizer builds still evaluate it at
+// compile time.)
+[[nodiscard]] constexpr std::size_t familyRowOf(TextBox box) {
+    for (std::size_t i = 0; i < familyCount; ++i) {
+        const FamilySpec& family = families[i];
+        if (family.start.box == box || family.end.box == box) return i;
         for (const FamilyBox& coefficient : family.coefficients)
-            if (coefficient.box == box) return &family;
+            if (coefficient.box == box) return i;
     }
-    return nullptr;
+    return familyCount;
+}
+
+// The family a box belongs to, if any.
+[[nodiscard]] constexpr const FamilySpec* familyOf(TextBox box) {
+    const std::size_t row = familyRowOf(box);
+    return row < familyCount ? &families[row] : nullptr;
 }
 
 // What a box of a family holds, in Arabic; empty for a box of no family.
 [[nodiscard]] constexpr std::string_view familyBoxDescription(TextBox box) {
-    if (const FamilySpec* family = familyOf(box)) {
-        if (family->start.box == box) return family->start.description;
-        if (family->end.box == box) return family->end.description;
-        for (const FamilyBox& coefficient : family->coefficients)
-            if (coefficient.box == box) return coefficient.description;
-    }
+    const std::size_t row = familyRowOf(box);
+    if (row == familyCount) return {};
+    const FamilySpec& family = families[row];
+    if (family.start.box == box) return family.start.description;
+    if (family.end.box == box) return family.end.description;
+    for (const FamilyBox& coefficient : family.coefficients)
+        if (coefficient.box == box) return coefficient.description;
     return {};
 }
 
@@ -244,10 +255,11 @@ static_assert(
     "one row per family, in the order of FamilyId");
 static_assert(
     [] {
-        for (const FamilySpec& family : families) {
+        for (std::size_t i = 0; i < familyCount; ++i) {
+            const FamilySpec& family = families[i];
             if (family.reads.size() != family.coefficients.size()) return false;
             for (const TextBox read : family.reads)
-                if (familyOf(read) != &family || read == family.start.box || read == family.end.box) return false;
+                if (familyRowOf(read) != i || read == family.start.box || read == family.end.box) return false;
         }
         return true;
     }(),
