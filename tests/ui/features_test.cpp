@@ -53,8 +53,8 @@ const QRgb yellow = qRgb(255, 255, 0);  // the back colour after one press of th
 
 // The readout without the marks that keep its numbers left to right.
 QString plain(QString text) {
-    text.remove(QChar(0x202A));
-    text.remove(QChar(0x202C));
+    text.remove(QChar(0x2066));
+    text.remove(QChar(0x2069));
     return text;
 }
 

@@ -23,23 +23,22 @@
 namespace korvesta {
 namespace {
 
-constexpr char16_t lre = 0x202A, rle = 0x202B, pdf = 0x202C;
+constexpr char16_t lri = 0x2066, rli = 0x2067, fsi = 0x2068, pdi = 0x2069;
 
-// The message as read: without the embeddings that set its numbers and quotes apart.
+// The message as read: without the isolates that set its numbers and quotes apart.
 QString read(QString message) {
-    message.remove(QChar(lre)).remove(QChar(rle)).remove(QChar(pdf));
+    message.remove(QChar(lri)).remove(QChar(rli)).remove(QChar(fsi)).remove(QChar(pdi));
     return message;
 }
 
-// Every embedding is closed, in order, and no other direction control is left.
+// Every isolate is closed, in order, and no other direction control is left.
 bool directionIsSound(const QString& message) {
     int depth = 0;
     for (const QChar c : message) {
         const char16_t u = c.unicode();
-        if (u == lre || u == rle) ++depth;
-        if (u == pdf && --depth < 0) return false;
-        if (u == 0x200E || u == 0x200F || u == 0x061C || u == 0x202D || u == 0x202E || (u >= 0x2066 && u <= 0x2069))
-            return false;
+        if (u == lri || u == rli || u == fsi) ++depth;
+        if (u == pdi && --depth < 0) return false;
+        if (u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E)) return false;
     }
     return depth == 0;
 }

@@ -18,20 +18,21 @@ namespace korvesta {
     return font;
 }
 
-// The direction embeddings that set a run apart inside a text. Embeddings
-// rather than isolates: Qt 6.4 lays an isolated run out in the direction of the
-// paragraph around it in a message box, while it honours embeddings in every
-// text it lays out.
-inline constexpr char16_t leftToRightEmbedding = 0x202A, rightToLeftEmbedding = 0x202B, popEmbedding = 0x202C;
+// The direction isolates that set a run apart inside a text: left to right, by
+// the run's own first strong letter, and their end. Isolates rather than
+// embeddings: an embedded run joins the runs of the same direction beside it, so
+// a list of numbers "1، 2، 3" in Arabic text would read 3، 2، 1; Qt 6.4 lays
+// isolates out as Unicode says, in labels and in rich text alike.
+inline constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x2068, popIsolate = 0x2069;
 
 // A number, a path, a date or a key kept in one left-to-right run inside Arabic text.
 [[nodiscard]] inline QString leftToRight(const QString& text) {
-    return QChar(leftToRightEmbedding) + text + QChar(popEmbedding);
+    return QChar(leftToRightIsolate) + text + QChar(popIsolate);
 }
 // A user's text kept in one run in the direction its own first strong letter
 // gives it, as it showed where it was typed.
 [[nodiscard]] inline QString asWritten(const QString& text) {
-    return QChar(text.isRightToLeft() ? rightToLeftEmbedding : leftToRightEmbedding) + text + QChar(popEmbedding);
+    return QChar(firstStrongIsolate) + text + QChar(popIsolate);
 }
 
 }  // namespace korvesta
