@@ -56,9 +56,11 @@ constexpr std::array<NumberForm, 9> numberForms{{
 QString escaped(std::string_view text) { return toQString(text).toHtmlEscaped(); }
 
 // A box as the help shows it: its first text on a light face, as in the panel.
+// The face's own span keeps its text in one run: an isolate inside it would turn
+// "-5" into "5-" in Qt 6.4's layout of a list item.
 QString boxFace(std::string_view name) {
     return QStringLiteral("<span style=\"background-color:#fff4b0; color:#000080;\">&nbsp;%1&nbsp;</span>")
-        .arg(leftToRight(escaped(specOf(name).text)));
+        .arg(escaped(specOf(name).text));
 }
 
 QString caption(std::string_view control) { return QStringLiteral("«%1»").arg(escaped(specOf(control).text)); }
