@@ -116,7 +116,12 @@ TEST_F(DrawEventsTest, ShortcutsAndContextMenusDuringADrawRunAfterItInOrder) {
         {"Ctrl+S", key(Qt::CTRL | Qt::Key_S), "QFileDialog"},
         {"Ctrl+P", key(Qt::CTRL | Qt::Key_P), "QPrintDialog"},
         {"F1", key(QKeyCombination(Qt::Key_F1)), "korvesta::HelpWindow"},
-        {"the copy command triggered by no event", [&] { window.canvas().actions().front()->trigger(); }, ""},
+        {"the copy command triggered by no event",
+         [&] {
+             for (QAction* action : window.canvas().actions())
+                 if (action->text() == "نسخ الرسم") action->trigger();
+         },
+         ""},
         {"a right click on the drawing area",
          [&] { QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, freeArea); }, "QMenu"},
         {"a context menu request to the drawing area",

@@ -250,7 +250,9 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
         seen = true;
         for (QAction* action : menu->actions()) texts << action->text();
         EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+        for (QAction* action : menu->actions())
+            if (action->text() == "نسخ الرسم")
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
     poll.start(20);
     // What a right click on the free area sends the canvas.
@@ -258,7 +260,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                               window.canvas().mapToGlobal(QPoint(600, 300)));
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(texts, QStringList({"نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "مساعدة"}));
+    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "مساعدة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }

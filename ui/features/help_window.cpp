@@ -141,7 +141,7 @@ QString buttonsPart() {
     html += QStringLiteral(
         "</ul><p>إذا وقفت بالمؤشر على أي زر ظهر وصف قصير لما يفعله. وإذا مررت بالمؤشر فوق منطقة الرسم ظهرت "
         "إحداثيات النقطة التي تحته في ركن المنطقة، ولا تدخل في الرسم المنسوخ أو المحفوظ أو المطبوع. وبالزر الأيمن "
-        "للفأرة فوق منطقة الرسم تظهر قائمة النسخ والحفظ والطباعة والمساعدة.</p>");
+        "للفأرة فوق منطقة الرسم تظهر قائمة التراجع والإعادة والنسخ والحفظ والطباعة والمساعدة.</p>");
     return html;
 }
 
@@ -166,12 +166,13 @@ QString shortcutsPart() {
                     .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
                          escaped(command.text), escaped(command.what));
     html += QStringLiteral(
-                "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم.</li>"
+                "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم، ويتراجع %5 عن الكتابة فيها.</li>"
                 "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
                 "التركيز.</li></ul>")
                 .arg(leftToRight(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
                      leftToRight(QStringLiteral("Tab")), leftToRight(QStringLiteral("Shift+Tab")),
-                     leftToRight(QStringLiteral("Space")));
+                     leftToRight(QStringLiteral("Space")),
+                     leftToRight(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText)));
     return html;
 }
 

@@ -37,7 +37,11 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 4> pictureCommands{{
+const std::array<PictureCommandSpec, 6> pictureCommands{{
+    {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
+     "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
+     "قبلها"},
+    {PictureCommand::redo, "إعادة", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "يعيد آخر عملية أُلغيت بالتراجع"},
     {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى"},
     {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S, "يحفظ الرسم في ملف صورة (PNG أو JPEG أو BMP)"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
@@ -177,7 +181,7 @@ PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(
 void PictureActions::createActions() {
     Canvas& canvas = m_window.canvas();
     for (const PictureCommandSpec& entry : pictureCommands) {
-        if (entry.command == PictureCommand::help) {
+        if (entry.command == PictureCommand::copy || entry.command == PictureCommand::help) {
             auto* separator = new QAction(&canvas);
             separator->setSeparator(true);
             canvas.addAction(separator);
@@ -189,6 +193,8 @@ void PictureActions::createActions() {
         connect(action, &QAction::triggered, this, [this, command = entry.command] {
             m_window.whenFree([this, command] {
                 switch (command) {
+                case PictureCommand::undo: m_window.undo(); break;
+                case PictureCommand::redo: m_window.redo(); break;
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
@@ -197,6 +203,8 @@ void PictureActions::createActions() {
             });
         });
         canvas.addAction(action);
+        if (entry.command == PictureCommand::undo) m_undo = action;
+        if (entry.command == PictureCommand::redo) m_redo = action;
     }
     // The menu belongs to the window, so that it reads from right to left like it
     // (the canvas itself is never mirrored).
@@ -205,7 +213,12 @@ void PictureActions::createActions() {
         QMenu menu(&m_window);
         menu.setObjectName(QStringLiteral("pictureMenu"));
         menu.addActions(canvas.actions());
+        // Greyed while there is nothing to undo or redo; their shortcuts work again after.
+        m_undo->setEnabled(m_window.canUndo());
+        m_redo->setEnabled(m_window.canRedo());
         menu.exec(canvas.mapToGlobal(at));
+        m_undo->setEnabled(true);
+        m_redo->setEnabled(true);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+class QAction;
 class QPrinter;
 
 namespace korvesta {
@@ -16,18 +17,19 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { copy, save, print, help };
+enum class PictureCommand { undo, redo, copy, save, print, help };
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
     QKeyCombination key;    // works wherever the focus is in the window; a box keeps Ctrl+C for its text
     std::string_view what;  // what the command does, in Arabic, for the help
 };
-extern const std::array<PictureCommandSpec, 4> pictureCommands;
+extern const std::array<PictureCommandSpec, 6> pictureCommands;
 
-// What the window offers around its picture: copying it to the clipboard,
-// saving it as an image file and printing it, from the drawing area's context
-// menu or by shortcut, and the help. Nothing here draws into the retained picture.
+// What the window offers around its picture: undoing and redoing what was
+// drawn, copying it to the clipboard, saving it as an image file and printing
+// it, from the drawing area's context menu or by shortcut, and the help.
+// Nothing here draws into the retained picture.
 class PictureActions : public QObject {
     Q_OBJECT
 
@@ -64,6 +66,8 @@ private:
     void report(const QString& message);
 
     MainWindow& m_window;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };
 
 }  // namespace korvesta
