@@ -141,8 +141,8 @@ TEST_F(FeaturesTest, CanvasMapsPixelsToTheViewAndHandsOutWhatItShows) {
 TEST_F(FeaturesTest, ReadoutFollowsThePointerOverTheFreeAreaOnly) {
     Canvas& canvas = window.canvas();
     const QRect free = window.freeArea();
-    // The readout's numbers, to a pixel and the rounding of the text: a pixel is
-    // 15 units across the view's width and 10 down its height.
+    // The readout's numbers, to a pixel and the rounding of the text: 15 units of
+    // x span the view's width, 10 of y its height.
     const QRegularExpression numbers(QStringLiteral("^س = (\\S+)   ص = (\\S+)$"));
     const double across = 15.0 / canvas.viewSize().width() + 0.005, down = 10.0 / canvas.viewSize().height() + 0.005;
     for (const QPoint pixel : {pixelOf(2, 1), pixelOf(-2.5, 0), QPoint(free.left() + 3, free.bottom()),
