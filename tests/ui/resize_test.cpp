@@ -36,10 +36,11 @@ TEST_F(WindowPictureTest, AxesDrawnAfterAResizeCrossAtTheOldVertex) {
 TEST_F(WindowPictureTest, SixteenBackgroundPressesLeaveTheDrawingAsItWas) {
     click("Command1");
     click("Command4");
-    const QImage before = window.canvas().picture(QRect(0, 0, 896, 576));
+    const QRect view(QPoint(0, 0), window.canvas().viewSize());
+    const QImage before = window.canvas().picture(view);
     for (int press = 0; press < 16; ++press) click("Command16");
     EXPECT_EQ(window.state().backColorIndex, 15);
-    EXPECT_EQ(window.canvas().picture(QRect(0, 0, 896, 576)), before);
+    EXPECT_EQ(window.canvas().picture(view), before);
     EXPECT_EQ(plotted(2, 4), black);
 }
 
@@ -64,7 +65,7 @@ TEST_F(WindowPictureTest, DrawingSurvivesAMoveToAScreenOfAnotherPixelRatio) {
     ASSERT_NE(sharp, nullptr);
     ASSERT_EQ(sharp->devicePixelRatio(), 2);
     window.windowHandle()->setScreen(sharp);
-    window.move(sharp->geometry().topLeft() + QPoint(30, 107));
+    window.move(sharp->geometry().topLeft() + test::designedClientArea().topLeft());
     QTRY_COMPARE(window.canvas().devicePixelRatioF(), 2.0);
     window.canvas().repaint();
     const QImage shown = window.canvas().picture(QRect(QPoint(0, 0), window.canvas().viewSize()));

@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/face_button.h"
 
@@ -57,21 +57,18 @@ protected:
     void redo() { press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
     // Runs action, accepting every message it shows.
     void acceptingMessages(const std::function<void()>& action) {
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) message->accept();
+        test::DialogScript closer(test::DialogScript::EveryOne{}, [](QWidget* shown) {
+            if (auto* message = qobject_cast<QMessageBox*>(shown)) message->accept();
         });
-        closer.start(0);
         action();
     }
     // The drawing area's context menu: its entries and whether each is enabled; the entry named
     // choose, if any, is chosen.
     std::vector<std::pair<QString, bool>> contextMenu(const QString& choose = {}) {
         std::vector<std::pair<QString, bool>> entries;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !entries.empty()) return;
+        test::DialogScript script({[&](QWidget* shown) {
+            auto* menu = qobject_cast<QMenu*>(shown);
+            ASSERT_NE(menu, nullptr);
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions()) {
                 if (action->isSeparator()) continue;
@@ -80,10 +77,9 @@ protected:
             }
             if (chosen) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
             else menu->close();
-        });
-        poll.start(20);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(600, 300),
-                                  window.canvas().mapToGlobal(QPoint(600, 300)));
+        }});
+        const QPoint inFreeArea = window.freeArea().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, inFreeArea, window.canvas().mapToGlobal(inFreeArea));
         QApplication::sendEvent(&window.canvas(), &request);
         return entries;
     }
@@ -212,19 +208,15 @@ TEST_F(UndoTest, UndoPressedDuringADrawWaitsAndUndoesIt) {
     box("N")->setText("-5");
     box("M")->setText("20000");
     const Moment start = now();
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (seen || !window.busy() || !window.findChild<QProgressDialog*>()) return;
-        seen = true;
-        QCoreApplication::processEvents();  // the offscreen platform activates the progress
-        undo();
-        EXPECT_TRUE(window.busy());
-        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
-    });
-    poll.start(10);
+    test::DialogScript script({[&](QWidget*) {
+                                  QCoreApplication::processEvents();  // the offscreen platform activates the progress
+                                  undo();
+                                  EXPECT_TRUE(window.busy());
+                                  QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+                              }},
+                              test::shown<QProgressDialog>(window));
     click("Command1");
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(script.done());
     EXPECT_EQ(window.lastError(), ErrorKind::cancelled);
     expectAt(start, "the stopped Draw undone");
 }
