@@ -63,6 +63,8 @@ public:
     // Runs command now, or after the running operation in its turn with the
     // input that waits; never once the program ends.
     void whenFree(std::function<void()> command);
+    // Calls listener after each operation, once what it changed is in place.
+    void afterEachOperation(std::function<void()> listener) { m_afterOperation.push_back(std::move(listener)); }
 
     // A Draw that has run this long shows its progress, in milliseconds.
     static constexpr int progressDelay = 300;
@@ -98,6 +100,7 @@ private:
     bool m_ending = false;  // the program ends: nothing more runs
     InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
+    std::vector<std::function<void()>> m_afterOperation;
 };
 
 // Application-wide settings the window relies on: names, icon, right to left,
