@@ -101,7 +101,7 @@ QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale
     }
 }
 
-void AxisNumbersOverlay::paint(QPainter& painter, bool keepClear) const {
+void AxisNumbersOverlay::paintOn(QPainter& painter, bool keepClear) const {
     const AxisNumbers numbers = layout(keepClear);
     if (numbers.labels.empty() && numbers.ticks.empty()) return;
     const QColor back(m_window.canvas().backColor());
@@ -129,12 +129,12 @@ void AxisNumbersOverlay::paint(QPainter& painter, bool keepClear) const {
 
 void AxisNumbersOverlay::paintOver(QImage& picture) const {
     QPainter painter(&picture);
-    paint(painter, false);
+    paintOn(painter);
 }
 
 void AxisNumbersOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, true);
+    paintOn(painter, true);
 }
 
 bool AxisNumbersOverlay::eventFilter(QObject* watched, QEvent* event) {

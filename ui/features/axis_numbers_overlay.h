@@ -9,6 +9,8 @@
 
 #include "ui/features/axis_numbers.h"
 
+class QPainter;
+
 namespace korvesta {
 
 class MainWindow;
@@ -30,6 +32,10 @@ public:
     [[nodiscard]] AxisNumbers layout(bool keepClear = true) const;
     // What a label says: its number in the digits of locale, or the axis's name.
     [[nodiscard]] static QString textOf(const AxisLabel& label, const QLocale& locale = QLocale());
+    // Paints the labels with painter, whose origin is the free area's top left
+    // corner and whose unit a logical pixel; without keepClear, as if nothing
+    // stood in front of them.
+    void paintOn(QPainter& painter, bool keepClear = false) const;
     // Paints the labels, as if nothing stood in front of them, over an image of
     // the free area such as the window's picture.
     void paintOver(QImage& picture) const;
@@ -40,7 +46,6 @@ protected:
 
 private:
     void place();
-    void paint(QPainter& painter, bool keepClear) const;  // the painter's origin at the free area's corner
 
     MainWindow& m_window;
     std::vector<QPointer<QWidget>> m_keepClear;
