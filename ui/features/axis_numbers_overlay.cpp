@@ -36,6 +36,11 @@ TextSize sizeOf(const QString& text) {
     return {room.width() + 2 * padding, room.height() + 2 * padding};
 }
 
+Box boxOf(const QRect& rect) {
+    return {double(rect.left()), double(rect.top()), double(rect.left() + rect.width()),
+            double(rect.top() + rect.height())};
+}
+
 }  // namespace
 
 AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear)
@@ -69,22 +74,14 @@ AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
     std::vector<Box> clear;
     if (keepClear)
         for (const QPointer<QWidget>& widget : m_keepClear)
-            if (widget && widget->isVisible()) {
-                const QRect r(canvas.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size());
-                clear.push_back(
-                    {double(r.left()), double(r.top()), double(r.left() + r.width()), double(r.top() + r.height())});
-            }
+            if (widget && widget->isVisible())
+                clear.push_back(boxOf(QRect(canvas.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size())));
+    const auto column = [&canvas](double x) { return canvas.pixelAt({x, 0}).x(); };
+    const auto row = [&canvas](double y) { return canvas.pixelAt({0, y}).y(); };
     const AxisNumbersInput input{
-        .area = {double(free.left()), double(free.top()), double(free.left() + free.width()),
-                 double(free.top() + free.height())},
-        .x = {first.x(), last.x(),
-              [&canvas](double x) {
-                  return canvas.pixelAt({x, 0}).x();
-              }},
-        .y = {first.y(), last.y(),
-              [&canvas](double y) {
-                  return canvas.pixelAt({0, y}).y();
-              }},
+        .area = boxOf(free),
+        .x = {first.x(), last.x(), column},
+        .y = {first.y(), last.y(), row},
         .measure = [](double value, int decimals) { return sizeOf(localNumber(value, decimals)); },
         .xName = sizeOf(textOf({LabelKind::xName, 0, 0, {}})),
         .yName = sizeOf(textOf({LabelKind::yName, 0, 0, {}})),
