@@ -31,6 +31,8 @@ public:
 
     // The user coordinates at a point of the widget, in logical pixels.
     [[nodiscard]] QPointF userAt(QPointF pixel) const;
+    // The point of the widget at user coordinates, in logical pixels: the inverse of userAt.
+    [[nodiscard]] QPointF pixelAt(QPointF user) const { return {column(user.x()), row(user.y())}; }
     // The picture as shown in a rectangle of the widget (logical pixels): the drawing
     // composed over the back colour, in device pixels, with the device pixel ratio set.
     [[nodiscard]] QImage picture(const QRect& area) const;

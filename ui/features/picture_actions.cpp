@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
@@ -222,7 +223,12 @@ void PictureActions::createActions() {
     });
 }
 
-QImage PictureActions::picture() const { return m_window.canvas().picture(m_window.freeArea()); }
+QImage PictureActions::picture() const {
+    QImage shown = m_window.canvas().picture(m_window.freeArea());
+    // With what stands over the drawing as part of the picture: the numbers on the axes.
+    if (const auto* numbers = m_window.findChild<const AxisNumbersOverlay*>()) numbers->paintOver(shown);
+    return shown;
+}
 
 void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
 

@@ -37,7 +37,8 @@ public:
     // Installs everything on window, whose child it becomes.
     explicit PictureActions(MainWindow& window);
 
-    // The free area as shown, in device pixels, with the device pixel ratio set.
+    // The free area as shown with the numbers on the axes, in device pixels, with
+    // the device pixel ratio set.
     [[nodiscard]] QImage picture() const;
 
     void copy();

@@ -320,6 +320,7 @@ void MainWindow::run(const Binding& binding) {
     m_progress = nullptr;
     m_running = false;
     if (m_ending) return;
+    for (const std::function<void()>& listener : m_afterOperation) listener();
     if (failure) report(*failure, box);
     m_hold->deliver();
 }

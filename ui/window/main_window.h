@@ -66,6 +66,8 @@ public:
     // Runs command now, or after the running operation in its turn with the
     // input that waits; never once the program ends.
     void whenFree(std::function<void()> command);
+    // Calls listener after each operation, once what it changed is in place.
+    void afterEachOperation(std::function<void()> listener) { m_afterOperation.push_back(std::move(listener)); }
 
     // Undo and redo of what the buttons of the panel did: each puts back the
     // picture, the state record and the captions and faces of the buttons as they
@@ -136,6 +138,7 @@ private:
     bool m_ending = false;  // the program ends: nothing more runs
     InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
+    std::vector<std::function<void()>> m_afterOperation;
 };
 
 // Application-wide settings the window relies on: names, icon, right to left,
