@@ -29,8 +29,8 @@ const QRect freeArea(297, 0, 599, 576);  // right of the panel, in the canvas's 
 const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
 
 QString plain(QString text) {
-    text.remove(QChar(leftToRightEmbedding));
-    text.remove(QChar(popEmbedding));
+    text.remove(QChar(leftToRightIsolate));
+    text.remove(QChar(popIsolate));
     return text;
 }
 
@@ -172,6 +172,16 @@ TEST_F(AxisNumbersWindowTest, TheScreenLosesTheNumbersWithTheAxesEvenWhereNothin
     click("Command10");  // a new grid colour marks the axes as not drawn and draws nothing
     EXPECT_EQ(window.state().axesShown, 0);
     EXPECT_EQ(onScreen(window), retained());
+}
+
+TEST_F(AxisNumbersWindowTest, UndoingTheAxesPressTakesTheNumbersAndRedoBringsThemBack) {
+    click("Command4");
+    const QImage withNumbers = onScreen(window);
+    window.undo();
+    EXPECT_EQ(window.state().axesShown, 0);
+    EXPECT_EQ(onScreen(window), retained());
+    window.redo();
+    EXPECT_EQ(onScreen(window), withNumbers);
 }
 
 TEST_F(AxisNumbersWindowTest, ADrawNeverPaintsOverTheNumbers) {

@@ -369,11 +369,15 @@ void MainWindow::renderScene() {
 }
 
 void MainWindow::undo() {
-    if (!m_running && !m_ending) m_history.undo();
+    if (m_running || m_ending) return;
+    m_history.undo();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
 }
 
 void MainWindow::redo() {
-    if (!m_running && !m_ending) m_history.redo();
+    if (m_running || m_ending) return;
+    m_history.redo();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
 }
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {

@@ -66,7 +66,8 @@ public:
     // Runs command now, or after the running operation in its turn with the
     // input that waits; never once the program ends.
     void whenFree(std::function<void()> command);
-    // Calls listener after each operation, once what it changed is in place.
+    // Calls listener after each operation, and after each undo and redo, once
+    // what it changed is in place.
     void afterEachOperation(std::function<void()> listener) { m_afterOperation.push_back(std::move(listener)); }
 
     // Undo and redo of what the buttons of the panel did: each puts back the
