@@ -22,6 +22,7 @@ class QProgressDialog;
 
 namespace korvesta {
 
+class CameraControl;
 class FaceButton;
 class InputHold;
 class NoticeBanner;
@@ -49,6 +50,8 @@ public:
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
+    // The camera the user moves over the picture; each change draws the scene again.
+    [[nodiscard]] CameraControl& camera() { return *m_camera; }
     // Everything drawn, from which the picture can be drawn again.
     [[nodiscard]] const Scene& scene() const { return m_scene; }
     [[nodiscard]] const PlotState& state() const { return m_state; }
@@ -83,12 +86,17 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
+    // Draws the scene again on the canvas under the current camera, once the
+    // running operation, whose Draw is not in the scene yet, has ended.
+    void render();
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
     Scene m_scene;
     std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
-    std::vector<QWidget*> m_widgets;              // parallel to the description table
+    CameraControl* m_camera = nullptr;
+    bool m_renderWaits = false;       // a render waits for the running operation
+    std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;
