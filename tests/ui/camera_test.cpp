@@ -128,6 +128,11 @@ TEST_F(CameraTest, ZoomedAndMovedThenBackInTheDesignedViewThePictureIsTheDesigne
 TEST_F(CameraTest, TheWheelADragAndTheKeysMoveTheCamera) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(600, 300));
     ASSERT_TRUE(canvas().hasFocus()) << "a click gives the drawing area the focus";
+    // Its focus frame, black outside and white inside, runs along the free area from column 297.
+    const QImage focused = window.grab().toImage();
+    EXPECT_EQ(focused.pixel(297, 100), black);
+    EXPECT_EQ(focused.pixel(298, 100), white);
+    EXPECT_EQ(focused.pixel(895, 100), black);
     const QPointF centre(596.5, 288);
     struct Case {
         const char* name;
@@ -193,14 +198,18 @@ TEST_F(CameraTest, TheWheelADragAndTheKeysMoveTheCamera) {
 TEST_F(CameraTest, TheReadoutAndTheCopyFollowTheCamera) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     click("Command1");
-    window.camera().zoomBy(2, canvas().pixelAt({0, 0}));
     auto* readout = window.findChild<CoordinateReadout*>();
     ASSERT_NE(readout, nullptr);
+    const auto shown = [readout] {
+        QString text = readout->text();
+        text.remove(QChar(0x202A));
+        text.remove(QChar(0x202C));
+        return text;
+    };
     QTest::mouseMove(&canvas(), QPoint(717, 230));
-    QString text = readout->text();
-    text.remove(QChar(0x202A));
-    text.remove(QChar(0x202C));
-    EXPECT_EQ(text, "س = 1.00   ص = 0.50");
+    EXPECT_EQ(shown(), "س = 2.00   ص = 1.01");
+    window.camera().zoomBy(2, canvas().pixelAt({0, 0}));
+    EXPECT_EQ(shown(), "س = 1.00   ص = 0.50") << "under the pointer that stayed";
     window.findChild<PictureActions*>()->copy();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied, canvas().picture(window.freeArea()));
