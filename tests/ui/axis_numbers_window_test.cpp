@@ -20,6 +20,7 @@
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/camera_control.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -182,6 +183,15 @@ TEST_F(AxisNumbersWindowTest, UndoingTheAxesPressTakesTheNumbersAndRedoBringsThe
     EXPECT_EQ(onScreen(window), retained());
     window.redo();
     EXPECT_EQ(onScreen(window), withNumbers);
+}
+
+TEST_F(AxisNumbersWindowTest, AZoomMovesTheNumbersOnTheScreenWithThePicture) {
+    click("Command4");
+    window.camera().zoomBy(2, window.canvas().pixelAt({0, 0}));
+    QImage composed = retained();
+    numbers->paintOver(composed);
+    EXPECT_EQ(onScreen(window), composed) << "the screen shows the numbers of the new mapping";
+    EXPECT_NE(composed, retained());
 }
 
 TEST_F(AxisNumbersWindowTest, ADrawNeverPaintsOverTheNumbers) {

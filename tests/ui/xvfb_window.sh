@@ -2,8 +2,10 @@
 # scripts/xvfb_session.sh, with the program that prints the places of the
 # window's controls (control_places) as $1. Leaves:
 #   X, Y, WIDTH, HEIGHT        the client area on the screen, as the X server has it;
-#   VIEW_WIDTH, VIEW_HEIGHT    what the view maps, whatever the window's size:
-#                              x from -10 to 5 across it, y from 5 to -5 down it;
+#   VIEW_WIDTH, VIEW_HEIGHT    what the view maps: x from -10 to 5 across it, y
+#                              from 5 to -5 down it; its free part, right of the
+#                              panel, is fitted into the window's free part,
+#                              aspect kept and centred;
 #   FREE_LEFT, FREE_WIDTH, FREE_HEIGHT
 #                              the free drawing area right of the panel, in the client area;
 # and the functions below, to click controls by name, to wait for a state of
@@ -55,7 +57,12 @@ shoot() {
 }
 at() {  # x y -> px py: the screen pixel that holds the user point (x, y)
   read -r px py < <(awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" -v w="$VIEW_WIDTH" -v h="$VIEW_HEIGHT" \
-    'BEGIN { printf "%d %d\n", X + int((x + 10) / (15 / w)), Y + int((5 - y) / (10 / h)) }')
+    -v W="$WIDTH" -v H="$HEIGHT" -v f="$FREE_LEFT" \
+    'BEGIN {
+       s = (W - f) / (w - f); if (H / h < s) s = H / h
+       ox = f + (W - f - (w - f) * s) / 2 - f * s; oy = (H - h * s) / 2
+       printf "%d %d\n", X + int((x + 10) / (15 / w) * s + ox), Y + int((5 - y) / (10 / h) * s + oy)
+     }')
 }
 expect() {  # x y colour: the screenshot shows the colour at the user point
   local got

@@ -59,6 +59,8 @@ AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*>
     window.afterEachOperation([overlay = QPointer(this)] {
         if (overlay) overlay->update();
     });
+    // A zoom or a move of the picture moves the numbers with it.
+    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
     // Behind the panel and whatever stands in front of the drawing.
     if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
     place();

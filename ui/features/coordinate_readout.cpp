@@ -32,6 +32,10 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     hide();
     m_canvas.setMouseTracking(true);
     m_canvas.installEventFilter(this);
+    // Under a pointer that stays still, the point changes with the view and the camera.
+    connect(&m_canvas, &Canvas::mappingChanged, this, [this] {
+        if (isVisible()) follow(m_pointer);
+    });
 }
 
 QString CoordinateReadout::textFor(QPointF user, const QLocale& locale) {
@@ -54,6 +58,7 @@ bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CoordinateReadout::follow(QPointF pixel) {
+    m_pointer = pixel;
     if (!m_freeArea().contains(pixel.toPoint())) {
         hide();
         return;

@@ -33,20 +33,28 @@
 #include "ui/features/help_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/camera_control.h"
 #include "ui/window/form_description.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 6> pictureCommands{{
+const std::array<PictureCommandSpec, 9> pictureCommands{{
     {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
     {PictureCommand::redo, "إعادة", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "يعيد آخر عملية أُلغيت بالتراجع"},
-    {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى"},
+    {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى",
+     Qt::WindowShortcut, true},
     {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S, "يحفظ الرسم في ملف صورة (PNG أو JPEG أو BMP)"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
-    {PictureCommand::help, "مساعدة", QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة"},
+    {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
+     Qt::WidgetShortcut, true},
+    {PictureCommand::zoomOut, "تصغير", QKeyCombination(Qt::Key_Minus), "يصغّر الرسم إلى النصف حول وسط منطقة الرسم",
+     Qt::WidgetShortcut},
+    {PictureCommand::designedView, "العرض الأصلي", QKeyCombination(Qt::Key_Home),
+     "يعيد الرسم إلى عرضه الأصلي قبل كل تكبير وتحريك، وكذلك النقر المزدوج على منطقة الرسم", Qt::WidgetShortcut},
+    {PictureCommand::help, "مساعدة", QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة", Qt::WindowShortcut, true},
 }};
 
 namespace {
@@ -182,14 +190,14 @@ PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(
 void PictureActions::createActions() {
     Canvas& canvas = m_window.canvas();
     for (const PictureCommandSpec& entry : pictureCommands) {
-        if (entry.command == PictureCommand::copy || entry.command == PictureCommand::help) {
+        if (entry.startsGroup) {
             auto* separator = new QAction(&canvas);
             separator->setSeparator(true);
             canvas.addAction(separator);
         }
         auto* action = new QAction(toQString(entry.text), &canvas);
         action->setShortcut(QKeySequence(entry.key));
-        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutContext(entry.context);
         // A command triggered while an operation runs waits for it, as input does.
         connect(action, &QAction::triggered, this, [this, command = entry.command] {
             m_window.whenFree([this, command] {
@@ -199,6 +207,9 @@ void PictureActions::createActions() {
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
+                case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
+                case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
+                case PictureCommand::designedView: m_window.camera().reset(); break;
                 case PictureCommand::help: showHelp(); break;
                 }
             });

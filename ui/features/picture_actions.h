@@ -17,14 +17,17 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { undo, redo, copy, save, print, help };
+enum class PictureCommand { undo, redo, copy, save, print, zoomIn, zoomOut, designedView, help };
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
-    QKeyCombination key;    // works wherever the focus is in the window; a box keeps Ctrl+C for its text
+    QKeyCombination key;    // its shortcut, in context; a box keeps Ctrl+C for its text
     std::string_view what;  // what the command does, in Arabic, for the help
+    // Where the key works: in the whole window, or only while the drawing area has the focus.
+    Qt::ShortcutContext context = Qt::WindowShortcut;
+    bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 6> pictureCommands;
+extern const std::array<PictureCommandSpec, 9> pictureCommands;
 
 // What the window offers around its picture: undoing and redoing what was
 // drawn, copying it to the clipboard, saving it as an image file and printing

@@ -30,6 +30,7 @@
 #include "ui/texts/color_names.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/camera_control.h"
 #include "ui/window/input_hold.h"
 #include "ui/window/messages.h"
 
@@ -205,6 +206,10 @@ void MainWindow::createControls() {
     m_surface = std::make_unique<RecordingSurface>(*m_canvas, m_scene);
     m_surface->setBackColor(form1.back);
     m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));
+    m_camera = new CameraControl(
+        *m_canvas, [this] { return freeArea(); }, [this] { render(); });
+    // A new pixel ratio draws the scene again, sharp at that ratio.
+    connect(m_canvas, &Canvas::ratioChanged, this, [this] { render(); });
 
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
@@ -363,11 +368,6 @@ void MainWindow::keepUndo(Snapshot before, std::size_t mark) {
         [this, after = std::move(after)] { restore(after); });
 }
 
-void MainWindow::renderScene() {
-    m_canvas->cls();
-    m_scene.replay(*m_canvas);
-}
-
 void MainWindow::undo() {
     if (m_running || m_ending) return;
     m_history.undo();
@@ -378,6 +378,15 @@ void MainWindow::redo() {
     if (m_running || m_ending) return;
     m_history.redo();
     for (const std::function<void()>& listener : m_afterOperation) listener();
+}
+
+void MainWindow::render() {
+    if (m_renderWaits) return;
+    m_renderWaits = true;
+    whenFree([this] {
+        m_renderWaits = false;
+        m_canvas->render(m_camera->camera(), [this](Surface& surface) { m_scene.replay(surface); });
+    });
 }
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {
@@ -455,6 +464,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     m_canvas->setGeometry(rect());
+    m_camera->fit();
     QWidget::resizeEvent(event);
 }
 

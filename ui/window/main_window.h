@@ -25,6 +25,7 @@ class QProgressDialog;
 
 namespace korvesta {
 
+class CameraControl;
 class FaceButton;
 class InputHold;
 class NoticeBanner;
@@ -52,6 +53,8 @@ public:
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
+    // The camera the user moves over the picture; each change draws the scene again.
+    [[nodiscard]] CameraControl& camera() { return *m_camera; }
     // Everything drawn, from which the picture can be drawn again.
     [[nodiscard]] const Scene& scene() const { return m_scene; }
     [[nodiscard]] const PlotState& state() const { return m_state; }
@@ -102,6 +105,9 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
+    // Draws the scene again on the canvas under the current camera, once the
+    // running operation, whose Draw is not in the scene yet, has ended.
+    void render();
 
     // What undo puts back beside the scene, at one moment.
     struct Look {
@@ -119,17 +125,17 @@ private:
     void restore(const Snapshot& snapshot);
     // Keeps an undo entry for an operation that changed something.
     void keepUndo(Snapshot before, std::size_t mark);
-    // Draws the picture again from the scene, on the canvas itself.
-    void renderScene();
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
     Scene m_scene;
-    UndoHistory m_history{m_scene, [this] { renderScene(); }};
+    UndoHistory m_history{m_scene, [this] { render(); }};
     std::vector<std::function<UndoHistory::Restore()>> m_undoStates;
     std::uint64_t m_centreEdits = 0;
     std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
-    std::vector<QWidget*> m_widgets;              // parallel to the description table
+    CameraControl* m_camera = nullptr;
+    bool m_renderWaits = false;       // a render waits for the running operation
+    std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;
