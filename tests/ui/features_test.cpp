@@ -485,7 +485,7 @@ protected:
     // Saves or prints the picture to the file name in the file system.
     std::optional<QString> write(bool print, const char* name) {
         const QString path = disk.filePath(name);
-        return print ? printToPdf(actions->source(), path) : PictureActions::saveImage(actions->picture(), path);
+        return print ? printToPdf(actions->source(), path) : PictureActions::savePicture(actions->source(), path, 1);
     }
 
     QTemporaryDir disk;
@@ -497,7 +497,8 @@ private:
 const struct {
     bool print;
     const char* name;
-} writesToTheDisk[] = {{false, "existing.png"}, {false, "new.png"}, {true, "existing.pdf"}, {true, "new.pdf"}};
+} writesToTheDisk[] = {
+    {false, "existing.png"}, {false, "new.png"}, {false, "new.svg"}, {true, "existing.pdf"}, {true, "new.pdf"}};
 
 TEST_F(FullDiskTest, WriteThatDoesNotFitSaysSoAndLeavesEveryFileAsItWas) {
     click("Command1");

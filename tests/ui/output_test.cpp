@@ -249,6 +249,8 @@ TEST_F(OutputTest, PrintedPageIsVectorOnA4WithALegendLineForEveryCurveInItsColou
                     .contains(QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
     // No picture of pixels in it: every figure is drawn at the printer's resolution.
     EXPECT_EQ(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 2) << "only the heading";
+    const QString words = run("pdftotext", {"-raw", pdf, "-"});
+    EXPECT_TRUE(words.contains("-4 -3 -2 -1 1 2 3 4")) << words.toStdString();  // the x axis
 
     // Under the picture, a line of text in each curve's colour, one under the other,
     // in the order they were drawn.
@@ -400,6 +402,28 @@ TEST_F(OutputTest, PrintDialogOffersTheOptionsAndThePrintFollowsThem) {
     const QImage page = pageOf(pdf, 254, dir, true);
     EXPECT_TRUE(boxOf(page, qRgb(255, 255, 0)).isEmpty());
     EXPECT_NEAR(boxOf(page, black, 100).width(), 1003, 3);  // at true scale
+}
+
+// The numbers go with the axes: an axes press that erases them takes them away.
+TEST_F(OutputTest, AxisNumbersShowWhileTheAxesAreMarkedAsDrawn) {
+    const auto numbers = [this] {
+        const QByteArray svg = renderSvg(actions->source());
+        QStringList texts;
+        static const QRegularExpression text(">([^<]*)</text>");
+        for (const QRegularExpressionMatch& m : text.globalMatch(QString::fromUtf8(svg))) {
+            QString t = m.captured(1);
+            t.remove(QChar(0x202A)).remove(QChar(0x202C));
+            if (!t.isEmpty()) texts << t;
+        }
+        return texts;
+    };
+    clickAll({"Command3", "Command1"});
+    EXPECT_EQ(numbers(), QStringList());
+    click("Command4");
+    EXPECT_EQ(numbers(), QStringList({"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2",
+                                      "3", "4", "ص", "0"}));
+    click("Command4");
+    EXPECT_EQ(numbers(), QStringList());
 }
 
 // The type chosen in the save dialog sets the resolution; the extension the format.
