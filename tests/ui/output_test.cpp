@@ -147,6 +147,13 @@ TEST_F(OutputTest, PngAtTwiceAndFourTimesTheResolutionDrawsTheSameFiguresFiner) 
         if (scale == 1) once = drawn(image);
         EXPECT_NEAR(drawn(image) / (once * scale * scale), 1.0, 0.1) << scale;
     }
+    // An image too large to draw in memory is refused, and says how large it would be.
+    const QString huge = dir.filePath("huge.png");
+    const std::optional<QString> refused = PictureActions::savePicture(actions->source(), huge, 20);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains("11980")) << refused->toStdString();
+    EXPECT_TRUE(refused->contains("اختر دقة أقل")) << refused->toStdString();
+    EXPECT_FALSE(QFile::exists(huge));
 }
 
 // The quantisation tables that the JPEG library makes for a quality, from the

@@ -68,6 +68,8 @@ constexpr std::array<ImageType, 6> imageTypes{{
     {"رسم متجه SVG (*.svg)", "svg", 1},
 }};
 constexpr int jpegQuality = 95;
+// The most pixels an image is saved with: 256 MB in memory as it is drawn.
+constexpr double maxImagePixels = 64.0 * 1024 * 1024;
 
 // Why a file could not be written, told by its folder and the file system that holds the
 // folder, since the device's error seldom says: the first cause that holds, the last always.
@@ -296,7 +298,14 @@ void PictureActions::save() {
 }
 
 std::optional<QString> PictureActions::savePicture(const PictureSource& source, const QString& path, double scale) {
-    if (!isSvg(path)) return saveImage(renderImage(source, scale), path);
+    if (!isSvg(path)) {
+        const QSizeF size = source.shown.size() * scale;
+        if (size.width() * size.height() > maxImagePixels)
+            return notSaved(path, QStringLiteral("الصورة بهذه الدقة أكبر مما يُحفظ، %1 × %2 نقطة؛ اختر دقة أقل")
+                                      .arg(leftToRight(QString::number(std::lround(size.width()))),
+                                           leftToRight(QString::number(std::lround(size.height())))));
+        return saveImage(renderImage(source, scale), path);
+    }
     if (const std::optional<QString> problem = nameProblem(path)) return notSaved(path, *problem);
     const QByteArray svg = renderSvg(source);
     return writeWhole(path, [&svg](QIODevice& file) { return !svg.isEmpty() && file.write(svg) == svg.size(); });

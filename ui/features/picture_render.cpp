@@ -25,7 +25,8 @@ namespace {
 // (past its half width), the least room between two of them, and the least
 // distance between two, so that at the designed view every unit is numbered.
 constexpr double numberPixels = 12, numberGap = 3, numberRoom = 8, numberSpacing = 50;
-constexpr int maxNumbers = 1000;  // on one axis, whatever the view
+constexpr int maxNumbers = 1000;    // on one axis, whatever the view
+constexpr double numberPoints = 7;  // the smallest axis numbers, in points of the device
 
 // A number in the digits of locale, kept left to right, its minus sign on the left.
 QString number(double value, QLocale locale, int decimals) {
@@ -58,8 +59,10 @@ void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QRgb col
     const QPointF origin = surface.toDevice(0, 0);
     const QPointF unit = surface.toDevice(1, 1) - origin;
     const QPointF low = surface.toUser(area.bottomLeft()), high = surface.toUser(area.topRight());
+    // As large as on the screen, and on paper at least as large as its smallest print.
+    const double smallest = painter.device()->logicalDpiY() * numberPoints / 72;
     QFont font = programFont(9);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(numberPixels * pixel))));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::max(numberPixels * pixel, smallest)))));
     painter.save();
     painter.setClipRect(area);
     painter.setFont(font);
@@ -147,8 +150,9 @@ void paintLegend(QPainter& painter, const std::vector<LegendLine>& lines, QRectF
         painter.setPen(QPen(Qt::darkGray, 0));
         painter.drawRect(square);
         painter.setPen(contrastRatio(color, paper) < 2 ? QColor(Qt::black) : color);
-        painter.drawText(QRectF(area.left(), top, area.width() - swatch * 2, line),
-                         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, lines[i].text);
+        const double width = area.width() - swatch * 2;
+        painter.drawText(QRectF(area.left(), top, width, line), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                         metrics.elidedText(lines[i].text, Qt::ElideRight, width));
     }
 }
 
@@ -227,8 +231,8 @@ bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions opti
     const PainterSurface::Colors colors{source.back, options.whiteBackground ? qRgb(255, 255, 255) : source.back};
     render(source, painter, shown, target, pixel, colors);
     if (!legend.empty())
-        paintLegend(painter, legend, QRectF(target.left(), target.bottom() + gap, target.width(), legendHeight),
-                    colors);
+        paintLegend(painter, legend,
+                    QRectF(page.left(), target.bottom() + gap, target.right() - page.left(), legendHeight), colors);
     return painter.end();
 }
 
