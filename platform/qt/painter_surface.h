@@ -13,12 +13,13 @@ namespace korvesta {
 // The drawing surface on any paint device through a painter: an image at any
 // resolution, a printer, a PDF or SVG file. It draws what the canvas draws, with
 // the canvas's rules: a dot is a square of the pen width, a line a segment of it
-// with square ends, both centred on the device pixel that holds their point, so
-// that at one device pixel per logical pixel the picture is the canvas's, pixel
-// for pixel. What is painted in the back colour of its time shows the back colour
-// in force (the canvas keeps it transparent); on a vector device every figure is
-// a shape: lines stay lines, and the dots of one colour drawn one after another
-// are merged into one path.
+// with square ends, both laid on the device pixel that holds their point as the
+// canvas lays them on its pixels, so that at one device pixel per logical pixel
+// the picture is the canvas's, pixel for pixel. What is painted in the back colour
+// of its time shows the back colour in force (the canvas keeps it transparent).
+// On a vector device every figure is a shape: lines stay lines, and the dots of
+// one colour drawn one after another are merged into one path, a run of them in
+// one row or column into one rectangle.
 class PainterSurface : public Surface {
 public:
     // How the picture's colours are painted. back: the back colour in force, which

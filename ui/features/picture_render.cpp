@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/families.h"
