@@ -30,6 +30,9 @@ public:
     void setBackColor(Color color);
     void drew(const DrawRecord& record);
 
+    // The records of the Draws since the last clear, in order.
+    [[nodiscard]] std::vector<DrawRecord> draws() const;
+
     // Operations kept, and the bytes they take. A size is also a mark to cut back to.
     [[nodiscard]] std::size_t size() const { return m_ops.size(); }
     [[nodiscard]] std::size_t bytes() const;

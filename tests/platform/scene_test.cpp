@@ -1,6 +1,8 @@
-// The picture drawn again from the scene is the picture drawn, pixel for pixel.
+// The picture drawn again from the scene is the picture drawn, pixel for pixel,
+// on the canvas and through a painter on an image.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/operations.h"
 #include "engine/scene.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/painter_surface.h"
 #include "tests/engine/recording_platform.h"
 
 namespace korvesta {
@@ -65,6 +68,14 @@ TEST_P(SceneTest, DrawnAgainFromTheSceneThePictureIsTheSame) {
     r.scene.replay(again);
     EXPECT_EQ(again.image(), r.live.image());
     EXPECT_EQ(again.backColor(), r.live.backColor());
+    QImage painted(896, 576, QImage::Format_RGB32);
+    {
+        QPainter painter(&painted);
+        const QRectF area(0, 0, 896, 576);
+        PainterSurface surface(painter, QSize(896, 576), area, area, 1, {r.live.backColor(), r.live.backColor()});
+        r.scene.replay(surface);
+    }
+    EXPECT_EQ(painted, r.live.image());
     const QImage shown = r.live.image();
     int drawn = 0;
     for (int y = 0; y < shown.height(); ++y)

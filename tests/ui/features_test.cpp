@@ -83,11 +83,11 @@ std::map<QString, QByteArray> contents(const QString& folder) {
 }
 
 // Prints picture to the PDF file path.
-std::optional<QString> printToPdf(const QImage& picture, const QString& path) {
+std::optional<QString> printToPdf(const PictureSource& picture, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    return PictureActions::printImage(picture, printer);
+    return PictureActions::printPicture(picture, printer, {});
 }
 
 class FeaturesTest : public test::WindowTest {
@@ -463,7 +463,7 @@ protected:
     // Saves or prints the picture to the file name in the file system.
     std::optional<QString> write(bool print, const char* name) {
         const QString path = disk.filePath(name);
-        return print ? printToPdf(actions->picture(), path) : PictureActions::saveImage(actions->picture(), path);
+        return print ? printToPdf(actions->source(), path) : PictureActions::savePicture(actions->source(), path, 1);
     }
 
     QTemporaryDir disk;
@@ -475,7 +475,8 @@ private:
 const struct {
     bool print;
     const char* name;
-} writesToTheDisk[] = {{false, "existing.png"}, {false, "new.png"}, {true, "existing.pdf"}, {true, "new.pdf"}};
+} writesToTheDisk[] = {
+    {false, "existing.png"}, {false, "new.png"}, {false, "new.svg"}, {true, "existing.pdf"}, {true, "new.pdf"}};
 
 TEST_F(FullDiskTest, WriteThatDoesNotFitSaysSoAndLeavesEveryFileAsItWas) {
     click("Command1");
@@ -584,7 +585,7 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    ASSERT_EQ(PictureActions::printImage(actions->picture(), printer), std::nullopt);
+    ASSERT_EQ(PictureActions::printPicture(actions->source(), printer, {}), std::nullopt);
     EXPECT_EQ(filesUnder(dir.path()), QStringList({"plot.pdf"}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -616,7 +617,7 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
 }
 
 TEST_F(FeaturesTest, PdfThatCannotBeWrittenIsReportedWithItsCause) {
-    const std::optional<QString> failure = printToPdf(actions->picture(), "/nonexistent-folder/plot.pdf");
+    const std::optional<QString> failure = printToPdf(actions->source(), "/nonexistent-folder/plot.pdf");
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->contains("/nonexistent-folder/plot.pdf")) << failure->toStdString();
     EXPECT_TRUE(failure->contains("المجلد الذي يحويه غير موجود")) << failure->toStdString();

@@ -10,6 +10,7 @@
 #include "engine/families.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
+#include "ui/texts/formula_text.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -76,20 +77,10 @@ QString decimal(double value) {
 
 // The formula with every {name} as its box, and the names in their order.
 QString formulaWithBoxes(std::string_view formula, std::vector<std::string_view>& boxes) {
-    QString html;
-    std::size_t at = 0;
-    while (at < formula.size()) {
-        const std::size_t open = formula.find('{', at);
-        if (open == std::string_view::npos) break;
-        const std::size_t close = formula.find('}', open);
-        html += toQString(formula.substr(at, open - at));
-        const std::string_view name = formula.substr(open + 1, close - open - 1);
+    return withBoxes(formula, [&boxes](std::string_view name) {
         boxes.push_back(name);
-        html += boxFace(name);
-        at = close + 1;
-    }
-    if (at < formula.size()) html += toQString(formula.substr(at));
-    return html;
+        return boxFace(name);
+    });
 }
 
 QString familiesPart() {

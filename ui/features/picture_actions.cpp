@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
@@ -9,12 +10,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,11 +25,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <unistd.h>
 
+#include "platform/arithmetic.h"
+#include "platform/qt/color.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/texts/text.h"
@@ -46,7 +50,8 @@ const std::array<PictureCommandSpec, 9> pictureCommands{{
     {PictureCommand::redo, "إعادة", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "يعيد آخر عملية أُلغيت بالتراجع"},
     {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى",
      Qt::WindowShortcut, true},
-    {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S, "يحفظ الرسم في ملف صورة (PNG أو JPEG أو BMP)"},
+    {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S,
+     "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
     {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
      Qt::WidgetShortcut, true},
@@ -59,17 +64,25 @@ const std::array<PictureCommandSpec, 9> pictureCommands{{
 
 namespace {
 
-// The file types the save dialog offers; any other type that the image writer
-// knows is taken from the extension too.
+// The file types the save dialog offers, an image at so many times the screen's
+// resolution; any other type that the image writer knows is taken from the
+// extension too, at the screen's resolution.
 struct ImageType {
     std::string_view filter;
     std::string_view suffix;
+    int scale;
 };
-constexpr std::array<ImageType, 3> imageTypes{{
-    {"صورة PNG (*.png)", "png"},
-    {"صورة JPEG (*.jpg *.jpeg)", "jpg"},
-    {"صورة BMP (*.bmp)", "bmp"},
+constexpr std::array<ImageType, 6> imageTypes{{
+    {"صورة PNG بدقة الشاشة (*.png)", "png", 1},
+    {"صورة PNG بضعف دقة الشاشة (*.png)", "png", 2},
+    {"صورة PNG بأربعة أضعاف دقة الشاشة (*.png)", "png", 4},
+    {"صورة JPEG (*.jpg *.jpeg)", "jpg", 1},
+    {"صورة BMP (*.bmp)", "bmp", 1},
+    {"رسم متجه SVG (*.svg)", "svg", 1},
 }};
+constexpr int jpegQuality = 95;
+// The most pixels an image is saved with: 256 MB in memory as it is drawn.
+constexpr double maxImagePixels = 64.0 * 1024 * 1024;
 
 // Why a file could not be written, told by its folder and the file system that holds the
 // folder, since the device's error seldom says: the first cause that holds, the last always.
@@ -158,23 +171,27 @@ bool isCompletePdf(const QString& path) {
     return match.hasMatch() && file.seek(match.captured(1).toLongLong()) && file.read(4) == "xref";
 }
 
-// Prints image centred on the page under the title line. False if the printer cannot be used.
-bool paint(const QImage& image, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setLayoutDirection(Qt::RightToLeft);
-    painter.setFont(programFont(12, QFont::Bold));
-    const QRect page = painter.viewport();
-    constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
-    const QString title = PictureActions::printTitle();
-    const QRect titleArea = painter.boundingRect(page, titleFlags, title);
-    painter.drawText(titleArea, titleFlags, title);
-    const int below = titleArea.bottom() - page.top() + titleArea.height() / 2;
-    const QRect room(page.left(), page.top() + below, page.width(), page.height() - below);
-    QRect target(QPoint(), image.size().scaled(room.size(), Qt::KeepAspectRatio));
-    target.moveCenter(room.center());
-    painter.drawImage(target, image);
-    return painter.end();
+// Writes path through write, replacing the file only once the new one is complete.
+// The Arabic message naming the file, if it could not be written.
+std::optional<QString> writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(path, file.error()));
+    // The writer writes into the file's buffer, so a write that failed shows only in the
+    // file's error, and the commit would put the short file in the place of the old one.
+    const bool encoded = write(file);
+    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.error() == QFileDevice::NoError
+                                ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
+                                : whyNotWritten(path, file.error());
+        file.cancelWriting();
+        return notSaved(path, why);
+    }
+    if (!file.commit()) return notSaved(path, whyNotWritten(path, file.error()));
+    return std::nullopt;
+}
+
+bool isSvg(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -241,10 +258,30 @@ QImage PictureActions::picture() const {
     return shown;
 }
 
+PictureSource PictureActions::source() const {
+    const Canvas& canvas = m_window.canvas();
+    // The free area as the camera shows it, in the plane's logical pixels.
+    const Camera& camera = canvas.camera();
+    const QRectF free(m_window.freeArea());
+    const QRectF shown((free.topLeft() - camera.offset) / camera.zoom, free.size() / camera.zoom);
+    const QPointF origin = canvas.userAt(QPointF(0, 0)), step = (canvas.userAt(QPointF(1, 1)) - origin) * camera.zoom;
+    const PlotState& state = m_window.state();
+    std::optional<QRgb> axes;
+    if (state.axesShown) axes = toQColor(paletteColor(state.gridColorIndex)).rgb();
+    return {.scene = &m_window.scene(),
+            .viewSize = canvas.viewSize(),
+            .shown = shown,
+            .zoom = camera.zoom,
+            .unitPixels = QSizeF(1 / std::abs(step.x()), 1 / std::abs(step.y())),
+            .back = canvas.backColor(),
+            .axes = axes};
+}
+
 void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
 
 void PictureActions::save() {
-    const QImage image = picture();  // the picture as it was when asked for
+    // What the window shows as the dialog opens; nothing is drawn while it is open.
+    const PictureSource drawing = source();
     QFileDialog dialog(&m_window, QStringLiteral("حفظ الرسم كصورة"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -287,9 +324,26 @@ void PictureActions::save() {
             dialog.selectFile(QFileInfo(path).fileName());
             continue;
         }
-        if (const std::optional<QString> failure = saveImage(image, path)) report(*failure);
+        const auto type =
+            static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
+        const double scale = imageTypes[type].scale * m_window.canvas().devicePixelRatioF();
+        if (const std::optional<QString> failure = savePicture(drawing, path, scale)) report(*failure);
         return;
     }
+}
+
+std::optional<QString> PictureActions::savePicture(const PictureSource& source, const QString& path, double scale) {
+    if (!isSvg(path)) {
+        const QSizeF size = source.shown.size() * scale;
+        if (size.width() * size.height() > maxImagePixels)
+            return notSaved(path, QStringLiteral("الصورة بهذه الدقة أكبر مما يُحفظ، %1 × %2 نقطة؛ اختر دقة أقل")
+                                      .arg(leftToRight(QString::number(std::lround(size.width()))),
+                                           leftToRight(QString::number(std::lround(size.height())))));
+        return saveImage(renderImage(source, scale), path);
+    }
+    if (const std::optional<QString> problem = nameProblem(path)) return notSaved(path, *problem);
+    const QByteArray svg = renderSvg(source);
+    return writeWhole(path, [&svg](QIODevice& file) { return !svg.isEmpty() && file.write(svg) == svg.size(); });
 }
 
 std::optional<QString> PictureActions::saveImage(const QImage& image, const QString& path) {
@@ -297,23 +351,13 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty()) format = "png";
     if (!QImageWriter::supportedImageFormats().contains(format))
-        return notSaved(path,
-                        QStringLiteral("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(path, file.error()));
-    QImageWriter writer(&file, format);
-    // The writer writes into the file's buffer, so a write that failed shows only in the
-    // file's error, and the commit would put the short file in the place of the old one.
-    const bool encoded = writer.write(image);
-    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.error() == QFileDevice::NoError
-                                ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
-                                : whyNotWritten(path, file.error());
-        file.cancelWriting();
-        return notSaved(path, why);
-    }
-    if (!file.commit()) return notSaved(path, whyNotWritten(path, file.error()));
-    return std::nullopt;
+        return notSaved(
+            path, QStringLiteral("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp أو svg"));
+    return writeWhole(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, format);
+        if (format == "jpg" || format == "jpeg") writer.setQuality(jpegQuality);
+        return writer.write(image);
+    });
 }
 
 bool PictureActions::confirmReplace(const QString& path) {
@@ -329,20 +373,42 @@ bool PictureActions::confirmReplace(const QString& path) {
 }
 
 void PictureActions::print() {
-    const QImage image = picture();
+    const PictureSource drawing = source();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("korvesta"));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
+    // The print's own options, in sight above the dialog's buttons; on a page of the
+    // dialog's options where its layout is not a column.
+    auto* options = new QGroupBox(QStringLiteral("الرسم"));
+    options->setObjectName(QStringLiteral("printOptions"));
+    options->setWindowTitle(options->title());
+    auto* white = new QCheckBox(QStringLiteral("الطباعة على خلفية بيضاء"), options);
+    white->setObjectName(QStringLiteral("whiteBackground"));
+    white->setChecked(m_printOptions.whiteBackground);
+    auto* trueScale = new QCheckBox(QStringLiteral("بالمقياس الحقيقي: كل وحدة 1 سم على الورق"), options);
+    trueScale->setObjectName(QStringLiteral("trueScale"));
+    trueScale->setChecked(m_printOptions.trueScale);
+    auto* layout = new QVBoxLayout(options);
+    layout->addWidget(white);
+    layout->addWidget(trueScale);
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, options);
+    else dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const std::optional<QString> failure = printImage(image, printer)) report(*failure);
+    m_printOptions = {white->isChecked(), trueScale->isChecked()};
+    if (const std::optional<QString> failure = printPicture(drawing, printer, m_printOptions)) report(*failure);
 }
 
-std::optional<QString> PictureActions::printImage(const QImage& image, QPrinter& printer) {
+std::optional<QString> PictureActions::printPicture(const PictureSource& source, QPrinter& printer,
+                                                    PrintOptions options) {
+    return printWith(printer, [&](QPrinter& on) { return paintPage(source, on, options, printTitle()); });
+}
+
+std::optional<QString> PictureActions::printWith(QPrinter& printer, const std::function<bool(QPrinter&)>& paint) {
     const QString target = printer.outputFileName();
     if (target.isEmpty()) {
-        if (paint(image, printer)) return std::nullopt;
+        if (paint(printer)) return std::nullopt;
         return QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.")
             .arg(leftToRight(printer.printerName()));
     }
@@ -355,7 +421,7 @@ std::optional<QString> PictureActions::printImage(const QImage& image, QPrinter&
     if (!part) return notPrinted(target, whyNotWritten(final, QFileDevice::OpenError));
     if (info.isFile()) QFile::setPermissions(*part, info.permissions());
     printer.setOutputFileName(*part);
-    const bool painted = paint(image, printer);
+    const bool painted = paint(printer);
     printer.setOutputFileName(target);
     if (painted && isCompletePdf(*part) &&
         std::rename(QFile::encodeName(*part).constData(), QFile::encodeName(final).constData()) == 0)

@@ -6,10 +6,13 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 class QAction;
+#include "ui/features/picture_render.h"
+
 class QPrinter;
 
 namespace korvesta {
@@ -32,7 +35,8 @@ extern const std::array<PictureCommandSpec, 9> pictureCommands;
 // What the window offers around its picture: undoing and redoing what was
 // drawn, copying it to the clipboard, saving it as an image file and printing
 // it, from the drawing area's context menu or by shortcut, and the help.
-// Nothing here draws into the retained picture.
+// Nothing here draws into the retained picture; what is saved or printed is
+// drawn again from the scene at its own resolution.
 class PictureActions : public QObject {
     Q_OBJECT
 
@@ -43,20 +47,32 @@ public:
     // The free area as shown with the numbers on the axes, in device pixels, with
     // the device pixel ratio set.
     [[nodiscard]] QImage picture() const;
+    // What the free area shows, to be drawn again from the scene.
+    [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();   // asks where, then saves; a failure is shown in Arabic
-    void print();  // asks for a printer, then prints
+    void save();   // asks where and in which type, then saves; a failure is shown in Arabic
+    void print();  // asks for a printer and the print's options, then prints
     void showHelp();
 
-    // Writes image to path in the format its extension names (png, jpg or jpeg,
-    // bmp), replacing the file only once the new one is complete. The Arabic
-    // message naming the file, if it could not be written.
+    // Saves the picture of source to path in the type its extension names: svg, or
+    // an image (png, jpg or jpeg, bmp) at scale device pixels per logical pixel.
+    // The Arabic message naming the file, if it could not be written.
+    [[nodiscard]] static std::optional<QString> savePicture(const PictureSource& source, const QString& path,
+                                                            double scale);
+    // Writes image to path in the format its extension names (png, jpg or jpeg at
+    // quality 95, bmp), replacing the file only once the new one is complete. The
+    // Arabic message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> saveImage(const QImage& image, const QString& path);
-    // Prints image centred on the page, as large as the page allows with its
-    // aspect ratio kept, under a title line. The Arabic message naming the printer
-    // or the file, if it could not print.
-    [[nodiscard]] static std::optional<QString> printImage(const QImage& image, QPrinter& printer);
+    // Prints the page of source (paintPage) on printer. The Arabic message naming the
+    // printer or the file, if it could not print.
+    [[nodiscard]] static std::optional<QString> printPicture(const PictureSource& source, QPrinter& printer,
+                                                             PrintOptions options);
+    // Prints what paint paints on the printer it is given; a PDF file goes to a file of
+    // its own beside the target first and takes its place only when it is whole. The
+    // Arabic message naming the printer or the file, if it could not print.
+    [[nodiscard]] static std::optional<QString> printWith(QPrinter& printer,
+                                                          const std::function<bool(QPrinter&)>& paint);
     // The title line of a print: the program's name and today's date.
     [[nodiscard]] static QString printTitle();
     // The name the save dialog proposes, korvesta-YYYYMMDD-HHMMSS.png at this moment.
@@ -72,6 +88,7 @@ private:
     MainWindow& m_window;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    PrintOptions m_printOptions;  // as last chosen, for the next print
 };
 
 }  // namespace korvesta
