@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "ui/controls/notice_banner.h"
 #include "ui/features/help_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
@@ -211,7 +212,11 @@ void PictureActions::createActions() {
 
 QImage PictureActions::picture() const { return m_window.canvas().picture(m_window.freeArea()); }
 
-void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
+void PictureActions::copy() {
+    QGuiApplication::clipboard()->setImage(picture());
+    // Said, since Ctrl+C in a box with nothing selected copies the picture too.
+    m_window.showNotice(QStringLiteral("نُسخ الرسم إلى الحافظة"), NoticeBanner::briefTime);
+}
 
 void PictureActions::save() {
     const QImage image = picture();  // the picture as it was when asked for

@@ -20,7 +20,7 @@ enum class PictureCommand { copy, save, print, help };
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
-    QKeyCombination key;    // works wherever the focus is in the window; a box keeps Ctrl+C for its text
+    QKeyCombination key;    // works wherever the focus is in the window; a box with text selected keeps Ctrl+C
     std::string_view what;  // what the command does, in Arabic, for the help
 };
 extern const std::array<PictureCommandSpec, 4> pictureCommands;
