@@ -33,6 +33,7 @@
 
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
+#include "ui/controls/notice_banner.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/texts/text.h"
@@ -277,7 +278,11 @@ PictureSource PictureActions::source() const {
             .axes = axes};
 }
 
-void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
+void PictureActions::copy() {
+    QGuiApplication::clipboard()->setImage(picture());
+    // Said, since Ctrl+C in a box with nothing selected copies the picture too.
+    m_window.showNotice(QStringLiteral("نُسخ الرسم إلى الحافظة"), NoticeBanner::briefTime);
+}
 
 void PictureActions::save() {
     // What the window shows as the dialog opens; nothing is drawn while it is open.

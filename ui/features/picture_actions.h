@@ -24,7 +24,7 @@ enum class PictureCommand { undo, redo, copy, save, print, zoomIn, zoomOut, desi
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
-    QKeyCombination key;    // its shortcut, in context; a box keeps Ctrl+C for its text
+    QKeyCombination key;    // its shortcut, in context; a box with text selected keeps Ctrl+C
     std::string_view what;  // what the command does, in Arabic, for the help
     // Where the key works: in the whole window, or only while the drawing area has the focus.
     Qt::ShortcutContext context = Qt::WindowShortcut;

@@ -12,9 +12,9 @@
 #include "platform/qt/color.h"
 #include "platform/qt/painter_surface.h"
 #include "ui/controls/contrast.h"
-#include "ui/texts/formula_text.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/texts/written_formula.h"
 
 namespace korvesta {
 
@@ -247,7 +247,7 @@ QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
                QChar(0x200F);
     };
     const FamilySpec& family = families.at(record.family);
-    QString formula = withBoxes(family.writtenFormula, [&](std::string_view name) {
+    QString formula = fillFormula(family.writtenFormula, [&](std::string_view name) {
         const auto row = std::ranges::find(textBoxes, name, &TextBoxRow::name);
         return value(record.values[static_cast<std::size_t>(row->box)]);
     });
