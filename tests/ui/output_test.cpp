@@ -22,6 +22,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_render.h"
 #include "ui/window/camera_control.h"
@@ -206,8 +207,11 @@ TEST_F(OutputTest, SvgHoldsLinesAndPathsOnlyAndIsSmall) {
     const QByteArray svg = file.readAll();
     EXPECT_LT(svg.size(), 3 * 1024 * 1024);
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 599 576\""));
-    EXPECT_EQ(svg.count("<polyline"), 22 + 2);  // the grid's lines and the axes
-    EXPECT_GE(svg.count("<path"), 4);           // the dots of each Draw in paths
+    // The grid's lines, the axes and the ticks at their numbers, as the window has them.
+    const auto* overlay = window.findChild<const AxisNumbersOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(svg.count("<polyline"), 22 + 2 + static_cast<qsizetype>(overlay->layout(false).ticks.size()));
+    EXPECT_GE(svg.count("<path"), 4);  // the dots of each Draw in paths
     EXPECT_FALSE(svg.contains("<image"));
     EXPECT_GE(svg.count("<text"), 8 + 8 + 3);  // the axis numbers, 0, «س» and «ص»
 
@@ -443,8 +447,12 @@ TEST_F(OutputTest, AxisNumbersShowWhileTheAxesAreMarkedAsDrawn) {
     clickAll({"Command3", "Command1"});
     EXPECT_EQ(numbers(), QStringList());
     click("Command4");
-    EXPECT_EQ(numbers(), QStringList({"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2",
-                                      "3", "4", "ص", "0"}));
+    QStringList shown = numbers();
+    shown.sort();
+    QStringList expected(
+        {"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "ص", "0"});
+    expected.sort();
+    EXPECT_EQ(shown, expected);
     click("Command4");
     EXPECT_EQ(numbers(), QStringList());
 }

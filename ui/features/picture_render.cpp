@@ -1,6 +1,7 @@
 #include "ui/features/picture_render.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/painter_surface.h"
 #include "ui/controls/contrast.h"
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
@@ -20,93 +22,26 @@ namespace korvesta {
 
 namespace {
 
-// The axis numbers, in screen pixels: their size, their distance from the axis
-// (past its half width), the least room between two of them, and the least
-// distance between two, so that at the designed view every unit is numbered.
-constexpr double numberPixels = 12, numberGap = 3, numberRoom = 8, numberSpacing = 50;
-constexpr int maxNumbers = 1000;    // on one axis, whatever the view
 constexpr double numberPoints = 7;  // the smallest axis numbers, in points of the device
 
-// A number in the digits of locale, kept left to right, its minus sign on the left.
-QString number(double value, QLocale locale, int decimals) {
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return leftToRight(locale.toString(value, 'f', decimals));
-}
-
-// The step between two numbered units: 1, 2 or 5 times a power of ten, the least
-// that leaves room for a label of the given length (device units) between two.
-struct Step {
-    double value;
-    int decimals;
-};
-Step stepFor(double unitLength, double room) {
-    for (int power = -6; power <= 15; ++power)
-        for (const int mantissa : {1, 2, 5}) {
-            const double step = mantissa * std::pow(10.0, power);
-            if (step * unitLength >= room) return {step, std::max(0, -power)};
-        }
-    return {1e15, 0};
-}
-
-// The numbers of the axes over a picture drawn on surface, in colour: every
-// numbered unit of each axis that lies in the picture, the units whose label
-// would cross its edge left out, «س» at the positive end of the horizontal axis
-// and «ص» at the top of the vertical one. An axis outside the picture has none.
-void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QRgb color, const QLocale& locale) {
+// The numbers of the axes over a picture drawn on surface, laid out as the
+// window lays them out over its drawing, in screen pixels, and as large as on
+// the screen, but on paper at least numberPoints.
+void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QColor axes, QColor back) {
+    const double pixel = surface.pixel();
     const QRectF area = surface.target();
-    const double pixel = surface.pixel(), gap = numberGap * pixel;
-    const QPointF origin = surface.toDevice(0, 0);
-    const QPointF unit = surface.toDevice(1, 1) - origin;
-    const QPointF low = surface.toUser(area.bottomLeft()), high = surface.toUser(area.topRight());
-    // As large as on the screen, and on paper at least as large as its smallest print.
-    const double smallest = painter.device()->logicalDpiY() * numberPoints / 72;
-    QFont font = programFont(9);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::max(numberPixels * pixel, smallest)))));
+    const QPointF first = surface.toUser(area.topLeft()), last = surface.toUser(area.bottomRight());
+    QFont font = labelFont();
+    const double smallest = painter.device()->logicalDpiY() * numberPoints / 72 / pixel;
+    font.setPixelSize(std::max(QFontInfo(font).pixelSize(), static_cast<int>(std::ceil(smallest))));
+    const AxisNumbers numbers =
+        layOutAxisNumbers({area.left() / pixel, area.top() / pixel, area.right() / pixel, area.bottom() / pixel},
+                          {first.x(), last.x(), [&](double x) { return surface.toDevice(x, 0).x() / pixel; }},
+                          {first.y(), last.y(), [&](double y) { return surface.toDevice(0, y).y() / pixel; }}, font);
     painter.save();
     painter.setClipRect(area);
-    painter.setFont(font);
-    painter.setPen(QColor(color));
-    const QFontMetricsF metrics(font, painter.device());
-    const double height = metrics.height();
-    const auto put = [&](const QRectF& box, const QString& text) {
-        if (area.contains(box)) painter.drawText(box, Qt::AlignCenter, text);
-    };
-    const auto label = [&](double value, int decimals) { return number(value, locale, decimals); };
-    const bool xAxis = origin.y() >= area.top() && origin.y() <= area.bottom();
-    const bool yAxis = origin.x() >= area.left() && origin.x() <= area.right();
-    if (xAxis) {
-        const double widest = std::max(metrics.horizontalAdvance(label(std::floor(low.x()), 0)),
-                                       metrics.horizontalAdvance(label(std::ceil(high.x()), 0)));
-        const Step step = stepFor(std::abs(unit.x()), std::max(widest + numberRoom * pixel, numberSpacing * pixel));
-        for (double k = std::ceil(low.x() / step.value), n = 0; k * step.value <= high.x() && n < maxNumbers;
-             ++k, ++n) {
-            if (k == 0) continue;
-            const QString text = label(k * step.value, step.decimals);
-            const double width = metrics.horizontalAdvance(text);
-            put(QRectF(surface.toDevice(k * step.value, 0).x() - width / 2, origin.y() + gap, width, height), text);
-        }
-        const QString x = QStringLiteral("س");
-        const double width = metrics.horizontalAdvance(x);
-        put(QRectF(area.right() - gap - width, origin.y() - gap - height, width, height), x);
-    }
-    if (yAxis) {
-        const Step step = stepFor(std::abs(unit.y()), std::max(height + numberRoom * pixel, numberSpacing * pixel));
-        for (double k = std::ceil(low.y() / step.value), n = 0; k * step.value <= high.y() && n < maxNumbers;
-             ++k, ++n) {
-            if (k == 0) continue;
-            const QString text = label(k * step.value, step.decimals);
-            const double width = metrics.horizontalAdvance(text);
-            put(QRectF(origin.x() - gap - width, surface.toDevice(0, k * step.value).y() - height / 2, width, height),
-                text);
-        }
-        const QString y = QStringLiteral("ص");
-        put(QRectF(origin.x() + gap, area.top() + gap, metrics.horizontalAdvance(y), height), y);
-    }
-    if (xAxis && yAxis) {
-        const QString zero = label(0, 0);
-        const double width = metrics.horizontalAdvance(zero);
-        put(QRectF(origin.x() - gap - width, origin.y() + gap, width, height), zero);
-    }
+    painter.scale(pixel, pixel);
+    paintAxisNumbers(painter, numbers, font, axes, back);
     painter.restore();
 }
 
@@ -117,7 +52,7 @@ void render(const PictureSource& source, QPainter& painter, QRectF shown, QRectF
     PainterSurface surface(painter, source.viewSize, shown, target, pixel, colors);
     source.scene->replay(surface);
     surface.finish();
-    if (source.axes) paintAxisNumbers(painter, surface, colors.painted(*source.axes), QLocale());
+    if (source.axes) paintAxisNumbers(painter, surface, QColor(colors.painted(*source.axes)), QColor(colors.paper));
 }
 
 // The units of an SVG's figures per unit of the document, a logical pixel.
