@@ -90,6 +90,68 @@ void paintLegend(QPainter& painter, const std::vector<LegendLine>& lines, QRectF
     }
 }
 
+// Passes on to a surface only what a worksheet's part takes from the scene: the
+// views, so that every figure stands where it was drawn, and the dots of the
+// Draws where the curves are wanted. The lines of the grid and the axes are the
+// sheet's own.
+class SheetFilter : public Surface {
+public:
+    SheetFilter(Surface& to, bool curves) : m_to(to), m_curves(curves) {}
+    void scale(double x1, double y1, double x2, double y2) override { m_to.scale(x1, y1, x2, y2); }
+    void pset(float x, float y, Color color) override {
+        if (m_curves) m_to.pset(x, y, color);
+    }
+    void psetMany(std::span<const Point> points, Color color) override {
+        if (m_curves) m_to.psetMany(points, color);
+    }
+    void line(float, float, float, float, Color) override {}
+    void cls() override {}
+    void setDrawWidth(std::int16_t width) override { m_to.setDrawWidth(width); }
+    void setBackColor(Color color) override { m_to.setBackColor(color); }
+
+private:
+    Surface& m_to;
+    bool m_curves;
+};
+
+constexpr int maxSheetLines = 200;  // of the sheet's grid in each direction, whatever the view
+
+// A worksheet's grid over the picture of surface, in the view it was left in, while
+// the surface draws: a light line at every unit, the axes in black over them.
+void paintSheetGrid(QPainter& painter, const PainterSurface& surface) {
+    const QRectF target = surface.target(), area(QPointF(0, 0), target.size());
+    const QPointF a = surface.toUser(target.topLeft()), b = surface.toUser(target.bottomRight());
+    const double pixel = surface.pixel();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(170, 170, 170), pixel, Qt::SolidLine, Qt::FlatCap));
+    const auto units = [](double from, double to, const auto& draw) {
+        int n = 0;
+        for (double u = std::ceil(std::min(from, to)); u <= std::max(from, to) && n < maxSheetLines; ++u, ++n) draw(u);
+    };
+    units(a.x(), b.x(), [&](double x) {
+        const double at = surface.toPainter(x, 0).x();
+        painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
+    });
+    units(a.y(), b.y(), [&](double y) {
+        const double at = surface.toPainter(0, y).y();
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.right(), at));
+    });
+    const QPointF origin = surface.toPainter(0, 0);
+    painter.setPen(QPen(Qt::black, 3 * pixel, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(area.left(), origin.y()), QPointF(area.right(), origin.y()));
+    painter.drawLine(QPointF(origin.x(), area.top()), QPointF(origin.x(), area.bottom()));
+    painter.restore();
+}
+
+// What a page holds: its title, lines for a student to write on, how its picture
+// is printed, and whether it is a part of a worksheet rather than the picture as drawn.
+struct PageSpec {
+    QString title;
+    PrintOptions options;
+    std::optional<Worksheet> sheet;
+};
+
 }  // namespace
 
 QImage renderImage(const PictureSource& source, double scale) {
@@ -123,7 +185,11 @@ QByteArray renderSvg(const PictureSource& source) {
     return bytes;
 }
 
-bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions options, const QString& title) {
+namespace {
+
+bool paint(const PictureSource& source, QPrinter& printer, const PageSpec& spec) {
+    const QString& title = spec.title;
+    const PrintOptions options = spec.options;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setLayoutDirection(Qt::RightToLeft);
@@ -132,14 +198,24 @@ bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions opti
     constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
     const QRectF titleArea = painter.boundingRect(page, titleFlags, title);
     painter.drawText(titleArea, titleFlags, title);
-    const double gap = titleArea.height() / 2;
+    double gap = titleArea.height() / 2, below = titleArea.bottom();
+    if (spec.sheet) {
+        // Lines for the student to write on, across the page under the title.
+        painter.setFont(programFont(11));
+        const QString lines = QStringLiteral("الاسم: %1    الصف: %2    التاريخ: %2")
+                                  .arg(QString(40, QLatin1Char('_')), QString(16, QLatin1Char('_')));
+        const QRectF area = painter.boundingRect(QRectF(page.left(), below + gap, page.width(), 0),
+                                                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, lines);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, lines);
+        below = area.bottom();
+    }
 
     painter.setFont(programFont(10));
     const std::vector<LegendLine> legend = legendOf(*source.scene);
     const double line = QFontMetricsF(painter.font(), painter.device()).lineSpacing();
     const double legendHeight =
         std::min(static_cast<double>(legend.size()) * line, std::floor(page.height() * legendShare / line) * line);
-    const double top = titleArea.bottom() + gap;
+    const double top = below + gap;
     const QRectF room(page.left(), top, page.width(), page.bottom() - top - (legend.empty() ? 0 : legendHeight + gap));
 
     QRectF shown = source.shown;
@@ -164,11 +240,37 @@ bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions opti
     target.moveTop(room.top());
     const PainterSurface::Colors colors{source.back, options.whiteBackground ? qRgb(255, 255, 255) : source.back};
     // Pens keep their width in screen pixels, whatever the camera's zoom.
-    render(source, painter, shown, target, pixel / source.zoom, colors);
+    if (!spec.sheet || *spec.sheet == Worksheet::picture) {
+        render(source, painter, shown, target, pixel / source.zoom, colors);
+    } else {
+        PainterSurface surface(painter, source.viewSize, shown, target, pixel / source.zoom, colors);
+        SheetFilter views(surface, false);
+        source.scene->replay(views);  // the view in force, for the grid
+        paintSheetGrid(painter, surface);
+        if (*spec.sheet == Worksheet::answerKey) {
+            SheetFilter curves(surface, true);
+            source.scene->replay(curves);
+        }
+        surface.finish();
+        paintAxisNumbers(painter, surface, Qt::black, QColor(colors.paper));
+    }
     if (!legend.empty())
         paintLegend(painter, legend,
                     QRectF(page.left(), target.bottom() + gap, target.right() - page.left(), legendHeight), colors);
     return painter.end();
+}
+
+}  // namespace
+
+bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions options, const QString& title) {
+    return paint(source, printer, {title, options, std::nullopt});
+}
+
+bool paintWorksheet(const PictureSource& source, QPrinter& printer, Worksheet kind) {
+    const QString title = kind == Worksheet::blankGrid ? QStringLiteral("ورقة عمل: ارسم منحنى كل دالة من الدوال الآتية")
+                          : kind == Worksheet::answerKey ? QStringLiteral("ورقة عمل: الحل")
+                                                         : QStringLiteral("ورقة عمل");
+    return paint(source, printer, {title, {.whiteBackground = true, .trueScale = true}, kind});
 }
 
 QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
