@@ -89,6 +89,17 @@ constexpr int jpegQuality = 95;
 // The most pixels an image is saved with: 256 MB in memory as it is drawn.
 constexpr double maxImagePixels = 64.0 * 1024 * 1024;
 
+// A group of the print's own options, named, in sight above the print dialog's
+// buttons, or on a page of the dialog's options where its layout is not a column.
+QGroupBox* addOptions(QPrintDialog& dialog, const QString& title, const QString& name) {
+    auto* options = new QGroupBox(title);
+    options->setObjectName(name);
+    options->setWindowTitle(title);
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, options);
+    else dialog.setOptionTabs({options});
+    return options;
+}
+
 // Why a file could not be written, told by its folder and the file system that holds the
 // folder, since the device's error seldom says: the first cause that holds, the last always.
 struct Place {
@@ -389,11 +400,7 @@ void PictureActions::print() {
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
-    // The print's own options, in sight above the dialog's buttons; on a page of the
-    // dialog's options where its layout is not a column.
-    auto* options = new QGroupBox(QStringLiteral("الرسم"));
-    options->setObjectName(QStringLiteral("printOptions"));
-    options->setWindowTitle(options->title());
+    QGroupBox* options = addOptions(dialog, QStringLiteral("الرسم"), QStringLiteral("printOptions"));
     auto* white = new QCheckBox(QStringLiteral("الطباعة على خلفية بيضاء"), options);
     white->setObjectName(QStringLiteral("whiteBackground"));
     white->setChecked(m_printOptions.whiteBackground);
@@ -403,8 +410,6 @@ void PictureActions::print() {
     auto* layout = new QVBoxLayout(options);
     layout->addWidget(white);
     layout->addWidget(trueScale);
-    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, options);
-    else dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
     m_printOptions = {white->isChecked(), trueScale->isChecked()};
     if (const std::optional<QString> failure = printPicture(drawing, printer, m_printOptions)) report(*failure);
@@ -419,9 +424,7 @@ void PictureActions::printWorksheet() {
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة ورقة عمل"));
-    auto* pages = new QGroupBox(QStringLiteral("ورقة العمل"));
-    pages->setObjectName(QStringLiteral("worksheetPages"));
-    pages->setWindowTitle(pages->title());
+    QGroupBox* pages = addOptions(dialog, QStringLiteral("ورقة العمل"), QStringLiteral("worksheetPages"));
     auto* layout = new QVBoxLayout(pages);
     constexpr std::array<std::pair<Worksheet, std::string_view>, 3> choices{{
         {Worksheet::picture, "الرسم كما هو"},
@@ -435,8 +438,6 @@ void PictureActions::printWorksheet() {
         buttons[i]->setChecked(choices[i].first == m_worksheet);
         layout->addWidget(buttons[i]);
     }
-    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, pages);
-    else dialog.setOptionTabs({pages});
     if (dialog.exec() != QDialog::Accepted) return;
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (buttons[i]->isChecked()) m_worksheet = choices[i].first;
