@@ -22,7 +22,8 @@ constexpr std::array<std::string_view, 2> noValueWords{
 };
 
 QString whyNoValue(std::size_t why, const QLocale& locale) {
-    return toQString(noValueWords[why]).arg(leftToRight(locale.toString(maxOddRootDenominator)));
+    const QString words = toQString(noValueWords[why]);
+    return words.contains(QLatin1String("%1")) ? words.arg(leftToRight(locale.toString(maxOddRootDenominator))) : words;
 }
 
 // A count of points with the noun as Arabic counts it: نقطة واحدة، نقطتان، 3 نقاط، 11 نقطة.
