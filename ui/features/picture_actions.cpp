@@ -348,8 +348,11 @@ void PictureActions::save() {
         const auto type =
             static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
         const double scale = imageTypes[type].scale * m_window.canvas().devicePixelRatioF();
-        if (const std::optional<QString> failure = savePicture(drawing, path, scale)) report(*failure);
-        return;
+        const std::optional<QString> failure = savePicture(drawing, path, scale);
+        if (!failure) return;
+        // The dialog keeps its folder, the name and the type chosen: it opens again
+        // as it was, for another try.
+        report(*failure);
     }
 }
 
