@@ -556,10 +556,12 @@ TEST_F(FullDiskTest, ReplacingThroughTheDialogSaysWhyAndKeepsTheOldFile) {
     const std::map<QString, QByteArray> before = contents(disk.path());
     const QString path = disk.filePath("existing.png");
     QString message;
-    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"), [&](QWidget* modal) {
+    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"),
+                               [&](QWidget* modal) {
                                    message = static_cast<QMessageBox*>(modal)->text();
                                    static_cast<QDialog*>(modal)->accept();
-                               }});
+                               },
+                               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});  // the dialog again
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
