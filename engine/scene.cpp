@@ -67,6 +67,13 @@ void Scene::drew(const DrawRecord& record) {
     m_draws.push_back(record);
 }
 
+std::vector<DrawRecord> Scene::draws() const {
+    std::vector<DrawRecord> records;
+    for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)
+        if (const auto* d = std::get_if<Draw>(&m_ops[i])) records.push_back(m_draws[d->index]);
+    return records;
+}
+
 std::size_t Scene::bytes() const {
     return m_ops.capacity() * sizeof(Op) + m_views.capacity() * sizeof(Scale) + m_draws.capacity() * sizeof(DrawRecord);
 }

@@ -28,6 +28,9 @@ public:
     void setBackColor(Color color);
     void drew(const DrawRecord& record);
 
+    // The Draws since the last clear, in the order they were drawn.
+    [[nodiscard]] std::vector<DrawRecord> draws() const;
+
     // Operations kept, and the bytes they take.
     [[nodiscard]] std::size_t size() const { return m_ops.size(); }
     [[nodiscard]] std::size_t bytes() const;

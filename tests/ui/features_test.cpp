@@ -258,7 +258,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                               window.canvas().mapToGlobal(QPoint(600, 300)));
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(texts, QStringList({"نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "مساعدة"}));
+    EXPECT_EQ(texts,
+              QStringList({"نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "خصائص الدالة", "جدول القيم", "", "مساعدة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }

@@ -30,6 +30,8 @@
 #include <unistd.h>
 
 #include "ui/features/help_window.h"
+#include "ui/features/key_features_window.h"
+#include "ui/features/value_table_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -37,10 +39,15 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 4> pictureCommands{{
+const std::array<PictureCommandSpec, 6> pictureCommands{{
     {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى"},
     {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S, "يحفظ الرسم في ملف صورة (PNG أو JPEG أو BMP)"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
+    {PictureCommand::keyFeatures, "خصائص الدالة", Qt::CTRL | Qt::Key_I,
+     "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
+     "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات"},
+    {PictureCommand::valueTable, "جدول القيم", Qt::CTRL | Qt::Key_T,
+     "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة"},
     {PictureCommand::help, "مساعدة", QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة"},
 }};
 
@@ -192,6 +199,8 @@ void PictureActions::createActions() {
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
+                case PictureCommand::keyFeatures: KeyFeaturesWindow::showOver(m_window); break;
+                case PictureCommand::valueTable: ValueTableWindow::showOver(m_window); break;
                 case PictureCommand::help: showHelp(); break;
                 }
             });

@@ -16,14 +16,14 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { copy, save, print, help };
+enum class PictureCommand { copy, save, print, keyFeatures, valueTable, help };
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
     QKeyCombination key;    // works wherever the focus is in the window; a box keeps Ctrl+C for its text
     std::string_view what;  // what the command does, in Arabic, for the help
 };
-extern const std::array<PictureCommandSpec, 4> pictureCommands;
+extern const std::array<PictureCommandSpec, 6> pictureCommands;
 
 // What the window offers around its picture: copying it to the clipboard,
 // saving it as an image file and printing it, from the drawing area's context

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+#include <span>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/host.h"
+
+class QTextBrowser;
+
+namespace korvesta {
+
+class MainWindow;
+class Scene;
+
+// The Draw that each curve in the scene was last drawn with, one per family,
+// the family drawn last first.
+[[nodiscard]] std::vector<DrawRecord> latestDraws(const Scene& scene);
+
+// «خصائص الدالة»: the key features of every curve in the scene, in Arabic, right
+// to left, for the values of its last Draw, each with its table of variations.
+// One window beside the main window, a text that a screen reader reads.
+class KeyFeaturesWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KeyFeaturesWindow(MainWindow& window);
+
+    // Shows the window of the main window, made for the scene as it is now.
+    static void showOver(MainWindow& window);
+    [[nodiscard]] QTextBrowser& browser() const { return *m_browser; }
+
+    // The features of the curves of records, in that order, in the digits of
+    // locale; boxes gives the texts of the boxes now, to tell where they differ
+    // from the values a curve was drawn with.
+    [[nodiscard]] static QString html(std::span<const DrawRecord> records, const Controls& boxes,
+                                      const QLocale& locale = QLocale());
+
+private:
+    void refresh();
+
+    MainWindow& m_window;
+    QTextBrowser* m_browser;
+};
+
+}  // namespace korvesta
