@@ -1,9 +1,11 @@
 // Each Draw with the window's default boxes on the real Qt surface, beside the
-// plain loop that does only the arithmetic, checks and pixel work of its samples.
+// plain loop that does only the arithmetic, checks and pixel work of its samples;
+// and the picture of all of them drawn again from the scene under a new camera.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/scene.h"
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/qt/canvas.h"
@@ -150,6 +153,33 @@ void BM_LimitPolynomial(benchmark::State& st) {
     });
 }
 
+// The scene of the grid, the axes and the four default Draws drawn again on a
+// canvas of 1280 by 1024, the designed view fitted into its free part as the
+// window fits it (1.64 times), each time under a camera zoomed otherwise than the last.
+void BM_RenderDefaultScene(benchmark::State& st) {
+    Canvas canvas{QSize(896, 576)};
+    canvas.resize(1280, 1024);
+    Scene scene;
+    RecordingSurface surface(canvas, scene);
+    test::RecordingPlatform controls;
+    controls.scene = &scene;
+    Platform platform{surface, controls, controls};
+    PlotState state;
+    initPlotState(state, platform);
+    for (Operation operation :
+         {toggleGrid, toggleAxes, drawPowerCurve, drawRationalCurve, drawModulusCurve, drawPolynomialCurve})
+        operation(state, platform);
+    const double fit = std::min((1280.0 - 297) / 599, 1024.0 / 576);
+    const std::array<Camera, 2> cameras{{{fit, QPointF(297 - 297 * fit, 0)}, {fit * 1.25, QPointF(-200, -100)}}};
+    std::size_t next = 0;
+    for (auto _ : st) {
+        canvas.render(cameras[next], [&scene](Surface& s) { scene.replay(s); });
+        next = 1 - next;
+        benchmark::DoNotOptimize(&canvas);
+    }
+    st.counters["scene_bytes"] = static_cast<double>(scene.bytes());
+}
+
 BENCHMARK(BM_DrawPower)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitPower)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRational)->Unit(benchmark::kMillisecond);
@@ -164,6 +194,7 @@ BENCHMARK(BM_WideDrawModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideDrawPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideDrawFractionalPower)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideDrawFractionalPolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderDefaultScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvesta

@@ -1,9 +1,11 @@
 // Copying, saving and printing the default picture: the grid, the axes and the
-// four curves of the window's first boxes, in the free drawing area of 599 by 576.
+// four curves of the window's first boxes, in the free drawing area of 599 by 576,
+// saved and printed as drawn again from the scene.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -72,27 +74,42 @@ void BM_CopyAsPng(benchmark::State& st) {
 }
 BENCHMARK(BM_CopyAsPng)->Unit(benchmark::kMillisecond);
 
-void BM_Save(benchmark::State& st, const char* name) {
+// Saving in each type the save dialog offers: the picture drawn again, encoded, written.
+void BM_Save(benchmark::State& st, const char* name, double scale) {
     DefaultPicture& picture = defaultPicture();
     const QString path = picture.folder.filePath(QString::fromLatin1(name));
     for (auto _ : st)
-        if (PictureActions::saveImage(picture.actions->picture(), path)) st.SkipWithError("not saved");
+        if (PictureActions::savePicture(picture.actions->source(), path, scale)) st.SkipWithError("not saved");
+    st.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
-BENCHMARK_CAPTURE(BM_Save, png, "picture.png")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Save, jpeg, "picture.jpg")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Save, bmp, "picture.bmp")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, png, "picture.png", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, png2x, "picture.png", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, png4x, "picture.png", 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, jpeg, "picture.jpg", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, bmp, "picture.bmp", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, svg, "picture.svg", 1)->Unit(benchmark::kMillisecond);
 
-void BM_PrintToPdf(benchmark::State& st) {
+// The picture alone, drawn again from the scene at the screen's resolution, without encoding.
+void BM_RenderPicture(benchmark::State& st) {
+    const PictureSource source = defaultPicture().actions->source();
+    for (auto _ : st) benchmark::DoNotOptimize(renderImage(source, 1).constBits());
+}
+BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
+
+void BM_PrintToPdf(benchmark::State& st, bool white, bool trueScale) {
     DefaultPicture& picture = defaultPicture();
     const QString path = picture.folder.filePath(QStringLiteral("picture.pdf"));
     for (auto _ : st) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        if (PictureActions::printImage(picture.actions->picture(), printer)) st.SkipWithError("not printed");
+        if (PictureActions::printPicture(picture.actions->source(), printer, {white, trueScale}))
+            st.SkipWithError("not printed");
     }
+    st.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
-BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, fitted, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPdf, whiteTrueScale, true, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvesta

@@ -1,11 +1,24 @@
 #include "engine/scene.h"
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
 #include "engine/operations.h"
 
 namespace korvesta {
+
+namespace {
+
+// The index of the last operation of kind T before end.
+template <class T, class Ops>
+std::optional<std::size_t> lastBefore(const Ops& ops, std::size_t end) {
+    for (std::size_t i = end; i-- > 0;)
+        if (std::holds_alternative<T>(ops[i])) return i;
+    return std::nullopt;
+}
+
+}  // namespace
 
 void Scene::replay(Surface& surface) const {
     // What a clear leaves in force, from the operations before the last one.
@@ -20,21 +33,28 @@ void Scene::replay(Surface& surface) const {
     if (view) surface.scale(view->x1, view->y1, view->x2, view->y2);
     surface.setDrawWidth(width);
     if (back) surface.setBackColor(*back);
-    for (std::size_t i = m_lastCls; i < m_ops.size(); ++i) {
+    play(std::span(m_ops).subspan(m_lastCls), m_views, m_draws, surface,
+         [&](const DrawRecord& record) { replayDraw(record, surface); });
+}
+
+template <class Target, class OnDraw>
+void Scene::play(std::span<const Op> ops, std::span<const Scale> views, std::span<const DrawRecord> draws,
+                 Target& target, OnDraw onDraw) {
+    for (const Op& op : ops) {
         std::visit(
-            [&](const auto& op) {
-                using T = std::decay_t<decltype(op)>;
-                if constexpr (std::is_same_v<T, Line>) surface.line(op.x1, op.y1, op.x2, op.y2, op.color);
-                if constexpr (std::is_same_v<T, Cls>) surface.cls();
-                if constexpr (std::is_same_v<T, Width>) surface.setDrawWidth(op.width);
-                if constexpr (std::is_same_v<T, Back>) surface.setBackColor(op.color);
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, Line>) target.line(o.x1, o.y1, o.x2, o.y2, o.color);
+                if constexpr (std::is_same_v<T, Cls>) target.cls();
+                if constexpr (std::is_same_v<T, Width>) target.setDrawWidth(o.width);
+                if constexpr (std::is_same_v<T, Back>) target.setBackColor(o.color);
                 if constexpr (std::is_same_v<T, View>) {
-                    const Scale& s = m_views[op.index];
-                    surface.scale(s.x1, s.y1, s.x2, s.y2);
+                    const Scale& s = views[o.index];
+                    target.scale(s.x1, s.y1, s.x2, s.y2);
                 }
-                if constexpr (std::is_same_v<T, Draw>) replayDraw(m_draws[op.index], surface);
+                if constexpr (std::is_same_v<T, Draw>) onDraw(draws[o.index]);
             },
-            m_ops[i]);
+            op);
     }
 }
 
@@ -76,6 +96,44 @@ std::vector<DrawRecord> Scene::draws() const {
 
 std::size_t Scene::bytes() const {
     return m_ops.capacity() * sizeof(Op) + m_views.capacity() * sizeof(Scale) + m_draws.capacity() * sizeof(DrawRecord);
+}
+
+bool Scene::changedSince(std::size_t mark) const {
+    for (std::size_t i = mark; i < m_ops.size(); ++i)
+        if (!std::holds_alternative<Width>(m_ops[i])) return true;
+    return false;
+}
+
+Scene::Tail Scene::truncate(std::size_t mark) {
+    mark = std::min(mark, m_ops.size());
+    // Each view and Draw was kept with its operation, so those of the tail are the last ones.
+    const std::optional<std::size_t> view = lastBefore<View>(m_ops, mark), draw = lastBefore<Draw>(m_ops, mark),
+                                     width = lastBefore<Width>(m_ops, mark), cls = lastBefore<Cls>(m_ops, mark);
+    const std::size_t views = view ? std::get<View>(m_ops[*view]).index + 1 : 0;
+    const std::size_t draws = draw ? std::get<Draw>(m_ops[*draw]).index + 1 : 0;
+    Tail tail;
+    tail.m_width = width ? std::get<Width>(m_ops[*width]).width : std::int16_t{1};
+    if (view) tail.m_view = m_views[views - 1];
+    tail.m_ops.assign(m_ops.begin() + static_cast<std::ptrdiff_t>(mark), m_ops.end());
+    for (Op& op : tail.m_ops) {
+        if (auto* v = std::get_if<View>(&op)) v->index -= static_cast<std::uint32_t>(views);
+        if (auto* d = std::get_if<Draw>(&op)) d->index -= static_cast<std::uint32_t>(draws);
+    }
+    tail.m_views.assign(m_views.begin() + static_cast<std::ptrdiff_t>(views), m_views.end());
+    tail.m_draws.assign(m_draws.begin() + static_cast<std::ptrdiff_t>(draws), m_draws.end());
+    m_ops.resize(mark);
+    m_views.resize(views);
+    m_draws.resize(draws);
+    m_width = tail.m_width;
+    m_view = view ? static_cast<std::ptrdiff_t>(views) - 1 : -1;
+    m_lastCls = cls.value_or(0);
+    return tail;
+}
+
+void Scene::append(const Tail& tail) {
+    setDrawWidth(tail.m_width);
+    if (tail.m_view) scale(tail.m_view->x1, tail.m_view->y1, tail.m_view->x2, tail.m_view->y2);
+    play(tail.m_ops, tail.m_views, tail.m_draws, *this, [this](const DrawRecord& record) { drew(record); });
 }
 
 void RecordingSurface::scale(double x1, double y1, double x2, double y2) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -28,12 +30,23 @@ public:
     void setBackColor(Color color);
     void drew(const DrawRecord& record);
 
-    // The Draws since the last clear, in the order they were drawn.
+    // The records of the Draws since the last clear, in order.
     [[nodiscard]] std::vector<DrawRecord> draws() const;
 
-    // Operations kept, and the bytes they take.
+    // Operations kept, and the bytes they take. A size is also a mark to cut back to.
     [[nodiscard]] std::size_t size() const { return m_ops.size(); }
     [[nodiscard]] std::size_t bytes() const;
+    // Whether anything that shows, or a view, was kept after mark: pen widths alone draw nothing.
+    [[nodiscard]] bool changedSince(std::size_t mark) const;
+
+    // The operations after a mark, as truncate cuts them off.
+    class Tail;
+    // Cuts the scene back to its first mark operations and returns the rest. What
+    // is kept next is kept as if the rest had never been.
+    [[nodiscard]] Tail truncate(std::size_t mark);
+    // Keeps a tail again after what the scene holds now, with the pen width and
+    // view it had where it was cut, so that it draws as it drew there.
+    void append(const Tail& tail);
 
 private:
     struct Line {
@@ -59,12 +72,30 @@ private:
     };
     using Op = std::variant<Line, Cls, Width, Back, View, Draw>;
 
+    // Hands each operation to target, a surface or a scene, and each Draw to onDraw.
+    template <class Target, class OnDraw>
+    static void play(std::span<const Op> ops, std::span<const Scale> views, std::span<const DrawRecord> draws,
+                     Target& target, OnDraw onDraw);
+
     std::vector<Op> m_ops;
     std::vector<Scale> m_views;
     std::vector<DrawRecord> m_draws;
     std::size_t m_lastCls = 0;   // the index of the last clear in m_ops, or 0
     std::int16_t m_width = 1;    // the pen width and view in force, so that a
     std::ptrdiff_t m_view = -1;  // call that changes neither is not kept
+};
+
+class Scene::Tail {
+public:
+    [[nodiscard]] bool empty() const { return m_ops.empty(); }
+
+private:
+    friend class Scene;
+    std::vector<Op> m_ops;  // a View or Draw indexes the tail's own views and Draws
+    std::vector<Scale> m_views;
+    std::vector<DrawRecord> m_draws;
+    std::int16_t m_width = 1;     // in force where the tail was cut
+    std::optional<Scale> m_view;  // likewise, if one was set
 };
 
 // A surface that passes every call on to another and keeps it in a scene. The

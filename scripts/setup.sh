@@ -8,12 +8,12 @@ set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation2 fonts-noto-core
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libx11-dev
-  xvfb xauth xdotool imagemagick xclip poppler-utils
+  xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
   qt6-gtk-platformtheme fonts-dejavu-core

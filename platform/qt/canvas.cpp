@@ -2,10 +2,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/error.h"
+#include "platform/qt/clip.h"
 #include "platform/qt/color.h"
 
 namespace korvesta {
@@ -20,27 +23,6 @@ int floorToInt(double v) {
     return t > v ? t - 1 : t;
 }
 
-// Clips the segment (x0, y0)-(x1, y1) to the box lo..hiX by lo..hiY, one edge at a
-// time; a clipped end lands exactly on its edge, so that far ends lose no precision.
-// False when nothing of the segment lies inside.
-bool clip(double& x0, double& y0, double& x1, double& y1, double lo, double hiX, double hiY) {
-    // Keeps the part with a >= edge (sign +1) or a <= edge (sign -1).
-    const auto edge = [](double& a0, double& b0, double& a1, double& b1, double edgeAt, double sign) {
-        const bool in0 = sign * (a0 - edgeAt) >= 0, in1 = sign * (a1 - edgeAt) >= 0;
-        if (!in0 && !in1) return false;
-        if (!in0) {
-            b0 += (b1 - b0) * ((edgeAt - a0) / (a1 - a0));
-            a0 = edgeAt;
-        } else if (!in1) {
-            b1 += (b0 - b1) * ((edgeAt - a1) / (a0 - a1));
-            a1 = edgeAt;
-        }
-        return true;
-    };
-    return edge(x0, y0, x1, y1, lo, 1) && edge(x0, y0, x1, y1, hiX, -1) && edge(y0, x0, y1, x1, lo, 1) &&
-           edge(y0, x0, y1, x1, hiY, -1);
-}
-
 }  // namespace
 
 Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(viewSize), m_back(qRgb(255, 255, 255)) {
@@ -50,13 +32,14 @@ Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(vi
     ensureImage(viewSize);
 }
 
-void Canvas::ensureImage(QSize logical) {
+bool Canvas::ensureImage(QSize logical) {
     const double ratio = devicePixelRatioF();
     const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
                        static_cast<int>(std::ceil(logical.height() * ratio)));
     if (!m_image.isNull() && ratio == m_ratio && m_image.width() >= wanted.width() &&
         m_image.height() >= wanted.height())
-        return;
+        return false;
+    const bool rescaled = !m_image.isNull() && ratio != m_ratio;
     // Grow only, so that shrinking and enlarging again keeps what was drawn.
     QImage old = ratio == m_ratio || m_image.isNull() ? m_image
                                                       : m_image.scaled(m_image.size() * (ratio / m_ratio),
@@ -75,14 +58,23 @@ void Canvas::ensureImage(QSize logical) {
     m_logicalWidth = m_image.width() / ratio;
     m_logicalHeight = m_image.height() / ratio;
     forgetLastDot();
-    findReach();
+    mapped();
+    return rescaled;
 }
 
-void Canvas::findReach() {
+void Canvas::followRatio() {
+    if (ensureImage(size())) emit ratioChanged();
+}
+
+void Canvas::mapped() {
+    m_unitsPerPixelX = m_unitsPerColumn / m_camera.zoom;
+    m_unitsPerPixelY = m_unitsPerRow / m_camera.zoom;
+    // The user coordinates of the image's edges moved out by a margin.
     constexpr double margin = maxWidth + 2;  // logical pixels, beyond any dot's reach
-    const double x0 = m_left - margin * m_unitsPerColumn, x1 = m_left + (m_logicalWidth + margin) * m_unitsPerColumn;
-    const double y0 = m_top - margin * m_unitsPerRow, y1 = m_top + (m_logicalHeight + margin) * m_unitsPerRow;
-    m_reach = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
+    const QPointF x0y0 = userAt(QPointF(-margin, -margin));
+    const QPointF x1y1 = userAt(QPointF(m_logicalWidth + margin, m_logicalHeight + margin));
+    m_reach = {std::min(x0y0.x(), x1y1.x()), std::max(x0y0.x(), x1y1.x()), std::min(x0y0.y(), x1y1.y()),
+               std::max(x0y0.y(), x1y1.y())};
 }
 
 void Canvas::changed() {
@@ -97,15 +89,33 @@ void Canvas::scale(double x1, double y1, double x2, double y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(perColumn) || !std::isfinite(perRow) ||
         perColumn == 0 || perRow == 0)
         throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
+    if (x1 == m_left && y1 == m_top && perColumn == m_unitsPerColumn && perRow == m_unitsPerRow) return;
     m_left = x1;
     m_top = y1;
     m_unitsPerColumn = perColumn;
     m_unitsPerRow = perRow;
-    findReach();
+    mapped();
+    emit mappingChanged();
+}
+
+void Canvas::render(const Camera& camera, const std::function<void(Surface&)>& draw) {
+    const auto mapping = [this] { return std::tuple(m_left, m_top, m_unitsPerColumn, m_unitsPerRow, m_camera); };
+    const auto before = mapping();
+    {
+        // What the drawing sets on its way, views among them, is no change to tell.
+        const QSignalBlocker quiet(this);
+        ensureImage(size());
+        m_camera = camera;
+        mapped();
+        cls();
+        draw(*this);
+    }
+    if (mapping() != before) emit mappingChanged();
 }
 
 QPointF Canvas::userAt(QPointF pixel) const {
-    return {m_left + pixel.x() * m_unitsPerColumn, m_top + pixel.y() * m_unitsPerRow};
+    return {m_left + (pixel.x() - m_camera.offset.x()) * m_unitsPerPixelX,
+            m_top + (pixel.y() - m_camera.offset.y()) * m_unitsPerPixelY};
 }
 
 inline void Canvas::dot(float x, float y, QRgb stored) {
@@ -206,14 +216,14 @@ QImage Canvas::image() const { return picture(rect()); }
 
 bool Canvas::event(QEvent* event) {
     // On a screen of another pixel ratio the image is made again at that ratio,
-    // with what was drawn.
-    if (event->type() == QEvent::ScreenChangeInternal) ensureImage(size());
+    // with what was drawn scaled, until it is drawn again.
+    if (event->type() == QEvent::ScreenChangeInternal) followRatio();
     return QWidget::event(event);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
-    if (devicePixelRatioF() != m_ratio) ensureImage(size());
+    if (devicePixelRatioF() != m_ratio) followRatio();
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, QColor(m_back));

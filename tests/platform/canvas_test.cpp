@@ -158,6 +158,45 @@ TEST_F(CanvasTest, ViewKeepsItsScaleThroughResizes) {
     EXPECT_EQ(at(1134, 806), redRgb);
 }
 
+// Under a camera the designed pixel p shows at p * zoom + offset, widths stay in
+// pixels, and what lies beyond the designed area shows where the camera puts it.
+TEST_F(CanvasTest, CameraMovesAndZoomsThePlaneAndPixelAtInvertsUserAt) {
+    int told = 0;
+    QObject::connect(&canvas, &Canvas::mappingChanged, [&] { ++told; });
+    const auto draw = [](Surface& s) {
+        s.setDrawWidth(3);
+        s.pset(100.5f, 565.5f, red);  // designed pixel (100, 10)
+        s.pset(-99.5f, 676.5f, red);  // designed pixel (-100, -101), beyond the designed area
+        s.setDrawWidth(1);
+        s.line(200.5f, 566.5f, 210.5f, 566.5f, yellow);  // designed row 9, columns 200 to 210
+    };
+    canvas.render({2, QPointF(300, 250)}, draw);
+    EXPECT_EQ(told, 1);
+    // (100.5, 10.5) * 2 + (300, 250) = (501, 271); the dot is still 3 by 3.
+    for (int y = 270; y <= 272; ++y)
+        for (int x = 500; x <= 502; ++x) EXPECT_EQ(at(x, y), redRgb) << x << "," << y;
+    // (-99.5, -100.5) * 2 + (300, 250) = (101, 49).
+    EXPECT_EQ(at(101, 49), redRgb);
+    EXPECT_EQ(count(redRgb), 18);
+    // The line from (701, 269) to (721, 269), one pixel high.
+    EXPECT_EQ(at(701, 269), yellowRgb);
+    EXPECT_EQ(at(721, 269), yellowRgb);
+    EXPECT_EQ(count(yellowRgb), 21);
+    EXPECT_EQ(canvas.pixelAt(QPointF(100.5, 565.5)), QPointF(501, 271));
+    EXPECT_EQ(canvas.userAt(QPointF(501, 271)), QPointF(100.5, 565.5));
+    EXPECT_EQ(canvas.userAt(QPointF(0, 0)), QPointF(-150, 701));
+    canvas.render({2, QPointF(300, 250)}, draw);
+    EXPECT_EQ(told, 1) << "the same camera again changes no mapping";
+    canvas.render({}, draw);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(at(100, 10), redRgb);
+    EXPECT_EQ(count(redRgb), 9) << "back at the identity, the far dot lies outside";
+    canvas.scale(0, 576, 896, 0);
+    EXPECT_EQ(told, 2) << "the same view";
+    canvas.scale(0, 576, 448, 0);
+    EXPECT_EQ(told, 3);
+}
+
 TEST_F(CanvasTest, BackColorChangeKeepsWhatWasDrawnAndForgetsWhatWasErased) {
     canvas.setDrawWidth(1);
     canvas.pset(10.5f, 565.5f, 0);    // black, as the default curves

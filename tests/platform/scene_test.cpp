@@ -1,6 +1,8 @@
-// The picture drawn again from the scene is the picture drawn, pixel for pixel.
+// The picture drawn again from the scene is the picture drawn, pixel for pixel,
+// on the canvas and through a painter on an image.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/operations.h"
 #include "engine/scene.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/painter_surface.h"
 #include "tests/engine/recording_platform.h"
 
 namespace korvesta {
@@ -22,42 +25,89 @@ struct Case {
     std::uint64_t stopAfter = UINT64_MAX;                // progress reports a Draw goes on after
 };
 
+// A canvas drawn through a scene, as in the window.
+struct Recorded {
+    explicit Recorded(const Case& c) {
+        controls.scene = &scene;
+        controls.stopAfter = c.stopAfter;
+        for (const auto& [box, text] : c.texts) controls.setText(box, text);
+        initPlotState(state, platform);
+    }
+    // Runs operation; whether it ended with an error.
+    bool run(Operation operation) {
+        try {
+            operation(state, platform);
+        } catch (const Error&) {
+            return true;
+        }
+        return false;
+    }
+    // The picture the scene draws on a new canvas.
+    [[nodiscard]] QImage replayed() const {
+        Canvas again{QSize(896, 576)};
+        scene.replay(again);
+        return again.image();
+    }
+
+    Canvas live{QSize(896, 576)};
+    Scene scene;
+    RecordingSurface surface{live, scene};
+    test::RecordingPlatform controls;
+    Platform platform{surface, controls, controls};
+    PlotState state;
+};
+
 class SceneTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SceneTest, DrawnAgainFromTheSceneThePictureIsTheSame) {
     const Case& c = GetParam();
-    Canvas live{QSize(896, 576)};
-    Scene scene;
-    RecordingSurface surface(live, scene);
-    test::RecordingPlatform controls;
-    controls.scene = &scene;
-    controls.stopAfter = c.stopAfter;
-    for (const auto& [box, text] : c.texts) controls.setText(box, text);
-    Platform platform{surface, controls, controls};
-    PlotState state;
-    initPlotState(state, platform);
+    Recorded r(c);
     int errors = 0;
-    for (Operation operation : c.operations) {
-        try {
-            operation(state, platform);
-        } catch (const Error&) {
-            ++errors;
-        }
-    }
+    for (Operation operation : c.operations) errors += r.run(operation);
     Canvas again{QSize(896, 576)};
-    scene.replay(again);
-    EXPECT_EQ(again.image(), live.image());
-    EXPECT_EQ(again.backColor(), live.backColor());
-    const QImage shown = live.image();
+    r.scene.replay(again);
+    EXPECT_EQ(again.image(), r.live.image());
+    EXPECT_EQ(again.backColor(), r.live.backColor());
+    QImage painted(896, 576, QImage::Format_RGB32);
+    {
+        QPainter painter(&painted);
+        const QRectF area(0, 0, 896, 576);
+        PainterSurface surface(painter, QSize(896, 576), area, area, 1, {r.live.backColor(), r.live.backColor()});
+        r.scene.replay(surface);
+    }
+    EXPECT_EQ(painted, r.live.image());
+    const QImage shown = r.live.image();
     int drawn = 0;
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) drawn += shown.pixel(x, y) != live.backColor();
+        for (int x = 0; x < shown.width(); ++x) drawn += shown.pixel(x, y) != r.live.backColor();
     EXPECT_GT(drawn, 0);
     // A Draw is kept as its record, never as its points.
-    EXPECT_LT(scene.bytes(), 64u * 1024u) << scene.size() << " operations";
+    EXPECT_LT(r.scene.bytes(), 64u * 1024u) << r.scene.size() << " operations";
     if (c.stopAfter != UINT64_MAX || std::string(c.name).starts_with("error")) {
         EXPECT_GT(errors, 0);
     }
+}
+
+TEST_P(SceneTest, CutBackBeforeAnyOperationTheSceneDrawsThePictureOfThatTime) {
+    const Case& c = GetParam();
+    Recorded r(c);
+    std::vector<std::size_t> marks;
+    std::vector<QImage> pictures;
+    for (Operation operation : c.operations) {
+        marks.push_back(r.scene.size());
+        pictures.push_back(r.live.image());
+        r.run(operation);
+    }
+    const QImage last = r.live.image();
+    std::vector<Scene::Tail> tails;
+    for (std::size_t i = marks.size(); i-- > 0;) {
+        tails.push_back(r.scene.truncate(marks[i]));
+        EXPECT_EQ(r.scene.size(), marks[i]);
+        EXPECT_EQ(r.replayed(), pictures[i]) << "before operation " << i;
+    }
+    // Kept again, one after the other, the parts cut off draw the last picture.
+    for (auto tail = tails.rbegin(); tail != tails.rend(); ++tail) r.scene.append(*tail);
+    EXPECT_EQ(r.replayed(), last);
 }
 
 const Operation power = drawPowerCurve, rational = drawRationalCurve, modulus = drawModulusCurve,
@@ -83,6 +133,62 @@ INSTANTIATE_TEST_SUITE_P(
              {{b, "2"}, {c, "-1"}},
              {power, toggleAxes, modulus, clearDrawing, toggleGrid, polynomial, rational}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Moves the view centre to (2, -1), as an edit of the boxes does; the view follows at the next grid or axes press.
+void moveCentre(PlotState& state, Platform& platform) {
+    auto& controls = static_cast<test::RecordingPlatform&>(platform.controls);
+    controls.setText(TextBox::b, "2");
+    controls.setText(TextBox::c, "-1");
+    markViewChanged(state, platform);
+}
+
+struct Cut {
+    const char* name;
+    std::vector<Operation> kept, cut, after;  // the operations before the cut, cut off, and after it
+};
+
+class SceneCutTest : public ::testing::TestWithParam<Cut> {};
+
+// The pen width and the view in force go back with the cut: what is drawn next at
+// the width or in the view of the part cut off is kept with its own.
+TEST_P(SceneCutTest, AfterACutWhatIsDrawnNextIsKeptAsDrawn) {
+    const Cut& c = GetParam();
+    Recorded r(Case{});
+    for (Operation operation : c.kept) r.run(operation);
+    const std::size_t mark = r.scene.size();
+    for (Operation operation : c.cut) r.run(operation);
+    const Scene::Tail tail = r.scene.truncate(mark);
+    EXPECT_FALSE(tail.empty());
+    r.live.cls();
+    r.scene.replay(r.live);
+    for (Operation operation : c.after) r.run(operation);
+    EXPECT_EQ(r.replayed(), r.live.image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, SceneCutTest,
+    ::testing::Values(Cut{"gridAfterACutDraw", {drawPowerCurve}, {toggleGrid}, {toggleGrid, toggleGrid}},
+                      Cut{"drawAfterACutGrid", {toggleGrid}, {drawModulusCurve}, {toggleAxes, drawPowerCurve}},
+                      Cut{"viewOfACutPress", {toggleGrid}, {moveCentre, toggleAxes}, {toggleGrid, drawPowerCurve}},
+                      Cut{"clearCut", {toggleGrid, drawPowerCurve}, {clearDrawing}, {toggleAxes}},
+                      Cut{"backColorCut", {drawPowerCurve}, {cycleBackColor}, {toggleGrid, cycleBackColor}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneTailTest, KeptAgainAfterAnotherPenWidthAndViewATailDrawsAtItsOwn) {
+    Recorded r(Case{});
+    r.run(toggleGrid);
+    r.run(cycleGridColor);
+    const std::size_t mark = r.scene.size();
+    r.run(toggleGrid);  // the same lines, blue, at the same width: no width is kept with them
+    const QImage regridded = r.live.image();
+    const Scene::Tail tail = r.scene.truncate(mark);
+    r.controls.setText(TextBox::a, "x");
+    EXPECT_TRUE(r.run(drawPowerCurve));  // sets the pen width to 3, then stops at the box
+    EXPECT_FALSE(r.scene.changedSince(mark));
+    r.scene.scale(-20, 10, 10, -10);  // and another view
+    r.scene.append(tail);
+    EXPECT_EQ(r.replayed(), regridded);
+}
 
 }  // namespace
 }  // namespace korvesta

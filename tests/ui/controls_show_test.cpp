@@ -15,6 +15,7 @@
 
 #include "platform/qt/color.h"
 #include "tests/ui/painted_text.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/controls/contrast.h"
 #include "ui/controls/face_button.h"
 #include "ui/controls/focus_frame.h"
@@ -25,17 +26,8 @@
 namespace korvesta {
 namespace {
 
-class ControlsShowTest : public ::testing::Test {
+class ControlsShowTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QWidget* widget(std::string_view name) { return window.control(name); }
-    QLineEdit* box(std::string_view name) { return qobject_cast<QLineEdit*>(widget(name)); }
-    FaceButton* button(std::string_view name) { return qobject_cast<FaceButton*>(widget(name)); }
     static QRect inkOf(const std::vector<PaintedText>& texts) {
         QRect ink;
         for (const PaintedText& t : texts) ink |= t.ink;
@@ -49,8 +41,6 @@ protected:
     static QString accessible(QWidget* w, QAccessible::Text what) {
         return QAccessible::queryAccessibleInterface(w)->text(what);
     }
-
-    MainWindow window;
 };
 
 struct Shown {
@@ -127,17 +117,17 @@ void expectFrame(const QImage& focused, const QImage& unfocused, const QRect& re
 }
 
 TEST_F(ControlsShowTest, EveryControlThatTakesTheFocusShowsAFrameFromTheStart) {
-    ASSERT_TRUE(widget("Command1")->hasFocus());
+    ASSERT_TRUE(control("Command1")->hasFocus());
     const QImage startFocused = window.grab().toImage();
     for (std::string_view name : tabOrder) {
-        QWidget* control = widget(name);
-        control->setFocus(Qt::OtherFocusReason);
+        QWidget* target = control(name);
+        target->setFocus(Qt::OtherFocusReason);
         const QImage focused = name == "Command1" ? startFocused : window.grab().toImage();
-        control->clearFocus();
+        target->clearFocus();
         const QImage unfocused = window.grab().toImage();
-        QRect rect(control->mapTo(&window, QPoint(0, 0)), control->size());
-        if (auto* panel = qobject_cast<FocusFramedPanel*>(control))
-            rect = panel->visibleRect().translated(control->pos());
+        QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());
+        if (auto* panel = qobject_cast<FocusFramedPanel*>(target))
+            rect = panel->visibleRect().translated(target->pos());
         expectFrame(focused, unfocused, rect, std::string(name));
     }
 }
@@ -163,8 +153,8 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
     const auto descriptions = [&](std::initializer_list<std::string_view> names) {
         QStringList all;
         for (std::string_view name : names) {
-            EXPECT_EQ(accessible(widget(name), QAccessible::Name), toQString(specOf(name).text)) << name;
-            all << accessible(widget(name), QAccessible::Description);
+            EXPECT_EQ(accessible(control(name), QAccessible::Name), toQString(specOf(name).text)) << name;
+            all << accessible(control(name), QAccessible::Description);
             EXPECT_FALSE(all.back().isEmpty()) << name;
         }
         all.removeDuplicates();
@@ -176,12 +166,12 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
     EXPECT_TRUE(colors[0].contains("الدالة التربيعية والتكعيبية")) << colors[0].toStdString();
     EXPECT_TRUE(colors[0].contains("أسود")) << "the curve's colour, not the face's: " << colors[0].toStdString();
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
-    EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق"));
+    EXPECT_TRUE(accessible(control("Command11"), QAccessible::Description).contains("أزرق"));
     for (int i = 0; i < 8; ++i) QTest::mouseClick(button("Command11"), Qt::LeftButton);
-    EXPECT_TRUE(accessible(widget("Command11"), QAccessible::Description).contains("أزرق فاتح"));
+    EXPECT_TRUE(accessible(control("Command11"), QAccessible::Description).contains("أزرق فاتح"));
 
     for (const FormulaFit& fit : formulaFits) {
-        const QString name = accessible(widget(fit.label), QAccessible::Name);
+        const QString name = accessible(control(fit.label), QAccessible::Name);
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(name.contains("  "));
         EXPECT_FALSE(name.contains(QChar(0x0640))) << "no tatweel";
@@ -196,11 +186,11 @@ TEST_F(ControlsShowTest, AScreenReaderCanTellTheControlsApart) {
     // Every label reads as words and signs, a piece of a formula too.
     for (const ControlSpec& entry : controls) {
         if (entry.kind != Kind::label) continue;
-        const QString name = accessible(widget(entry.name), QAccessible::Name);
+        const QString name = accessible(control(entry.name), QAccessible::Name);
         EXPECT_FALSE(name.isEmpty()) << entry.name;
         EXPECT_FALSE(name.contains(QChar(0x0640))) << entry.name << " reads a tatweel: " << name.toStdString();
     }
-    EXPECT_EQ(accessible(widget("Label17"), QAccessible::Name), "س \u2212");
+    EXPECT_EQ(accessible(control("Label17"), QAccessible::Name), "س \u2212");
     EXPECT_EQ(accessible(&window.canvas(), QAccessible::Name), "منطقة الرسم");
 }
 
@@ -280,12 +270,12 @@ TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlSpec& entry = controls[i];
         if (entry.kind != Kind::label && entry.kind != Kind::button) continue;
-        QWidget* control = widget(entry.name);
-        const std::vector<PaintedText> painted = TextRecorder::record(control);
+        QWidget* target = control(entry.name);
+        const std::vector<PaintedText> painted = TextRecorder::record(target);
         ASSERT_FALSE(painted.empty()) << entry.name;
         // A button's caption keeps a pixel clear of its bevel.
         const int inset = entry.kind == Kind::button ? FaceButton::bevel + 1 : 0;
-        const QRect area = control->rect().adjusted(inset, inset, -inset, -inset);
+        const QRect area = target->rect().adjusted(inset, inset, -inset, -inset);
         const QRect ink = inkOf(painted);
         EXPECT_TRUE(area.contains(ink)) << entry.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width()
                                         << "x" << ink.height() << " in " << area.width() << "x" << area.height();
@@ -293,43 +283,43 @@ TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
         if (entry.kind != Kind::label) continue;
         for (std::size_t j = 0; j < controls.size(); ++j) {
             if (j == i || controls[j].kind == Kind::picture || controls[j].kind == Kind::image) continue;
-            const QRect other = inWindow(widget(controls[j].name));
-            const QRect designed(control->mapTo(&window, QPoint(0, 0)).x(), std::lround((entry.top - 600) / 15.0) + 2,
-                                 control->width(), std::lround(entry.height / 15.0));
-            EXPECT_EQ(other.intersects(inWindow(control)), other.intersects(designed))
+            const QRect other = inWindow(control(controls[j].name));
+            const QRect designed(inWindow(target).x(), test::designedRect(entry).y() + control("Picture1")->y(),
+                                 target->width(), test::designedRect(entry).height());
+            EXPECT_EQ(other.intersects(inWindow(target)), other.intersects(designed))
                 << entry.name << " covers " << controls[j].name;
         }
     }
 
     // The fraction bar spans the whole denominator, clear of it, of the numerator and of "=".
-    QWidget* row = widget("Label5");
+    QWidget* row = control("Label5");
     const auto inRow = [&](QWidget* w) { return inWindow(w).translated(-row->mapTo(&window, QPoint(0, 0))); };
     QRect bar, equals;
     for (const PaintedText& t : TextRecorder::record(row)) {
         if (t.text.count(QChar(0x0640)) == t.text.size()) bar = t.ink;
         if (t.text.contains('=')) equals |= t.ink;
     }
-    const QRect x = inkOf(TextRecorder::record(widget("Label17"))).translated(inRow(widget("Label17")).topLeft());
+    const QRect x = inkOf(TextRecorder::record(control("Label17"))).translated(inRow(control("Label17")).topLeft());
     ASSERT_FALSE(bar.isEmpty());
-    EXPECT_LE(bar.left(), inRow(widget("A2")).left());
+    EXPECT_LE(bar.left(), inRow(control("A2")).left());
     EXPECT_GE(bar.right(), x.right());
-    EXPECT_LT(bar.bottom(), std::min(x.top(), inRow(widget("A2")).top()));
-    EXPECT_GT(bar.top(), inRow(widget("A1")).bottom());
+    EXPECT_LT(bar.bottom(), std::min(x.top(), inRow(control("A2")).top()));
+    EXPECT_GT(bar.top(), inRow(control("A1")).bottom());
     EXPECT_GT(equals.left(), bar.right() + 1) << "the bar does not touch =";
 
     // The toggles' other captions fit as well.
     for (const char* name : {"Command3", "Command4"}) {
         QTest::mouseClick(button(name), Qt::LeftButton);
         const int inset = FaceButton::bevel + 1;
-        EXPECT_TRUE(widget(name)
+        EXPECT_TRUE(control(name)
                         ->rect()
                         .adjusted(inset, inset, -inset, -inset)
-                        .contains(inkOf(TextRecorder::record(widget(name)))))
+                        .contains(inkOf(TextRecorder::record(control(name)))))
             << name;
     }
 
     // The polynomial row keeps clear of the block's frame at the label's right end.
-    EXPECT_LE(inkOf(TextRecorder::record(widget("Label13"))).right(), widget("Label13")->width() - 3);
+    EXPECT_LE(inkOf(TextRecorder::record(control("Label13"))).right(), control("Label13")->width() - 3);
 }
 
 }  // namespace

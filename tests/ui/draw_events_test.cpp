@@ -16,11 +16,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <functional>
 
+#include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/face_button.h"
 #include "ui/features/help_window.h"
@@ -53,16 +53,10 @@ protected:
     void drawWhile(const char* halfWidth, const std::function<void()>& action) {
         box("N")->setText(QStringLiteral("-") + halfWidth);
         box("M")->setText(halfWidth);
-        bool done = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (done || !window.busy() || !progress()) return;
-            done = true;
-            action();
-        });
-        poll.start(10);
+        test::DialogScript script({[&](QWidget*) { action(); }},
+                                  [this]() -> QWidget* { return window.busy() ? progress() : nullptr; });
         click("Command1");
-        EXPECT_TRUE(done) << "the Draw ended before its progress showed";
+        EXPECT_TRUE(script.done()) << "the Draw ended before its progress showed";
     }
     // Makes the window the active one, as a window manager keeps it: the
     // offscreen platform activates the progress once it shows, and no window
@@ -84,23 +78,21 @@ protected:
 TEST_F(DrawEventsTest, ShortcutsAndContextMenusDuringADrawRunAfterItInOrder) {
     // Whatever opens is noted, with whether the Draw still ran, and closed.
     std::vector<Opened> opened;
-    const auto look = [&] {
-        QWidget* shown = QApplication::activePopupWidget();
-        if (!shown) shown = QApplication::activeModalWidget();
-        auto* help = window.findChild<HelpWindow*>();
-        if (!shown && help && help->isVisible()) shown = help;
-        if (!shown) return;
-        opened.push_back({shown->metaObject()->className(), window.busy()});
-        shown->close();
-    };
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, look);
-    watch.start(10);
+    test::DialogScript watch(
+        test::DialogScript::EveryOne{},
+        [&](QWidget* shown) {
+            opened.push_back({shown->metaObject()->className(), window.busy()});
+            shown->close();
+        },
+        [this]() -> QWidget* {
+            if (QWidget* shown = test::openDialog()) return shown;
+            return window.findChild<HelpWindow*>();
+        });
     const auto copied = [] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data && data->hasImage();
     };
-    const QPoint freeArea(600, 300);
+    const QPoint freeArea = window.freeArea().center();
     const auto key = [this](QKeyCombination combination) {
         return [this, combination] {
             QTest::keyClick(window.windowHandle(), combination.key(), combination.keyboardModifiers());
@@ -116,7 +108,12 @@ TEST_F(DrawEventsTest, ShortcutsAndContextMenusDuringADrawRunAfterItInOrder) {
         {"Ctrl+S", key(Qt::CTRL | Qt::Key_S), "QFileDialog"},
         {"Ctrl+P", key(Qt::CTRL | Qt::Key_P), "QPrintDialog"},
         {"F1", key(QKeyCombination(Qt::Key_F1)), "korvesta::HelpWindow"},
-        {"the copy command triggered by no event", [&] { window.canvas().actions().front()->trigger(); }, ""},
+        {"the copy command triggered by no event",
+         [&] {
+             for (QAction* action : window.canvas().actions())
+                 if (action->text() == "نسخ الرسم") action->trigger();
+         },
+         ""},
         {"a right click on the drawing area",
          [&] { QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, freeArea); }, "QMenu"},
         {"a context menu request to the drawing area",
@@ -142,7 +139,7 @@ TEST_F(DrawEventsTest, ShortcutsAndContextMenusDuringADrawRunAfterItInOrder) {
         });
         EXPECT_FALSE(window.busy());
         EXPECT_EQ(window.state().gridShown, 1);
-        look();  // a window that is not modal is open by now
+        watch.look();  // a window that is not modal is open by now
         if (c.opens.empty()) {
             ASSERT_TRUE(copied());
             EXPECT_EQ(QGuiApplication::clipboard()->image(), window.findChild<PictureActions*>()->picture())
@@ -235,26 +232,23 @@ TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThat
         auto* start = qobject_cast<QPushButton*>(other.control("Command1"));
         qobject_cast<QLineEdit*>(other.control("N"))->setText("-20000");
         qobject_cast<QLineEdit*>(other.control("M"))->setText("20000");
-        bool done = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (done || !other.busy() || !other.findChild<QProgressDialog*>()) return;
-            done = true;
-            QTest::mouseClick(qobject_cast<QPushButton*>(other.control("Command3")), Qt::LeftButton);
-            QWidget* exit = other.control("Command6");
-            switch (end) {
-            case End::close: other.close(); break;
-            case End::exitButton: QTest::mouseClick(exit, Qt::LeftButton); break;
-            case End::accessibleExit:
-                QAccessible::queryAccessibleInterface(exit)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); })) << "the program ends at once";
-                break;
-            }
-        });
-        poll.start(10);
+        test::DialogScript script(
+            {[&](QWidget*) {
+                QTest::mouseClick(qobject_cast<QPushButton*>(other.control("Command3")), Qt::LeftButton);
+                QWidget* exit = other.control("Command6");
+                switch (end) {
+                case End::close: other.close(); break;
+                case End::exitButton: QTest::mouseClick(exit, Qt::LeftButton); break;
+                case End::accessibleExit:
+                    QAccessible::queryAccessibleInterface(exit)->actionInterface()->doAction(
+                        QAccessibleActionInterface::pressAction());
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); })) << "the program ends at once";
+                    break;
+                }
+            }},
+            [&]() -> QWidget* { return other.busy() ? other.findChild<QProgressDialog*>() : nullptr; });
         QTest::mouseClick(start, Qt::LeftButton);
-        ASSERT_TRUE(done);
+        ASSERT_TRUE(script.done());
         EXPECT_FALSE(other.busy());
         EXPECT_FALSE(other.isVisible());
         EXPECT_LT(other.state().curX, 20000) << "the Draw ended at once";

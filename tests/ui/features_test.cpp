@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -28,16 +27,16 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QThread>
-#include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <map>
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include "noise_picture.h"
+#include "tests/ui/dialog_script.h"
+#include "tests/ui/noise_picture.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/features.h"
 #include "ui/features/help_window.h"
@@ -57,30 +56,6 @@ QString plain(QString text) {
     text.remove(QChar(0x2069));
     return text;
 }
-
-// Handles the modal dialogs that come up while an action runs, one step per
-// dialog, in order; each step gets the dialog and closes it.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-    explicit ModalScript(std::deque<Step> steps) : m_steps(std::move(steps)) {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || m_steps.empty() || !modal->isVisible()) return;
-            m_last = modal;
-            Step step = std::move(m_steps.front());
-            m_steps.pop_front();
-            step(modal);
-        });
-        m_poll.start(20);
-    }
-    [[nodiscard]] bool done() const { return m_steps.empty(); }
-
-private:
-    std::deque<Step> m_steps;
-    QTimer m_poll;
-    QPointer<QWidget> m_last;  // a dialog made where the last one was destroyed is another
-};
 
 QPushButton* buttonWithText(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -108,21 +83,18 @@ std::map<QString, QByteArray> contents(const QString& folder) {
 }
 
 // Prints picture to the PDF file path.
-std::optional<QString> printToPdf(const QImage& picture, const QString& path) {
+std::optional<QString> printToPdf(const PictureSource& picture, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    return PictureActions::printImage(picture, printer);
+    return PictureActions::printPicture(picture, printer, {});
 }
 
-class FeaturesTest : public ::testing::Test {
+class FeaturesTest : public test::WindowTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        addFeatures(window);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        WindowTest::SetUp();
         QApplication::setActiveWindow(&window);
         // Qt drops a move to where the pointer already is: start every test from the panel.
         QTest::mouseMove(control("Picture1"), QPoint(5, 5));
@@ -133,61 +105,64 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    QWidget* control(std::string_view name) { return window.control(name); }
-    void click(std::string_view name) { QTest::mouseClick(static_cast<QPushButton*>(control(name)), Qt::LeftButton); }
     void press(QKeyCombination key) {
         QApplication::setActiveWindow(&window);  // as the window manager does once a dialog has closed
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
-    // The free area of the default window: right of the 297 pixel panel, 599 by 576.
-    QImage freeAreaOfCanvas() { return window.canvas().image().copy(297, 0, 599, 576); }
+    // The free area of the canvas as shown, beside the panel.
+    QImage freeAreaOfCanvas() { return window.canvas().image().copy(window.freeArea()); }
 
-    MainWindow window;
     PictureActions* actions = nullptr;
     CoordinateReadout* readout = nullptr;
 };
 
 TEST_F(FeaturesTest, CanvasMapsPixelsToTheViewAndHandsOutWhatItShows) {
-    // The view centred on (0, 0): x from -10 to 5 over 896 columns, y from 5 to -5 over 576 rows.
-    const QPointF user = window.canvas().userAt(QPointF(448, 144));
+    // The view centred on (0, 0): x from -10 to 5 across the designed view, y from 5 to -5 down it.
+    const QSize view = window.canvas().viewSize();
+    EXPECT_EQ(view, test::designedClientArea().size());
+    const QPointF user = window.canvas().userAt(QPointF(view.width() / 2.0, view.height() / 4.0));
     EXPECT_NEAR(user.x(), -2.5, 1e-9);
     EXPECT_NEAR(user.y(), 2.5, 1e-9);
+    // The free area lies right of the panel, as high as the window.
+    const int panelRight = test::designedRect(specOf("Picture1")).right() + 1;
+    const QRect free = window.freeArea();
+    EXPECT_EQ(free, QRect(panelRight, 0, view.width() - panelRight, view.height()));
     click("Command1");
-    const QImage part = window.canvas().picture(QRect(297, 0, 599, 576));
-    EXPECT_EQ(part.size(), QSize(599, 576));
+    const QImage part = window.canvas().picture(free);
+    EXPECT_EQ(part.size(), free.size());
     EXPECT_EQ(part.devicePixelRatio(), 1.0);
     EXPECT_EQ(part, freeAreaOfCanvas());
-    EXPECT_EQ(part.pixel(597 - 297, 288), black);                                         // the vertex of y = x²
-    EXPECT_EQ(window.canvas().picture(QRect(800, 500, 200, 200)).size(), QSize(96, 76));  // clipped to the widget
-    EXPECT_EQ(window.freeArea(), QRect(297, 0, 599, 576));
+    EXPECT_EQ(part.pixel(pixelOf(0, 0) - free.topLeft()), black);  // the vertex of y = x²
+    const QRect beyond(QPoint(view.width() - 96, view.height() - 76), QSize(200, 200));
+    EXPECT_EQ(window.canvas().picture(beyond).size(), QSize(96, 76));  // clipped to the widget
 }
 
 TEST_F(FeaturesTest, ReadoutFollowsThePointerOverTheFreeAreaOnly) {
     Canvas& canvas = window.canvas();
-    const struct {
-        QPoint pixel;
-        const char* text;
-    } cases[] = {
-        {{717, 230}, "س = 2.00   ص = 1.01"},
-        {{448, 288}, "س = -2.50   ص = 0.00"},
-        {{300, 575}, "س = -4.98   ص = -4.98"},
-        {{895, 0}, "س = 4.98   ص = 5.00"},
-    };
-    const QRect panel = control("Picture1")->geometry();
-    for (const auto& c : cases) {
-        QTest::mouseMove(&canvas, c.pixel);
-        ASSERT_TRUE(readout->isVisible()) << c.text;
-        EXPECT_EQ(plain(readout->text()), QString::fromUtf8(c.text));
-        EXPECT_FALSE(readout->geometry().intersects(panel));
-        EXPECT_TRUE(QRect(297, 0, 599, 576).contains(readout->geometry()));
+    const QRect free = window.freeArea();
+    // The readout's numbers, to a pixel and the rounding of the text: 15 units of
+    // x span the view's width, 10 of y its height.
+    const QRegularExpression numbers(QStringLiteral("^س = (\\S+)   ص = (\\S+)$"));
+    const double across = 15.0 / canvas.viewSize().width() + 0.005, down = 10.0 / canvas.viewSize().height() + 0.005;
+    for (const QPoint pixel : {pixelOf(2, 1), pixelOf(-2.5, 0), QPoint(free.left() + 3, free.bottom()),
+                               QPoint(free.right(), free.top()), free.center()}) {
+        SCOPED_TRACE(std::to_string(pixel.x()) + ", " + std::to_string(pixel.y()));
+        QTest::mouseMove(&canvas, pixel);
+        ASSERT_TRUE(readout->isVisible());
+        const QRegularExpressionMatch read = numbers.match(plain(readout->text()));
+        ASSERT_TRUE(read.hasMatch()) << readout->text().toStdString();
+        EXPECT_NEAR(read.captured(1).toDouble(), -10 + 15.0 * pixel.x() / canvas.viewSize().width(), across);
+        EXPECT_NEAR(read.captured(2).toDouble(), 5 - 10.0 * pixel.y() / canvas.viewSize().height(), down);
+        EXPECT_FALSE(readout->geometry().intersects(control("Picture1")->geometry()));
+        EXPECT_TRUE(free.contains(readout->geometry()));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), readout->text());
     }
     QTest::mouseMove(control("Picture1"), QPoint(100, 300));
     EXPECT_FALSE(readout->isVisible());
-    QTest::mouseMove(&canvas, QPoint(600, 300));
+    QTest::mouseMove(&canvas, free.center());
     ASSERT_TRUE(readout->isVisible());
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&canvas, &leave);
@@ -202,18 +177,21 @@ TEST_F(FeaturesTest, ReadoutWritesDigitsOfTheLocale) {
     EXPECT_TRUE(arabic.contains("٢٫٠٠")) << arabic.toStdString();
     EXPECT_TRUE(arabic.contains("١٫٥٠")) << arabic.toStdString();
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-    QTest::mouseMove(&window.canvas(), QPoint(717, 230));
-    EXPECT_EQ(plain(readout->text()), "س = ٢٫٠٠   ص = ١٫٠١");
+    const QPoint pixel = window.freeArea().center();
+    QTest::mouseMove(&window.canvas(), pixel);
+    const QString shown = plain(readout->text());
+    EXPECT_EQ(shown, plain(CoordinateReadout::textFor(window.canvas().userAt(pixel), QLocale())));
+    EXPECT_TRUE(shown.contains(QChar(0x066B))) << "the Arabic decimal separator: " << shown.toStdString();
 }
 
 TEST_F(FeaturesTest, CtrlCCopiesThePictureOutsideTheBoxesAndTheTextInThem) {
     click("Command1");
-    QTest::mouseMove(&window.canvas(), QPoint(717, 230));  // the readout shows, and is no part of the copy
+    QTest::mouseMove(&window.canvas(), window.freeArea().center());  // the readout shows, and is no part of the copy
     ASSERT_TRUE(readout->isVisible());
     control("Command2")->setFocus();
     press(Qt::CTRL | Qt::Key_C);
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), QSize(599, 576));
+    EXPECT_EQ(copied.size(), window.freeArea().size());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 
     auto* box = static_cast<QLineEdit*>(control("a"));
@@ -230,10 +208,11 @@ TEST_F(FeaturesTest, CopyHasTheScreensPixelRatio) {
     const double ratio = window.devicePixelRatioF();
     actions->copy();
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), QSize(std::lround(599 * ratio), std::lround(576 * ratio)));
+    const QRect free = window.freeArea();
+    EXPECT_EQ(copied.size(), QSize(std::lround(free.width() * ratio), std::lround(free.height() * ratio)));
     const QImage& retained = window.canvas().image();
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
-              retained.copy(QRect(QPoint(std::lround(297 * ratio), 0), copied.size())));
+              retained.copy(QRect(QPoint(std::lround(free.left() * ratio), 0), copied.size())));
     const QImage saved = actions->picture();
     EXPECT_EQ(saved.devicePixelRatio(), ratio);
 }
@@ -242,24 +221,22 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     click("Command1");
     QGuiApplication::clipboard()->clear();
     QStringList texts;
-    QTimer poll;
-    bool seen = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || seen) return;
-        seen = true;
+    test::DialogScript script({[&](QWidget* shown) {
+        auto* menu = qobject_cast<QMenu*>(shown);
+        ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) texts << action->text();
         EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
-    });
-    poll.start(20);
+        for (QAction* action : menu->actions())
+            if (action->text() == "نسخ الرسم")
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }});
     // What a right click on the free area sends the canvas.
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(600, 300),
-                              window.canvas().mapToGlobal(QPoint(600, 300)));
+    const QPoint inFreeArea = window.freeArea().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inFreeArea, window.canvas().mapToGlobal(inFreeArea));
     QApplication::sendEvent(&window.canvas(), &request);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(texts,
-              QStringList({"نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "خصائص الدالة", "جدول القيم", "", "مساعدة"}));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "خصائص الدالة",
+                                  "جدول القيم", "", "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }
@@ -282,7 +259,7 @@ TEST_F(FeaturesTest, SavedFileHasTheFormatOfItsExtension) {
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), c.format) << c.name;
         const QImage back = reader.read();
-        EXPECT_EQ(back.size(), QSize(599, 576)) << c.name;
+        EXPECT_EQ(back.size(), window.freeArea().size()) << c.name;
         if (c.lossless) {
             EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas()) << c.name;
         }
@@ -336,7 +313,7 @@ protected:
         FeaturesTest::TearDown();
     }
     // Types path into the save dialog and accepts it.
-    static ModalScript::Step choose(const QString& path) {
+    static test::DialogScript::Step choose(const QString& path) {
         return [path](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -346,7 +323,7 @@ protected:
             static_cast<QDialog*>(dialog)->accept();
         };
     }
-    static ModalScript::Step answer(const char* objectName, const char* button) {
+    static test::DialogScript::Step answer(const char* objectName, const char* button) {
         return [objectName, button](QWidget* modal) {
             EXPECT_EQ(modal->objectName(), objectName);
             QPushButton* target = buttonWithText(modal, QString::fromUtf8(button));
@@ -366,7 +343,7 @@ TEST_F(SaveDialogTest, OpensInPicturesOrHomeWithATimeStampedName) {
         }
         const QString expected = withPictures ? home.filePath("Pictures") : home.path();
         QString folder, name;
-        ModalScript script({[&](QWidget* modal) {
+        test::DialogScript script({[&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             folder = dialog->directory().absolutePath();
@@ -389,14 +366,14 @@ TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
     old.fill(Qt::red);
     ASSERT_TRUE(old.save(path));
     {
-        ModalScript script({choose(path), answer("replaceQuestion", "إلغاء"),
-                            [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
+        test::DialogScript script({choose(path), answer("replaceQuestion", "إلغاء"),
+                                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
         control("a")->setFocus();  // Ctrl+S works from a box too
         press(Qt::CTRL | Qt::Key_S);
         EXPECT_TRUE(script.done());
         EXPECT_EQ(QImage(path).size(), QSize(10, 10));
     }
-    ModalScript script({choose(path), answer("replaceQuestion", "استبدال")});
+    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال")});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
@@ -408,13 +385,13 @@ TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
     const QImage before = window.canvas().image();
     const QString path = home.filePath("missing/plot.png");
     QString message;
-    ModalScript script({choose(path), [&](QWidget* modal) {
-                            auto* box = qobject_cast<QMessageBox*>(modal);
-                            ASSERT_NE(box, nullptr);
-                            message = box->text();
-                            EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
-                            box->accept();
-                        }});
+    test::DialogScript script({choose(path), [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   message = box->text();
+                                   EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
+                                   box->accept();
+                               }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -424,27 +401,27 @@ TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
 TEST_F(SaveDialogTest, NameTheFileSystemCannotTakeIsExplainedInTheDialog) {
     click("Command1");
     QString tooLong, fine, space, message;
-    ModalScript script({[&](QWidget* modal) {
-                            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
-                            auto* hint = modal->findChild<QLabel*>("nameProblem");
-                            if (!name || !hint) {
-                                ADD_FAILURE() << "no name box or no hint in the dialog";
-                                static_cast<QDialog*>(modal)->reject();
-                                return;
-                            }
-                            // The dialog greys out its button for this name: only the hint says why.
-                            name->setText(QString(300, 'a') + ".png");
-                            tooLong = hint->isVisible() ? hint->text() : QString();
-                            name->setText("plot.png");
-                            fine = hint->isVisible() ? hint->text() : QString();
-                            name->setText("plot.png ");
-                            space = hint->isVisible() ? hint->text() : QString();
-                            static_cast<QDialog*>(modal)->accept();
-                        },
-                        [&](QWidget* modal) {
-                            message = static_cast<QMessageBox*>(modal)->text();
-                            static_cast<QDialog*>(modal)->accept();
-                        }});
+    test::DialogScript script({[&](QWidget* modal) {
+                                   auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+                                   auto* hint = modal->findChild<QLabel*>("nameProblem");
+                                   if (!name || !hint) {
+                                       ADD_FAILURE() << "no name box or no hint in the dialog";
+                                       static_cast<QDialog*>(modal)->reject();
+                                       return;
+                                   }
+                                   // The dialog greys out its button for this name: only the hint says why.
+                                   name->setText(QString(300, 'a') + ".png");
+                                   tooLong = hint->isVisible() ? hint->text() : QString();
+                                   name->setText("plot.png");
+                                   fine = hint->isVisible() ? hint->text() : QString();
+                                   name->setText("plot.png ");
+                                   space = hint->isVisible() ? hint->text() : QString();
+                                   static_cast<QDialog*>(modal)->accept();
+                               },
+                               [&](QWidget* modal) {
+                                   message = static_cast<QMessageBox*>(modal)->text();
+                                   static_cast<QDialog*>(modal)->accept();
+                               }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(tooLong.contains("أطول مما يسمح به نظام الملفات")) << tooLong.toStdString();
@@ -486,7 +463,7 @@ protected:
     // Saves or prints the picture to the file name in the file system.
     std::optional<QString> write(bool print, const char* name) {
         const QString path = disk.filePath(name);
-        return print ? printToPdf(actions->picture(), path) : PictureActions::saveImage(actions->picture(), path);
+        return print ? printToPdf(actions->source(), path) : PictureActions::savePicture(actions->source(), path, 1);
     }
 
     QTemporaryDir disk;
@@ -498,7 +475,8 @@ private:
 const struct {
     bool print;
     const char* name;
-} writesToTheDisk[] = {{false, "existing.png"}, {false, "new.png"}, {true, "existing.pdf"}, {true, "new.pdf"}};
+} writesToTheDisk[] = {
+    {false, "existing.png"}, {false, "new.png"}, {false, "new.svg"}, {true, "existing.pdf"}, {true, "new.pdf"}};
 
 TEST_F(FullDiskTest, WriteThatDoesNotFitSaysSoAndLeavesEveryFileAsItWas) {
     click("Command1");
@@ -517,10 +495,10 @@ TEST_F(FullDiskTest, ReplacingThroughTheDialogSaysWhyAndKeepsTheOldFile) {
     const std::map<QString, QByteArray> before = contents(disk.path());
     const QString path = disk.filePath("existing.png");
     QString message;
-    ModalScript script({choose(path), answer("replaceQuestion", "استبدال"), [&](QWidget* modal) {
-                            message = static_cast<QMessageBox*>(modal)->text();
-                            static_cast<QDialog*>(modal)->accept();
-                        }});
+    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"), [&](QWidget* modal) {
+                                   message = static_cast<QMessageBox*>(modal)->text();
+                                   static_cast<QDialog*>(modal)->accept();
+                               }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -575,16 +553,14 @@ TEST_F(FeaturesTest, SaveKilledMidwayLeavesTheOldFileOrTheWholeNewOne) {
 }
 
 TEST_F(FeaturesTest, PrintDialogOpensOnCtrlPAndCancelPrintsNothing) {
-    bool seen = false;
-    ModalScript script({[&](QWidget* modal) {
+    test::DialogScript script({[&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        seen = true;
         EXPECT_EQ(dialog->windowTitle(), "طباعة الرسم");
         dialog->reject();
     }});
     press(Qt::CTRL | Qt::Key_P);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(script.done());
 }
 
 // The bounding box of the pixels of one colour, give or take the rasteriser's blending.
@@ -609,7 +585,7 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    ASSERT_EQ(PictureActions::printImage(actions->picture(), printer), std::nullopt);
+    ASSERT_EQ(PictureActions::printPicture(actions->source(), printer, {}), std::nullopt);
     EXPECT_EQ(filesUnder(dir.path()), QStringList({"plot.pdf"}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -632,7 +608,8 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
     ASSERT_FALSE(page.isNull());
     const QRect picture = boxOf(page, yellow);
     ASSERT_FALSE(picture.isEmpty());
-    EXPECT_NEAR(double(picture.width()) / picture.height(), 599.0 / 576, 0.02);
+    const QSize free = window.freeArea().size();
+    EXPECT_NEAR(double(picture.width()) / picture.height(), double(free.width()) / free.height(), 0.02);
     EXPECT_LE(std::abs(picture.left() - (page.width() - 1 - picture.right())), 2);  // centred across
     EXPECT_GT(picture.width(), page.width() * 0.75);                                // as wide as the margins allow
     const QRect title = boxOf(page.copy(0, 0, page.width(), picture.top()), black);
@@ -640,7 +617,7 @@ TEST_F(FeaturesTest, PrintToPdfCentresThePictureUnderItsTitle) {
 }
 
 TEST_F(FeaturesTest, PdfThatCannotBeWrittenIsReportedWithItsCause) {
-    const std::optional<QString> failure = printToPdf(actions->picture(), "/nonexistent-folder/plot.pdf");
+    const std::optional<QString> failure = printToPdf(actions->source(), "/nonexistent-folder/plot.pdf");
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->contains("/nonexistent-folder/plot.pdf")) << failure->toStdString();
     EXPECT_TRUE(failure->contains("المجلد الذي يحويه غير موجود")) << failure->toStdString();

@@ -1,10 +1,12 @@
 // Input given while an operation runs waits, in order, and arrives after it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 #include <string>
 
@@ -68,6 +70,34 @@ TEST_F(InputHoldTest, EscapeAsksToStopAndTheExitControlActsAtOnce) {
     hold.begin();
     EXPECT_FALSE(hold.stopRequested()) << "a new hold starts afresh";
     hold.end();
+}
+
+// The wheel zooms the picture: turned during an operation, it waits like a click.
+TEST_F(InputHoldTest, TheWheelWaitsInOrderWithTheRest) {
+    struct WheelLog : QObject {
+        std::string& log;
+        explicit WheelLog(std::string& to) : log(to) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Wheel)
+                log += "wheel " + std::to_string(static_cast<QWheelEvent*>(event)->angleDelta().y()) + " ";
+            return false;
+        }
+    } wheels(log);
+    second.installEventFilter(&wheels);
+    const auto turn = [this](int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, second.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&second, &wheel);
+    };
+    hold.begin();
+    turn(120);
+    QTest::mouseClick(&first, Qt::LeftButton);
+    turn(-240);
+    EXPECT_EQ(log, "");
+    hold.end();
+    hold.deliver();
+    EXPECT_EQ(log, "wheel 120 first wheel -240 ");
 }
 
 TEST_F(InputHoldTest, WithoutAHoldEverythingArrivesAtOnce) {

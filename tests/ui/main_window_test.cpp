@@ -10,12 +10,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/qt/color.h"
+#include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/face_button.h"
 #include "ui/controls/formula_label.h"
@@ -46,43 +46,25 @@ QRgb shown(Color back) {
 
 class MainWindowTest : public test::WindowTest {
 protected:
-    int count(QRgb color) {
-        const QImage& image = window.canvas().image();
-        int n = 0;
-        for (int y = 0; y < 576; ++y)
-            for (int x = 0; x < 896; ++x) n += image.pixel(x, y) == color;
-        return n;
-    }
-    // Runs action while a modal dialog of type D comes up; handles it with onDialog.
+    // Runs action while a dialog of type D comes up, modal or the progress; handles it with onDialog.
     template <class D>
     void whileDialog(const std::function<void()>& action, const std::function<void(D*)>& onDialog) {
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            D* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialog) dialog = window.findChild<D*>();  // the progress is not modal
-            if (dialog && !seen) {
-                seen = true;
-                onDialog(dialog);
-            }
-        });
-        poll.start(20);
+        test::DialogScript script({[&](QWidget* dialog) { onDialog(static_cast<D*>(dialog)); }},
+                                  test::shown<D>(window));
         action();
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(script.done());
     }
 };
 
 TEST_F(MainWindowTest, ControlsStandWhereTheTableSaysWithTheirTextsAndColors) {
     EXPECT_EQ(window.windowTitle(), "Korvesta");
-    EXPECT_EQ(window.geometry(), QRect(30, 107, 896, 576));
+    EXPECT_EQ(window.geometry(), test::designedClientArea());
     int built = 0;
     for (const ControlSpec& entry : controls) {
         QWidget* widget = window.control(entry.name);
         ASSERT_NE(widget, nullptr) << entry.name;
         ++built;
-        const int offset = entry.inPanel ? 2 : 0;
-        const QRect designed(std::lround(entry.left / 15.0) + offset, std::lround(entry.top / 15.0) + offset,
-                             std::lround(entry.width / 15.0), std::lround(entry.height / 15.0));
+        const QRect designed = test::designedRect(entry);
         // A label may grow about its middle to hold the ink of its caption.
         if (entry.kind == Kind::label) {
             EXPECT_TRUE(widget->geometry().contains(designed)) << entry.name;
@@ -172,7 +154,7 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOperation) {
     EXPECT_EQ(plotted(1, 4), black);
     for (auto name : {"Command12", "Command13", "Command15", "Command10"}) {
         click(name);
-        EXPECT_EQ(static_cast<FaceButton*>(button(name))->face().rgb(), darkBlue) << name;
+        EXPECT_EQ(button(name)->face().rgb(), darkBlue) << name;
     }
 
     click("Command3");
@@ -180,17 +162,17 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOperation) {
     EXPECT_EQ(plotted(4, 1), darkBlue);  // a grid crossing, in the grid colour
     click("Command4");
     EXPECT_EQ(button("Command4")->text(), "مسح المحاور");
-    EXPECT_EQ(window.canvas().image().pixel(597 + 40, 288), darkBlue);
+    EXPECT_EQ(plotted(2.0 / 3, 0), darkBlue);
 
     click("Command16");
     EXPECT_EQ(window.canvas().backColor(), yellow);
-    EXPECT_EQ(static_cast<FaceButton*>(button("Command16"))->face().rgb(), yellow);
+    EXPECT_EQ(button("Command16")->face().rgb(), yellow);
     EXPECT_EQ(button("Command3")->text(), "رسم الشبكة");
     EXPECT_EQ(button("Command4")->text(), "رسم المحاور");
     EXPECT_EQ(plotted(4.5, -4.5), yellow);
 
     click("Command7");
-    EXPECT_EQ(count(yellow), 896 * 576);
+    EXPECT_TRUE(everyPixelIs(yellow));
 
     click("Command6");
     EXPECT_FALSE(window.isVisible());
@@ -262,9 +244,8 @@ TEST_F(MainWindowTest, EditedCentreTakesEffectAtTheAxesPressWhichClears) {
     click("Command4");
     EXPECT_EQ(window.state().viewChanged, 0);
     EXPECT_EQ(plotted(2, 4), white) << "the parabola was cleared";
-    // The x axis now spans x = -4 to 6: the new view starts at x = -9.
-    const int row = 288, column = static_cast<int>((5.5 + 9) / (15.0 / 896));
-    EXPECT_EQ(window.canvas().image().pixel(column, row), black);
+    // The view is now centred on (1, 0): its x axis spans x = -4 to 6.
+    EXPECT_EQ(plotted(5.5, 0, {1, 0}), black);
 }
 
 TEST_F(MainWindowTest, ErrorIsShownInArabicAndTheWindowGoesOn) {
@@ -313,7 +294,7 @@ TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
     }
     EXPECT_EQ(plotted(-2, 4), black) << "the points drawn before the cancel stay";
     click("Command7");  // the window goes on
-    EXPECT_EQ(count(white), 896 * 576);
+    EXPECT_TRUE(everyPixelIs(white));
 }
 
 struct Extreme {
@@ -345,21 +326,17 @@ TEST_F(MainWindowTest, ExtremeInputsEndWithAClearErrorOrDrawSensibly) {
         click("Command7");
         box(e.box)->setText(e.text);
         if (e.box == std::string_view("N")) box("M")->setText("1e13");
-        bool shown = false;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = true;
-                message->accept();
-            }
-        });
-        closer.start(0);
-        click(e.button);
-        closer.stop();
+        {
+            test::DialogScript closer(test::DialogScript::EveryOne{}, [](QWidget* shown) {
+                EXPECT_NE(qobject_cast<QMessageBox*>(shown), nullptr) << shown->metaObject()->className();
+                shown->close();
+            });
+            click(e.button);
+            EXPECT_EQ(closer.handled(), e.error.has_value() ? 1 : 0);
+        }
         EXPECT_EQ(window.lastError(), e.error);
-        EXPECT_EQ(shown, e.error.has_value());
         if (e.button != std::string_view("Command3") && e.button != std::string_view("Command4")) {
-            EXPECT_EQ(count(white) < 896 * 576, e.drawsInView);
+            EXPECT_EQ(!everyPixelIs(white), e.drawsInView);
         }
         box(e.box)->setText(old);
         box("M")->setText("5");

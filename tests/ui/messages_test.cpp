@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/conversion.h"
+#include "tests/ui/dialog_script.h"
 #include "ui/window/main_window.h"
 #include "ui/window/messages.h"
 
@@ -179,29 +179,30 @@ TEST(MessagesTest, QtsOwnTextsAreArabic) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     qobject_cast<QLineEdit*>(window.control("a"))->setText("x");
     QString button;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    {
+        test::DialogScript script({[&](QWidget* shown) {
+            auto* message = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(message, nullptr);
+            message->accept();
             ASSERT_EQ(message->buttons().size(), 1);
             button = message->buttons().front()->text();
-            message->accept();
-        }
-    });
-    poll.start(10);
-    QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command1")), Qt::LeftButton);
+        }});
+        QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command1")), Qt::LeftButton);
+        EXPECT_TRUE(script.done());
+    }
     EXPECT_EQ(button, QCoreApplication::translate("QPlatformTheme", "OK"));
     EXPECT_TRUE(arabic(button));
 
     qobject_cast<QLineEdit*>(window.control("a"))->setText("1");
     qobject_cast<QLineEdit*>(window.control("N"))->setText("-20000");
     QString cancel;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* progress = window.findChild<QProgressDialog*>(); progress && cancel.isEmpty()) {
-            cancel = progress->findChild<QPushButton*>()->text();
-            progress->cancel();
-        }
-    });
+    test::DialogScript script({[&](QWidget* progress) {
+                                  cancel = progress->findChild<QPushButton*>()->text();
+                                  static_cast<QProgressDialog*>(progress)->cancel();
+                              }},
+                              test::shown<QProgressDialog>(window));
     QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command1")), Qt::LeftButton);
+    EXPECT_TRUE(script.done());
     EXPECT_EQ(cancel, QCoreApplication::translate("QProgressDialog", "Cancel"));
     EXPECT_TRUE(arabic(cancel));
 }

@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <random>
 
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/qt/color.h"
+#include "tests/ui/dialog_script.h"
 #include "ui/controls/face_button.h"
 #include "ui/features/features.h"
 #include "ui/window/main_window.h"
@@ -105,16 +105,16 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
             static_cast<QLineEdit*>(window.control(row.name))->setText(row.firstText == "-5" ? "-0.5" : "0.5");
 
     // Every message box is closed as soon as it shows, and counted.
-    int messages = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++messages;
-            EXPECT_TRUE(box->text().startsWith("تعذّر")) << box->text().toStdString();
-            box->accept();
+    test::DialogScript closer(test::DialogScript::EveryOne{}, [](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        if (!box) {
+            ADD_FAILURE() << "not a message: " << shown->metaObject()->className();
+            shown->close();
+            return;
         }
+        EXPECT_TRUE(box->text().startsWith("تعذّر")) << box->text().toStdString();
+        box->accept();
     });
-    closer.start(0);
 
     std::vector<bool> pressed(colorButtons.size(), false);
 
@@ -138,7 +138,7 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
             event = "edit " + std::string(name) + " = " + text.left(20).toStdString();
             static_cast<QLineEdit*>(window.control(name))->setText(text);
         }
-        const int before = messages;
+        const int before = closer.handled();
         QApplication::processEvents();
         SCOPED_TRACE("seed " + std::to_string(seed) + ", event " + std::to_string(step) + ": " + event);
 
@@ -158,12 +158,12 @@ TEST(RandomEvents, WindowStaysSoundWhateverIsClickedOrTyped) {
                   state.gridShown ? "مسح الشبكة" : "رسم الشبكة");
         ASSERT_EQ(static_cast<QPushButton*>(window.control("Command4"))->text(),
                   state.axesShown ? "مسح المحاور" : "رسم المحاور");
-        if (messages > before) {
+        if (closer.handled() > before) {
             ASSERT_TRUE(window.lastError().has_value()) << "a message without a known kind of error";
             ASSERT_NE(*window.lastError(), ErrorKind::cancelled);
         }
     }
-    EXPECT_GT(messages, 0) << "the sequence raised no error at all";
+    EXPECT_GT(closer.handled(), 0) << "the sequence raised no error at all";
 }
 
 }  // namespace

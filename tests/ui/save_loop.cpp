@@ -3,6 +3,7 @@
 // output after each save or print that is complete.
 // Usage: save_loop png|pdf FILE
 #include <QApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <cstdio>
 
@@ -24,7 +25,13 @@ int main(int argc, char** argv) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        if (pdf ? korvesta::PictureActions::printImage(picture, printer)
+        const auto paint = [&picture](QPrinter& on) {
+            QPainter painter;
+            if (!painter.begin(&on)) return false;
+            painter.drawImage(painter.viewport(), picture);
+            return painter.end();
+        };
+        if (pdf ? korvesta::PictureActions::printWith(printer, paint)
                 : korvesta::PictureActions::saveImage(picture, path))
             return 1;
         std::printf("%u\n", turn);

@@ -14,6 +14,8 @@ namespace korvesta {
 namespace {
 
 TEST(WindowPlacementTest, OpensAtTheDesignedPlaceOrAsLittleMovedAsTheScreenAllows) {
+    // The input of every case, the window's designed rectangle, written out:
+    // each expected place is worked out by hand from it.
     const QRect designed(30, 107, 896, 576);
     const QMargins frame(4, 40, 4, 4);
     struct Case {

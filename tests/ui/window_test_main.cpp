@@ -2,7 +2,7 @@
 // up as the program sets it up, on a screen of 1280 by 800 pixels, room
 // enough for the window's designed place; KORVESTA_TEST_SCREEN ("1024x600")
 // sets another size. A second screen of the same size, at twice the pixel
-// ratio, lies to its right.
+// ratio, lies to its right, and a third, at one and a half times, right of that.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
     QTemporaryFile screens;
     if (size.size() != 2 || !screens.open()) return 2;
     const QByteArray extent = R"("width": )" + size[0] + R"(, "height": )" + size[1];
+    const QByteArray third = QByteArray::number(2 * size[0].toInt());
     screens.write(R"({"screens": [{"name": "screen", )" + extent + R"(}, {"name": "sharp", "x": )" + size[0] + ", " +
-                  extent + R"(, "dpr": 2}]})");
+                  extent + R"(, "dpr": 2}, {"name": "soft", "x": )" + third + ", " + extent + R"(, "dpr": 1.5}]})");
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication app(argc, argv);

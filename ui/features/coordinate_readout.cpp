@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <cmath>
 
 #include "platform/qt/canvas.h"
 #include "ui/texts/text_style.h"
@@ -12,12 +11,6 @@ namespace korvesta {
 namespace {
 
 constexpr int cornerMargin = 6;  // between the label and the corner, in pixels
-
-QString withTwoDecimals(double value, QLocale locale) {
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (std::abs(value) < 0.005) value = 0;              // no "-0.00"
-    return leftToRight(locale.toString(value, 'f', 2));  // "-2.50", never "2.50-"
-}
 
 }  // namespace
 
@@ -39,10 +32,14 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     hide();
     m_canvas.setMouseTracking(true);
     m_canvas.installEventFilter(this);
+    // Under a pointer that stays still, the point changes with the view and the camera.
+    connect(&m_canvas, &Canvas::mappingChanged, this, [this] {
+        if (isVisible()) follow(m_pointer);
+    });
 }
 
 QString CoordinateReadout::textFor(QPointF user, const QLocale& locale) {
-    return QStringLiteral("س = %1   ص = %2").arg(withTwoDecimals(user.x(), locale), withTwoDecimals(user.y(), locale));
+    return QStringLiteral("س = %1   ص = %2").arg(localNumber(user.x(), 2, locale), localNumber(user.y(), 2, locale));
 }
 
 bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {
@@ -61,6 +58,7 @@ bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CoordinateReadout::follow(QPointF pixel) {
+    m_pointer = pixel;
     if (!m_freeArea().contains(pixel.toPoint())) {
         hide();
         return;

@@ -34,6 +34,7 @@ private:
 
     Canvas& m_canvas;
     std::function<QRect()> m_freeArea;
+    QPointF m_pointer;  // where the pointer was last, in the canvas's logical pixels
 };
 
 }  // namespace korvesta

@@ -1,5 +1,6 @@
 #include "ui/features/features.h"
 
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/picture_actions.h"
 #include "ui/window/main_window.h"
@@ -8,8 +9,9 @@ namespace korvesta {
 
 void addFeatures(MainWindow& window) {
     new PictureActions(window);
-    new CoordinateReadout(
+    auto* readout = new CoordinateReadout(
         window.canvas(), [&window] { return window.freeArea(); }, &window);
+    new AxisNumbersOverlay(window, {readout});
 }
 
 }  // namespace korvesta

@@ -10,6 +10,7 @@
 #include "engine/families.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
+#include "ui/texts/formula_text.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -27,7 +28,8 @@ constexpr std::array<ButtonHelp, 6> topButtons{{
     {"Command3",
      "ترسم الشبكة خطوطًا كل وحدة حول مركز العرض، ويصير عنوان الزر «مسح الشبكة»، فتمسحها الضغطة التالية بلون الخلفية."},
     {"Command4",
-     "يرسم المحورين المارّين بالنقطة (0، 0)، ويصير عنوان الزر «مسح المحاور»، فتمسحهما الضغطة التالية بلون الخلفية."},
+     "يرسم المحورين المارّين بالنقطة (0، 0) وعليهما أرقام الوحدات و«س» و«ص»، ويصير عنوان الزر «مسح المحاور»، "
+     "فتمسحهما الضغطة التالية بلون الخلفية مع أرقامهما. وإذا كان محور خارج العرض بقيت أرقامه على حافة منطقة الرسم."},
     {"Command7", "يمسح كل ما رُسم، ويعيد الزرين «رسم الشبكة» و«رسم المحاور» إلى أولهما."},
     {"Command10",
      "يختار اللون التالي للشبكة والمحاور من ستة عشر لونًا، ويظهر اللون على وجه الزر. وقبل أول ضغطة "
@@ -75,20 +77,10 @@ QString decimal(double value) {
 
 // The formula with every {name} as its box, and the names in their order.
 QString formulaWithBoxes(std::string_view formula, std::vector<std::string_view>& boxes) {
-    QString html;
-    std::size_t at = 0;
-    while (at < formula.size()) {
-        const std::size_t open = formula.find('{', at);
-        if (open == std::string_view::npos) break;
-        const std::size_t close = formula.find('}', open);
-        html += toQString(formula.substr(at, open - at));
-        const std::string_view name = formula.substr(open + 1, close - open - 1);
+    return withBoxes(formula, [&boxes](std::string_view name) {
         boxes.push_back(name);
-        html += boxFace(name);
-        at = close + 1;
-    }
-    if (at < formula.size()) html += toQString(formula.substr(at));
-    return html;
+        return boxFace(name);
+    });
 }
 
 QString familiesPart() {
@@ -141,7 +133,10 @@ QString buttonsPart() {
     html += QStringLiteral(
         "</ul><p>إذا وقفت بالمؤشر على أي زر ظهر وصف قصير لما يفعله. وإذا مررت بالمؤشر فوق منطقة الرسم ظهرت "
         "إحداثيات النقطة التي تحته في ركن المنطقة، ولا تدخل في الرسم المنسوخ أو المحفوظ أو المطبوع. وبالزر الأيمن "
-        "للفأرة فوق منطقة الرسم تظهر قائمة النسخ والحفظ والطباعة والمساعدة.</p>");
+        "للفأرة فوق منطقة الرسم تظهر قائمة التراجع والإعادة والنسخ والحفظ والطباعة والتكبير والمساعدة.</p>"
+        "<p>عجلة الفأرة فوق منطقة الرسم تكبّر الرسم وتصغّره حول المؤشر، والسحب بالزر الأيسر يحرّكه، والنقر المزدوج "
+        "يعيده إلى عرضه الأصلي. وبعد النقر على منطقة الرسم تحرّكه مفاتيح الأسهم، وتعمل عليه اختصارات التكبير "
+        "والتصغير والعرض الأصلي المذكورة أدناه. وإذا كبُرت النافذة كبُر الرسم معها ليملأها.</p>");
     return html;
 }
 
@@ -166,12 +161,13 @@ QString shortcutsPart() {
                     .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
                          escaped(command.text), escaped(command.what));
     html += QStringLiteral(
-                "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم.</li>"
+                "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم، ويتراجع %5 عن الكتابة فيها.</li>"
                 "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
                 "التركيز.</li></ul>")
                 .arg(leftToRight(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
                      leftToRight(QStringLiteral("Tab")), leftToRight(QStringLiteral("Shift+Tab")),
-                     leftToRight(QStringLiteral("Space")));
+                     leftToRight(QStringLiteral("Space")),
+                     leftToRight(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText)));
     return html;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
@@ -9,12 +10,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,46 +25,72 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <unistd.h>
 
+#include "platform/arithmetic.h"
+#include "platform/qt/color.h"
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/features/key_features_window.h"
 #include "ui/features/value_table_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/camera_control.h"
 #include "ui/window/form_description.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 6> pictureCommands{{
-    {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى"},
-    {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S, "يحفظ الرسم في ملف صورة (PNG أو JPEG أو BMP)"},
+const std::array<PictureCommandSpec, 11> pictureCommands{{
+    {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
+     "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
+     "قبلها"},
+    {PictureCommand::redo, "إعادة", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "يعيد آخر عملية أُلغيت بالتراجع"},
+    {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى",
+     Qt::WindowShortcut, true},
+    {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S,
+     "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
     {PictureCommand::keyFeatures, "خصائص الدالة", Qt::CTRL | Qt::Key_I,
      "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
-     "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات"},
+     "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات",
+     Qt::WindowShortcut, true},
     {PictureCommand::valueTable, "جدول القيم", Qt::CTRL | Qt::Key_T,
      "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة"},
-    {PictureCommand::help, "مساعدة", QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة"},
+    {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
+     Qt::WidgetShortcut, true},
+    {PictureCommand::zoomOut, "تصغير", QKeyCombination(Qt::Key_Minus), "يصغّر الرسم إلى النصف حول وسط منطقة الرسم",
+     Qt::WidgetShortcut},
+    {PictureCommand::designedView, "العرض الأصلي", QKeyCombination(Qt::Key_Home),
+     "يعيد الرسم إلى عرضه الأصلي قبل كل تكبير وتحريك، وكذلك النقر المزدوج على منطقة الرسم", Qt::WidgetShortcut},
+    {PictureCommand::help, "مساعدة", QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة", Qt::WindowShortcut, true},
 }};
 
 namespace {
 
-// The file types the save dialog offers; any other type that the image writer
-// knows is taken from the extension too.
+// The file types the save dialog offers, an image at so many times the screen's
+// resolution; any other type that the image writer knows is taken from the
+// extension too, at the screen's resolution.
 struct ImageType {
     std::string_view filter;
     std::string_view suffix;
+    int scale;
 };
-constexpr std::array<ImageType, 3> imageTypes{{
-    {"صورة PNG (*.png)", "png"},
-    {"صورة JPEG (*.jpg *.jpeg)", "jpg"},
-    {"صورة BMP (*.bmp)", "bmp"},
+constexpr std::array<ImageType, 6> imageTypes{{
+    {"صورة PNG بدقة الشاشة (*.png)", "png", 1},
+    {"صورة PNG بضعف دقة الشاشة (*.png)", "png", 2},
+    {"صورة PNG بأربعة أضعاف دقة الشاشة (*.png)", "png", 4},
+    {"صورة JPEG (*.jpg *.jpeg)", "jpg", 1},
+    {"صورة BMP (*.bmp)", "bmp", 1},
+    {"رسم متجه SVG (*.svg)", "svg", 1},
 }};
+constexpr int jpegQuality = 95;
+// The most pixels an image is saved with: 256 MB in memory as it is drawn.
+constexpr double maxImagePixels = 64.0 * 1024 * 1024;
 
 // Why a file could not be written, told by its folder and the file system that holds the
 // folder, since the device's error seldom says: the first cause that holds, the last always.
@@ -152,23 +179,27 @@ bool isCompletePdf(const QString& path) {
     return match.hasMatch() && file.seek(match.captured(1).toLongLong()) && file.read(4) == "xref";
 }
 
-// Prints image centred on the page under the title line. False if the printer cannot be used.
-bool paint(const QImage& image, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setLayoutDirection(Qt::RightToLeft);
-    painter.setFont(programFont(12, QFont::Bold));
-    const QRect page = painter.viewport();
-    constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
-    const QString title = PictureActions::printTitle();
-    const QRect titleArea = painter.boundingRect(page, titleFlags, title);
-    painter.drawText(titleArea, titleFlags, title);
-    const int below = titleArea.bottom() - page.top() + titleArea.height() / 2;
-    const QRect room(page.left(), page.top() + below, page.width(), page.height() - below);
-    QRect target(QPoint(), image.size().scaled(room.size(), Qt::KeepAspectRatio));
-    target.moveCenter(room.center());
-    painter.drawImage(target, image);
-    return painter.end();
+// Writes path through write, replacing the file only once the new one is complete.
+// The Arabic message naming the file, if it could not be written.
+std::optional<QString> writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(path, file.error()));
+    // The writer writes into the file's buffer, so a write that failed shows only in the
+    // file's error, and the commit would put the short file in the place of the old one.
+    const bool encoded = write(file);
+    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.error() == QFileDevice::NoError
+                                ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
+                                : whyNotWritten(path, file.error());
+        file.cancelWriting();
+        return notSaved(path, why);
+    }
+    if (!file.commit()) return notSaved(path, whyNotWritten(path, file.error()));
+    return std::nullopt;
+}
+
+bool isSvg(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -184,21 +215,26 @@ PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(
 void PictureActions::createActions() {
     Canvas& canvas = m_window.canvas();
     for (const PictureCommandSpec& entry : pictureCommands) {
-        if (entry.command == PictureCommand::help) {
+        if (entry.startsGroup) {
             auto* separator = new QAction(&canvas);
             separator->setSeparator(true);
             canvas.addAction(separator);
         }
         auto* action = new QAction(toQString(entry.text), &canvas);
         action->setShortcut(QKeySequence(entry.key));
-        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutContext(entry.context);
         // A command triggered while an operation runs waits for it, as input does.
         connect(action, &QAction::triggered, this, [this, command = entry.command] {
             m_window.whenFree([this, command] {
                 switch (command) {
+                case PictureCommand::undo: m_window.undo(); break;
+                case PictureCommand::redo: m_window.redo(); break;
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
+                case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
+                case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
+                case PictureCommand::designedView: m_window.camera().reset(); break;
                 case PictureCommand::keyFeatures: KeyFeaturesWindow::showOver(m_window); break;
                 case PictureCommand::valueTable: ValueTableWindow::showOver(m_window); break;
                 case PictureCommand::help: showHelp(); break;
@@ -206,6 +242,8 @@ void PictureActions::createActions() {
             });
         });
         canvas.addAction(action);
+        if (entry.command == PictureCommand::undo) m_undo = action;
+        if (entry.command == PictureCommand::redo) m_redo = action;
     }
     // The menu belongs to the window, so that it reads from right to left like it
     // (the canvas itself is never mirrored).
@@ -214,16 +252,46 @@ void PictureActions::createActions() {
         QMenu menu(&m_window);
         menu.setObjectName(QStringLiteral("pictureMenu"));
         menu.addActions(canvas.actions());
+        // Greyed while there is nothing to undo or redo; their shortcuts work again after.
+        m_undo->setEnabled(m_window.canUndo());
+        m_redo->setEnabled(m_window.canRedo());
         menu.exec(canvas.mapToGlobal(at));
+        m_undo->setEnabled(true);
+        m_redo->setEnabled(true);
     });
 }
 
-QImage PictureActions::picture() const { return m_window.canvas().picture(m_window.freeArea()); }
+QImage PictureActions::picture() const {
+    QImage shown = m_window.canvas().picture(m_window.freeArea());
+    // With what stands over the drawing as part of the picture: the numbers on the axes.
+    if (const auto* numbers = m_window.findChild<const AxisNumbersOverlay*>()) numbers->paintOver(shown);
+    return shown;
+}
+
+PictureSource PictureActions::source() const {
+    const Canvas& canvas = m_window.canvas();
+    // The free area as the camera shows it, in the plane's logical pixels.
+    const Camera& camera = canvas.camera();
+    const QRectF free(m_window.freeArea());
+    const QRectF shown((free.topLeft() - camera.offset) / camera.zoom, free.size() / camera.zoom);
+    const QPointF origin = canvas.userAt(QPointF(0, 0)), step = (canvas.userAt(QPointF(1, 1)) - origin) * camera.zoom;
+    const PlotState& state = m_window.state();
+    std::optional<QRgb> axes;
+    if (state.axesShown) axes = toQColor(paletteColor(state.gridColorIndex)).rgb();
+    return {.scene = &m_window.scene(),
+            .viewSize = canvas.viewSize(),
+            .shown = shown,
+            .zoom = camera.zoom,
+            .unitPixels = QSizeF(1 / std::abs(step.x()), 1 / std::abs(step.y())),
+            .back = canvas.backColor(),
+            .axes = axes};
+}
 
 void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
 
 void PictureActions::save() {
-    const QImage image = picture();  // the picture as it was when asked for
+    // What the window shows as the dialog opens; nothing is drawn while it is open.
+    const PictureSource drawing = source();
     QFileDialog dialog(&m_window, QStringLiteral("حفظ الرسم كصورة"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -266,9 +334,26 @@ void PictureActions::save() {
             dialog.selectFile(QFileInfo(path).fileName());
             continue;
         }
-        if (const std::optional<QString> failure = saveImage(image, path)) report(*failure);
+        const auto type =
+            static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
+        const double scale = imageTypes[type].scale * m_window.canvas().devicePixelRatioF();
+        if (const std::optional<QString> failure = savePicture(drawing, path, scale)) report(*failure);
         return;
     }
+}
+
+std::optional<QString> PictureActions::savePicture(const PictureSource& source, const QString& path, double scale) {
+    if (!isSvg(path)) {
+        const QSizeF size = source.shown.size() * scale;
+        if (size.width() * size.height() > maxImagePixels)
+            return notSaved(path, QStringLiteral("الصورة بهذه الدقة أكبر مما يُحفظ، %1 × %2 نقطة؛ اختر دقة أقل")
+                                      .arg(leftToRight(QString::number(std::lround(size.width()))),
+                                           leftToRight(QString::number(std::lround(size.height())))));
+        return saveImage(renderImage(source, scale), path);
+    }
+    if (const std::optional<QString> problem = nameProblem(path)) return notSaved(path, *problem);
+    const QByteArray svg = renderSvg(source);
+    return writeWhole(path, [&svg](QIODevice& file) { return !svg.isEmpty() && file.write(svg) == svg.size(); });
 }
 
 std::optional<QString> PictureActions::saveImage(const QImage& image, const QString& path) {
@@ -276,23 +361,13 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty()) format = "png";
     if (!QImageWriter::supportedImageFormats().contains(format))
-        return notSaved(path,
-                        QStringLiteral("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(path, file.error()));
-    QImageWriter writer(&file, format);
-    // The writer writes into the file's buffer, so a write that failed shows only in the
-    // file's error, and the commit would put the short file in the place of the old one.
-    const bool encoded = writer.write(image);
-    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.error() == QFileDevice::NoError
-                                ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
-                                : whyNotWritten(path, file.error());
-        file.cancelWriting();
-        return notSaved(path, why);
-    }
-    if (!file.commit()) return notSaved(path, whyNotWritten(path, file.error()));
-    return std::nullopt;
+        return notSaved(
+            path, QStringLiteral("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp أو svg"));
+    return writeWhole(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, format);
+        if (format == "jpg" || format == "jpeg") writer.setQuality(jpegQuality);
+        return writer.write(image);
+    });
 }
 
 bool PictureActions::confirmReplace(const QString& path) {
@@ -308,20 +383,42 @@ bool PictureActions::confirmReplace(const QString& path) {
 }
 
 void PictureActions::print() {
-    const QImage image = picture();
+    const PictureSource drawing = source();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("korvesta"));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
+    // The print's own options, in sight above the dialog's buttons; on a page of the
+    // dialog's options where its layout is not a column.
+    auto* options = new QGroupBox(QStringLiteral("الرسم"));
+    options->setObjectName(QStringLiteral("printOptions"));
+    options->setWindowTitle(options->title());
+    auto* white = new QCheckBox(QStringLiteral("الطباعة على خلفية بيضاء"), options);
+    white->setObjectName(QStringLiteral("whiteBackground"));
+    white->setChecked(m_printOptions.whiteBackground);
+    auto* trueScale = new QCheckBox(QStringLiteral("بالمقياس الحقيقي: كل وحدة 1 سم على الورق"), options);
+    trueScale->setObjectName(QStringLiteral("trueScale"));
+    trueScale->setChecked(m_printOptions.trueScale);
+    auto* layout = new QVBoxLayout(options);
+    layout->addWidget(white);
+    layout->addWidget(trueScale);
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, options);
+    else dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const std::optional<QString> failure = printImage(image, printer)) report(*failure);
+    m_printOptions = {white->isChecked(), trueScale->isChecked()};
+    if (const std::optional<QString> failure = printPicture(drawing, printer, m_printOptions)) report(*failure);
 }
 
-std::optional<QString> PictureActions::printImage(const QImage& image, QPrinter& printer) {
+std::optional<QString> PictureActions::printPicture(const PictureSource& source, QPrinter& printer,
+                                                    PrintOptions options) {
+    return printWith(printer, [&](QPrinter& on) { return paintPage(source, on, options, printTitle()); });
+}
+
+std::optional<QString> PictureActions::printWith(QPrinter& printer, const std::function<bool(QPrinter&)>& paint) {
     const QString target = printer.outputFileName();
     if (target.isEmpty()) {
-        if (paint(image, printer)) return std::nullopt;
+        if (paint(printer)) return std::nullopt;
         return QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.")
             .arg(leftToRight(printer.printerName()));
     }
@@ -334,7 +431,7 @@ std::optional<QString> PictureActions::printImage(const QImage& image, QPrinter&
     if (!part) return notPrinted(target, whyNotWritten(final, QFileDevice::OpenError));
     if (info.isFile()) QFile::setPermissions(*part, info.permissions());
     printer.setOutputFileName(*part);
-    const bool painted = paint(image, printer);
+    const bool painted = paint(printer);
     printer.setOutputFileName(target);
     if (painted && isCompletePdf(*part) &&
         std::rename(QFile::encodeName(*part).constData(), QFile::encodeName(final).constData()) == 0)

@@ -6,8 +6,12 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
+
+class QAction;
+#include "ui/features/picture_render.h"
 
 class QPrinter;
 
@@ -16,18 +20,35 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { copy, save, print, keyFeatures, valueTable, help };
+enum class PictureCommand {
+    undo,
+    redo,
+    copy,
+    save,
+    print,
+    keyFeatures,
+    valueTable,
+    zoomIn,
+    zoomOut,
+    designedView,
+    help
+};
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
-    QKeyCombination key;    // works wherever the focus is in the window; a box keeps Ctrl+C for its text
+    QKeyCombination key;    // its shortcut, in context; a box keeps Ctrl+C for its text
     std::string_view what;  // what the command does, in Arabic, for the help
+    // Where the key works: in the whole window, or only while the drawing area has the focus.
+    Qt::ShortcutContext context = Qt::WindowShortcut;
+    bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 6> pictureCommands;
+extern const std::array<PictureCommandSpec, 11> pictureCommands;
 
-// What the window offers around its picture: copying it to the clipboard,
-// saving it as an image file and printing it, from the drawing area's context
-// menu or by shortcut, and the help. Nothing here draws into the retained picture.
+// What the window offers around its picture: undoing and redoing what was
+// drawn, copying it to the clipboard, saving it as an image file and printing
+// it, from the drawing area's context menu or by shortcut, and the help.
+// Nothing here draws into the retained picture; what is saved or printed is
+// drawn again from the scene at its own resolution.
 class PictureActions : public QObject {
     Q_OBJECT
 
@@ -35,22 +56,35 @@ public:
     // Installs everything on window, whose child it becomes.
     explicit PictureActions(MainWindow& window);
 
-    // The free area as shown, in device pixels, with the device pixel ratio set.
+    // The free area as shown with the numbers on the axes, in device pixels, with
+    // the device pixel ratio set.
     [[nodiscard]] QImage picture() const;
+    // What the free area shows, to be drawn again from the scene.
+    [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();   // asks where, then saves; a failure is shown in Arabic
-    void print();  // asks for a printer, then prints
+    void save();   // asks where and in which type, then saves; a failure is shown in Arabic
+    void print();  // asks for a printer and the print's options, then prints
     void showHelp();
 
-    // Writes image to path in the format its extension names (png, jpg or jpeg,
-    // bmp), replacing the file only once the new one is complete. The Arabic
-    // message naming the file, if it could not be written.
+    // Saves the picture of source to path in the type its extension names: svg, or
+    // an image (png, jpg or jpeg, bmp) at scale device pixels per logical pixel.
+    // The Arabic message naming the file, if it could not be written.
+    [[nodiscard]] static std::optional<QString> savePicture(const PictureSource& source, const QString& path,
+                                                            double scale);
+    // Writes image to path in the format its extension names (png, jpg or jpeg at
+    // quality 95, bmp), replacing the file only once the new one is complete. The
+    // Arabic message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> saveImage(const QImage& image, const QString& path);
-    // Prints image centred on the page, as large as the page allows with its
-    // aspect ratio kept, under a title line. The Arabic message naming the printer
-    // or the file, if it could not print.
-    [[nodiscard]] static std::optional<QString> printImage(const QImage& image, QPrinter& printer);
+    // Prints the page of source (paintPage) on printer. The Arabic message naming the
+    // printer or the file, if it could not print.
+    [[nodiscard]] static std::optional<QString> printPicture(const PictureSource& source, QPrinter& printer,
+                                                             PrintOptions options);
+    // Prints what paint paints on the printer it is given; a PDF file goes to a file of
+    // its own beside the target first and takes its place only when it is whole. The
+    // Arabic message naming the printer or the file, if it could not print.
+    [[nodiscard]] static std::optional<QString> printWith(QPrinter& printer,
+                                                          const std::function<bool(QPrinter&)>& paint);
     // The title line of a print: the program's name and today's date.
     [[nodiscard]] static QString printTitle();
     // The name the save dialog proposes, korvesta-YYYYMMDD-HHMMSS.png at this moment.
@@ -64,6 +98,9 @@ private:
     void report(const QString& message);
 
     MainWindow& m_window;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    PrintOptions m_printOptions;  // as last chosen, for the next print
 };
 
 }  // namespace korvesta

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 namespace korvesta {
 
@@ -28,6 +30,18 @@ inline constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x20
 // A number, a path, a date or a key kept in one left-to-right run inside Arabic text.
 [[nodiscard]] inline QString leftToRight(const QString& text) {
     return QChar(leftToRightIsolate) + text + QChar(popIsolate);
+}
+// A number in the digits of locale with that many decimals, in one left-to-right
+// run with its sign on the left: "-2.50", never "2.50-". The direction marks that
+// some locales put in their minus sign (Egypt's starts with an Arabic letter mark)
+// would put the sign right of the digits even inside the run, so they are left
+// out. A number that rounds to zero is written without a sign.
+[[nodiscard]] inline QString localNumber(double value, int decimals, QLocale locale = QLocale()) {
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+    QString text = locale.toString(value, 'f', decimals);
+    text.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
+    return leftToRight(text);
 }
 // A user's text kept in one run in the direction its own first strong letter
 // gives it, as it showed where it was typed.

@@ -124,6 +124,7 @@ bool InputHold::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::ContextMenu:
     case QEvent::InputMethod:
+    case QEvent::Wheel:
         if (!toWindow) return false;
         break;
     case QEvent::DragEnter:

@@ -13,7 +13,7 @@ namespace korvesta {
 
 // The input a window is given while one of its operations runs: held back, and
 // delivered in order once the operation has ended, as if it came then. Clicks
-// and keys, shortcuts, context-menu requests, drags and typed text wait; a drop,
+// and keys, shortcuts, context-menu requests, drags, the wheel and typed text wait; a drop,
 // which cannot wait, is refused. Escape asks the operation to stop, and the exit
 // control takes its clicks and Space at once. The windows of the operation itself
 // (its progress) work as usual.

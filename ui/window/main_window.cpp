@@ -30,6 +30,7 @@
 #include "ui/texts/color_names.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/camera_control.h"
 #include "ui/window/input_hold.h"
 #include "ui/window/messages.h"
 
@@ -205,6 +206,10 @@ void MainWindow::createControls() {
     m_surface = std::make_unique<RecordingSurface>(*m_canvas, m_scene);
     m_surface->setBackColor(form1.back);
     m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));
+    m_camera = new CameraControl(
+        *m_canvas, [this] { return freeArea(); }, [this] { render(); });
+    // A new pixel ratio draws the scene again, sharp at that ratio.
+    connect(m_canvas, &Canvas::ratioChanged, this, [this] { render(); });
 
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
@@ -296,6 +301,12 @@ void MainWindow::run(const Binding& binding) {
     m_lastError.reset();
     m_runTime.start();
     m_hold->begin();
+    if (binding.event == Event::change) ++m_centreEdits;
+    // What a button runs can be undone; the start, the edits of the boxes and the exit cannot.
+    const bool undoable = binding.event == Event::click && binding.operation != endProgram;
+    std::optional<Snapshot> before;
+    const std::size_t mark = m_scene.size();
+    if (undoable) before = snapshot();
     Platform platform{*m_surface, *this, *this};
     std::optional<QString> failure;
     std::optional<TextBox> box;
@@ -308,13 +319,74 @@ void MainWindow::run(const Binding& binding) {
     } catch (const std::exception&) {
         failure = unexpectedFailureMessage(binding.action);
     }
+    if (before && !m_ending) keepUndo(std::move(*before), mark);
     m_hold->end();
     delete m_progress;  // no code of the dialog is running now
     m_progress = nullptr;
     m_running = false;
     if (m_ending) return;
+    for (const std::function<void()>& listener : m_afterOperation) listener();
     if (failure) report(*failure, box);
     m_hold->deliver();
+}
+
+MainWindow::Snapshot MainWindow::snapshot() const {
+    Snapshot s{m_state, {}, m_centreEdits, {}};
+    for (std::size_t i = 0; i < engineButtonCount; ++i) {
+        const FaceButton* button = m_engineButtons[i];
+        s.looks[i] = {button->text(), button->accessibleName(), button->accessibleDescription(), button->face()};
+    }
+    for (const auto& capture : m_undoStates) s.more.push_back(capture());
+    return s;
+}
+
+void MainWindow::restore(const Snapshot& s) {
+    m_state = s.state;
+    // The boxes are not undone: a centre edited since still differs from the view.
+    if (m_centreEdits != s.centreEdits) m_state.viewChanged = 1;
+    for (std::size_t i = 0; i < engineButtonCount; ++i) {
+        FaceButton* button = m_engineButtons[i];
+        button->setText(s.looks[i].caption);
+        button->setAccessibleName(s.looks[i].name);
+        button->setAccessibleDescription(s.looks[i].description);
+        button->setFace(s.looks[i].face);
+    }
+    for (const UndoHistory::Restore& more : s.more) more();
+}
+
+void MainWindow::keepUndo(Snapshot before, std::size_t mark) {
+    Snapshot after = snapshot();
+    // The current point carries nothing from one operation to the next.
+    const auto lasting = [](PlotState state) {
+        state.curX = state.curY = 0;
+        return state;
+    };
+    if (!m_scene.changedSince(mark) && lasting(before.state) == lasting(after.state) && before.looks == after.looks)
+        return;
+    m_history.add(
+        mark, [this, before = std::move(before)] { restore(before); },
+        [this, after = std::move(after)] { restore(after); });
+}
+
+void MainWindow::undo() {
+    if (m_running || m_ending) return;
+    m_history.undo();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
+}
+
+void MainWindow::redo() {
+    if (m_running || m_ending) return;
+    m_history.redo();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
+}
+
+void MainWindow::render() {
+    if (m_renderWaits) return;
+    m_renderWaits = true;
+    whenFree([this] {
+        m_renderWaits = false;
+        m_canvas->render(m_camera->camera(), [this](Surface& surface) { m_scene.replay(surface); });
+    });
 }
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {
@@ -392,6 +464,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     m_canvas->setGeometry(rect());
+    m_camera->fit();
     QWidget::resizeEvent(event);
 }
 

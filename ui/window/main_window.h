@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <deque>
@@ -12,6 +14,7 @@
 
 #include "engine/plot_state.h"
 #include "engine/scene.h"
+#include "engine/undo_history.h"
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas.h"
@@ -22,6 +25,7 @@ class QProgressDialog;
 
 namespace korvesta {
 
+class CameraControl;
 class FaceButton;
 class InputHold;
 class NoticeBanner;
@@ -49,6 +53,8 @@ public:
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
+    // The camera the user moves over the picture; each change draws the scene again.
+    [[nodiscard]] CameraControl& camera() { return *m_camera; }
     // Everything drawn, from which the picture can be drawn again.
     [[nodiscard]] const Scene& scene() const { return m_scene; }
     [[nodiscard]] const PlotState& state() const { return m_state; }
@@ -63,6 +69,22 @@ public:
     // Runs command now, or after the running operation in its turn with the
     // input that waits; never once the program ends.
     void whenFree(std::function<void()> command);
+    // Calls listener after each operation, and after each undo and redo, once
+    // what it changed is in place.
+    void afterEachOperation(std::function<void()> listener) { m_afterOperation.push_back(std::move(listener)); }
+
+    // Undo and redo of what the buttons of the panel did: each puts back the
+    // picture, the state record and the captions and faces of the buttons as they
+    // were. An operation that changed nothing cannot be undone; edits of the boxes
+    // are not undone here. Neither runs while an operation runs.
+    void undo();
+    void redo();
+    [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
+    [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }
+    // More for undo and redo to put back, such as a camera: capture runs before
+    // and after each operation that can be undone and returns what puts the state
+    // of that moment back, which runs before the picture is drawn again.
+    void addUndoState(std::function<UndoHistory::Restore()> capture) { m_undoStates.push_back(std::move(capture)); }
 
     // A Draw that has run this long shows its progress, in milliseconds.
     static constexpr int progressDelay = 300;
@@ -83,12 +105,37 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
+    // Draws the scene again on the canvas under the current camera, once the
+    // running operation, whose Draw is not in the scene yet, has ended.
+    void render();
+
+    // What undo puts back beside the scene, at one moment.
+    struct Look {
+        QString caption, name, description;
+        QColor face;
+        bool operator==(const Look&) const = default;
+    };
+    struct Snapshot {
+        PlotState state;
+        std::array<Look, engineButtonCount> looks;
+        std::uint64_t centreEdits;  // edits of b and c so far
+        std::vector<UndoHistory::Restore> more;
+    };
+    [[nodiscard]] Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+    // Keeps an undo entry for an operation that changed something.
+    void keepUndo(Snapshot before, std::size_t mark);
 
     PlotState m_state;
     Canvas* m_canvas = nullptr;
     Scene m_scene;
+    UndoHistory m_history{m_scene, [this] { render(); }};
+    std::vector<std::function<UndoHistory::Restore()>> m_undoStates;
+    std::uint64_t m_centreEdits = 0;
     std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
-    std::vector<QWidget*> m_widgets;              // parallel to the description table
+    CameraControl* m_camera = nullptr;
+    bool m_renderWaits = false;       // a render waits for the running operation
+    std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;
@@ -98,6 +145,7 @@ private:
     bool m_ending = false;  // the program ends: nothing more runs
     InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
+    std::vector<std::function<void()>> m_afterOperation;
 };
 
 // Application-wide settings the window relies on: names, icon, right to left,

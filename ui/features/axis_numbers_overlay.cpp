@@ -1,0 +1,158 @@
+#include "ui/features/axis_numbers_overlay.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/arithmetic.h"
+#include "platform/qt/color.h"
+#include "ui/controls/contrast.h"
+#include "ui/controls/glyph_ink.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr double halo = 2;         // the width of the back colour around a label's glyphs
+constexpr double padding = 3;      // around a label's text, room for its halo
+constexpr double minContrast = 3;  // of the axes' colour on the back colour, for it to write the numbers
+
+QFont labelFont() { return programFont(10); }
+
+// Where a text leaves ink and takes room, with its baseline's left end at the
+// origin: its advance and line height, and any ink beyond them.
+QRectF roomOf(const QString& text) {
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    const QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    return line.united(glyphInk(font, text, Qt::LeftToRight));
+}
+
+TextSize sizeOf(const QString& text) {
+    const QRectF room = roomOf(text);
+    return {room.width() + 2 * padding, room.height() + 2 * padding};
+}
+
+Box boxOf(const QRect& rect) {
+    return {double(rect.left()), double(rect.top()), double(rect.left() + rect.width()),
+            double(rect.top() + rect.height())};
+}
+
+}  // namespace
+
+AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear)
+    : QWidget(&window), m_window(window) {
+    setObjectName(QStringLiteral("axisNumbers"));
+    setAccessibleName(QStringLiteral("أرقام المحاور"));
+    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget* widget : keepClear) {
+        m_keepClear.emplace_back(widget);
+        widget->installEventFilter(this);
+    }
+    window.canvas().installEventFilter(this);
+    window.afterEachOperation([overlay = QPointer(this)] {
+        if (overlay) overlay->update();
+    });
+    // A zoom or a move of the picture moves the numbers with it.
+    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
+    // Behind the panel and whatever stands in front of the drawing.
+    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
+    place();
+    show();
+}
+
+AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
+    if (m_window.state().axesShown != 1) return {};
+    const Canvas& canvas = m_window.canvas();
+    const QRect free = m_window.freeArea();
+    const QPointF first = canvas.userAt(free.topLeft()),
+                  last = canvas.userAt(QPointF(free.topLeft() + QPoint(free.width(), free.height())));
+    std::vector<Box> clear;
+    if (keepClear)
+        for (const QPointer<QWidget>& widget : m_keepClear)
+            if (widget && widget->isVisible())
+                clear.push_back(boxOf(QRect(canvas.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size())));
+    const auto column = [&canvas](double x) { return canvas.pixelAt({x, 0}).x(); };
+    const auto row = [&canvas](double y) { return canvas.pixelAt({0, y}).y(); };
+    const AxisNumbersInput input{
+        .area = boxOf(free),
+        .x = {first.x(), last.x(), column},
+        .y = {first.y(), last.y(), row},
+        .measure = [](double value, int decimals) { return sizeOf(localNumber(value, decimals)); },
+        .xName = sizeOf(textOf({LabelKind::xName, 0, 0, {}})),
+        .yName = sizeOf(textOf({LabelKind::yName, 0, 0, {}})),
+        .keepClear = clear,
+    };
+    return layOutAxisNumbers(input);
+}
+
+QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale) {
+    switch (label.kind) {
+    case LabelKind::xName: return QStringLiteral("س");
+    case LabelKind::yName: return QStringLiteral("ص");
+    default: return localNumber(label.value, label.decimals, locale);
+    }
+}
+
+void AxisNumbersOverlay::paintOn(QPainter& painter, bool keepClear) const {
+    const AxisNumbers numbers = layout(keepClear);
+    if (numbers.labels.empty() && numbers.ticks.empty()) return;
+    const QColor back(m_window.canvas().backColor());
+    const QColor axes = toQColor(paletteColor(m_window.state().gridColorIndex));
+    const QColor ink = contrastRatio(axes, back) >= minContrast ? axes : inkOn(back);
+    painter.translate(-QPointF(m_window.freeArea().topLeft()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(axes, 1));
+    for (const Tick& tick : numbers.ticks) painter.drawLine(QPointF(tick.x0, tick.y0), QPointF(tick.x1, tick.y1));
+    painter.setFont(labelFont());
+    painter.setLayoutDirection(Qt::LeftToRight);
+    for (const AxisLabel& label : numbers.labels) {
+        const QString text = textOf(label);
+        const QRectF room = roomOf(text);
+        const QPointF origin(label.box.left + padding - room.left(), label.box.top + padding - room.top());
+        // A halo in the back colour keeps the label legible over the curves and the grid.
+        QPainterPath outline;
+        outline.addText(origin, painter.font(), text);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.strokePath(outline, QPen(back, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(ink);
+        painter.drawText(origin, text);
+    }
+}
+
+void AxisNumbersOverlay::paintOver(QImage& picture) const {
+    QPainter painter(&picture);
+    paintOn(painter);
+}
+
+void AxisNumbersOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintOn(painter, true);
+}
+
+bool AxisNumbersOverlay::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == &m_window.canvas()) place();
+        update();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move: update(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AxisNumbersOverlay::place() {
+    const QRect free = m_window.freeArea();
+    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
+}
+
+}  // namespace korvesta

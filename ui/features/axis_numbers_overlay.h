@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QLocale>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "ui/features/axis_numbers.h"
+
+class QPainter;
+
+namespace korvesta {
+
+class MainWindow;
+
+// The numbers on the axes, with «س» and «ص», while the axes are shown: a
+// transparent widget over the free drawing area, in front of the canvas and
+// behind everything else, that takes no input. It is no part of the retained
+// picture; copying, saving and printing paint it over the picture.
+class AxisNumbersOverlay : public QWidget {
+    Q_OBJECT
+
+public:
+    // keepClear: widgets in front of the free area, such as the coordinate
+    // readout, whose place no label takes while they show.
+    AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear);
+
+    // The labels as they stand now, in the canvas's logical pixels; none while
+    // the axes are not shown. Without keepClear, as if no widget stood in front.
+    [[nodiscard]] AxisNumbers layout(bool keepClear = true) const;
+    // What a label says: its number in the digits of locale, or the axis's name.
+    [[nodiscard]] static QString textOf(const AxisLabel& label, const QLocale& locale = QLocale());
+    // Paints the labels with painter, whose origin is the free area's top left
+    // corner and whose unit a logical pixel; without keepClear, as if nothing
+    // stood in front of them.
+    void paintOn(QPainter& painter, bool keepClear = false) const;
+    // Paints the labels, as if nothing stood in front of them, over an image of
+    // the free area such as the window's picture.
+    void paintOver(QImage& picture) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    MainWindow& m_window;
+    std::vector<QPointer<QWidget>> m_keepClear;
+};
+
+}  // namespace korvesta
