@@ -2,8 +2,10 @@
 // what they say, in which digits, and what they copy.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -18,6 +20,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <cmath>
 #include <string_view>
@@ -26,6 +29,9 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/features/key_features_window.h"
 #include "ui/features/number_text.h"
+#include "ui/features/picture_actions.h"
+#include "ui/features/picture_marks.h"
+#include "ui/features/picture_render.h"
 #include "ui/features/value_table_window.h"
 
 namespace korvesta {
@@ -159,6 +165,105 @@ TEST_F(KeyFeaturesWindowTest, NegativeNumbersShowTheirSignOnTheLeftInTheRightToL
         }
     }
     EXPECT_GE(signs, 6);  // −∞ twice, −١ of the asymptote, the centre, the range, −٧ of the y intercept
+}
+
+TEST_F(KeyFeaturesWindowTest, TableOfVariationsReadsFromRightToLeft) {
+    drawRational("2", "1/3", "-1");
+    press(Qt::CTRL | Qt::Key_I);
+    QTextDocument& document = *features()->browser().document();
+    (void)document.size();  // laid out
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* found = qobject_cast<QTextTable*>(frame)) table = found;
+    ASSERT_NE(table, nullptr);
+    // The row of x: where each of its texts stands across the window.
+    const auto xOf = [&](const QString& text) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(0, column);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            if (plain(cursor.selectedText()) == text)
+                return document.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).left();
+        }
+        ADD_FAILURE() << text.toStdString();
+        return qreal(0);
+    };
+    const qreal heading = xOf("س"), from = xOf("−∞"), pole = xOf("1/3"), to = xOf("+∞");
+    EXPECT_GT(heading, from);
+    EXPECT_GT(from, pole);
+    EXPECT_GT(pole, to);
+}
+
+// The pixels of a row of image from x0 to x1 that are not of color.
+int otherThan(const QImage& image, QRgb color, int y, int x0, int x1) {
+    int count = 0;
+    for (int x = x0; x <= x1; ++x) count += image.pixel(x, y) != color;
+    return count;
+}
+
+TEST_F(KeyFeaturesWindowTest, FeaturesAreMarkedOverThePictureAndInItsCopiesNeverInIt) {
+    drawRational("2", "1/3", "-1");
+    const QImage retained = window.canvas().image();
+    press(Qt::CTRL | Qt::Key_I);
+    auto* overlay = window.findChild<MarksOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    const PictureMarks marks = overlay->marks();
+    ASSERT_EQ(marks.lines.size(), 2u);
+    EXPECT_TRUE(marks.lines[0].vertical);
+    EXPECT_EQ(marks.lines[0].at, 1.0 / 3);
+    EXPECT_EQ(marks.lines[1].intercept, -1);
+    QStringList labels;
+    for (const MarkPoint& point : marks.points) labels << plain(point.label);
+    EXPECT_EQ(labels, QStringList({"(7/3، 0)", "(0، −7)", "(1/3، −1)"}));
+    EXPECT_EQ(window.canvas().image(), retained);
+
+    // The horizontal asymptote y = −1 near the right edge, where the curve is 29 pixels above it.
+    const QPoint corner = window.freeArea().topLeft();
+    const QPoint onLine = pixelOf(4.5, -1) - corner;
+    const QRgb back = window.canvas().backColor();
+    const auto dashes = [&](const QImage& image) {
+        return otherThan(image, back, onLine.y(), onLine.x() - 20, onLine.x() + 20);
+    };
+    auto* actions = window.findChild<PictureActions*>();
+    EXPECT_GT(dashes(actions->picture()), 10);
+    const PictureSource source = actions->source();
+    EXPECT_EQ(source.marks.points.size(), marks.points.size());
+    EXPECT_GT(dashes(renderImage(source, 1)), 10);
+
+    auto* onPicture = features()->findChild<QCheckBox*>("featuresOnPicture");
+    onPicture->setChecked(false);
+    EXPECT_TRUE(overlay->marks().empty());
+    EXPECT_EQ(dashes(actions->picture()), 0);
+    onPicture->setChecked(true);
+    EXPECT_FALSE(overlay->marks().empty());
+    // A curve drawn while the window shows is in it and on the picture at once.
+    click("Command1");
+    EXPECT_TRUE(featuresText().startsWith("الدالة التربيعية والتكعيبية")) << featuresText().toStdString();
+    EXPECT_GT(overlay->marks().points.size(), marks.points.size());
+    features()->close();
+    EXPECT_TRUE(overlay->marks().empty());
+}
+
+TEST_F(KeyFeaturesWindowTest, TablePointsAreMarkedOverThePictureWhileTheTableShows) {
+    drawRational("1", "0", "0");
+    press(Qt::CTRL | Qt::Key_T);
+    auto* overlay = window.findChild<MarksOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->marks().empty());
+    auto* points = table()->findChild<QPushButton*>("tablePoints");
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->text(), "نقاط الجدول");
+    QTest::mouseClick(points, Qt::LeftButton);
+    // Eleven rows from −5, but none at the pole.
+    const PictureMarks marks = overlay->marks();
+    ASSERT_EQ(marks.points.size(), 10u);
+    EXPECT_EQ(marks.points.front().at, QPointF(-5, -0.2));
+    EXPECT_EQ(window.findChild<PictureActions*>()->source().marks.points.size(), 10u);
+    table()->findChild<QLineEdit*>("tableCount")->setText("3");
+    table()->compute();
+    EXPECT_EQ(overlay->marks().points.size(), 3u);
+    table()->close();
+    EXPECT_TRUE(overlay->marks().empty());
 }
 
 TEST_F(KeyFeaturesWindowTest, WithoutACurveTheWindowSaysSo) {

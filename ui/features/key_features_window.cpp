@@ -1,10 +1,14 @@
 #include "ui/features/key_features_window.h"
 
+#include <QCheckBox>
 #include <QKeySequence>
+#include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +16,7 @@
 #include "engine/scene.h"
 #include "platform/expression.h"
 #include "ui/features/number_text.h"
+#include "ui/features/picture_marks.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -176,8 +181,9 @@ Height heightBefore(Direction after) {  // of a value a run starts from
 // function, values high or low with the arrows between them.
 QString variationsTable(const Variations& v, const QLocale& l) {
     const std::size_t n = v.columns.size();
-    QString xRow = QStringLiteral("<tr><th>س</th>"), signRow = QStringLiteral("<tr><th>إشارة د′(س)</th>");
-    QString top = QStringLiteral("<tr><th rowspan=\"2\">تغيّرات د(س)</th>"), bottom = QStringLiteral("<tr>");
+    // The cells of each row in reading order, the heading first.
+    QStringList xRow{QStringLiteral("<th>س</th>")}, signRow{QStringLiteral("<th>إشارة د′(س)</th>")};
+    QStringList top{QStringLiteral("<th rowspan=\"2\">تغيّرات د(س)</th>")}, bottom;
     const auto cell = [](const QString& text, const QString& attributes = {}) {
         return QStringLiteral("<td align=\"center\"%1>%2</td>").arg(attributes, text);
     };
@@ -185,9 +191,9 @@ QString variationsTable(const Variations& v, const QLocale& l) {
         const Column& c = v.columns[i];
         const Direction* before = i > 0 ? &v.directions[i - 1] : nullptr;
         const Direction* after = i + 1 < n ? &v.directions[i] : nullptr;
-        xRow += cell(boundText(c.x, l));
+        xRow << cell(boundText(c.x, l));
         const bool pole = c.fromLeft && c.fromRight;
-        signRow += cell(c.stationary ? numberText(Number(0), l) : pole ? QStringLiteral("‖") : QString());
+        signRow << cell(c.stationary ? numberText(Number(0), l) : pole ? QStringLiteral("‖") : QString());
         // The values: the one at x, or the limits either side of it.
         struct Value {
             QString text;
@@ -206,32 +212,39 @@ QString variationsTable(const Variations& v, const QLocale& l) {
                            values[0].height != Height::middle && values[1].height != Height::middle;
         if (split) {
             const QString bar = QStringLiteral(" ‖");
-            top += cell(values[values[0].height == Height::top ? 0 : 1].text + bar, QStringLiteral(" valign=\"top\""));
-            bottom += cell(values[values[0].height == Height::bottom ? 0 : 1].text + bar,
+            top << cell(values[values[0].height == Height::top ? 0 : 1].text + bar, QStringLiteral(" valign=\"top\""));
+            bottom << cell(values[values[0].height == Height::bottom ? 0 : 1].text + bar,
                            QStringLiteral(" valign=\"bottom\""));
         } else {
             QStringList texts;
             for (const Value& value : values) texts << value.text;
             const Height h = values.empty() ? Height::middle : values.front().height;
             const QString text = texts.join(QStringLiteral(" ‖ "));
-            if (h == Height::middle) top += cell(text, QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
-            else if (h == Height::top) top += cell(text, QStringLiteral(" valign=\"top\"")), bottom += cell({});
-            else top += cell({}), bottom += cell(text, QStringLiteral(" valign=\"bottom\""));
+            if (h == Height::middle) top << cell(text, QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
+            else if (h == Height::top) top << cell(text, QStringLiteral(" valign=\"top\"")), bottom << cell({});
+            else top << cell({}), bottom << cell(text, QStringLiteral(" valign=\"bottom\""));
         }
         if (!after) continue;
-        xRow += cell({});
+        xRow << cell({});
         const QString sign = *after == Direction::increasing   ? QStringLiteral("+")
                              : *after == Direction::decreasing ? QString(QChar(0x2212))
                                                                : numberText(Number(0), l);
-        signRow += cell(sign);
+        signRow << cell(sign);
         const QString arrow = *after == Direction::increasing   ? rising
                               : *after == Direction::decreasing ? falling
                                                                 : level;
-        top += cell(QStringLiteral("<big>%1</big>").arg(arrow), QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
+        top << cell(QStringLiteral("<big>%1</big>").arg(arrow), QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
     }
-    const QString end = QStringLiteral("</tr>");
+    // The text layout puts a table's cells from left to right whatever its
+    // direction: each row is written from its last cell to its heading. A cell
+    // spanning two rows keeps the places of the cells under it mirrored too.
+    QString rows;
+    for (QStringList* row : {&xRow, &signRow, &top, &bottom}) {
+        std::ranges::reverse(*row);
+        rows += QStringLiteral("<tr>") + row->join(QString()) + QStringLiteral("</tr>");
+    }
     return QStringLiteral("<table dir=\"rtl\" align=\"right\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">") +
-           xRow + end + signRow + end + top + end + bottom + end + QStringLiteral("</table>");
+           rows + QStringLiteral("</table>");
 }
 
 QString curveHtml(const DrawRecord& record, const Controls& boxes, const QLocale& l) {
@@ -271,7 +284,10 @@ std::vector<DrawRecord> latestDraws(const Scene& scene) {
 }
 
 KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
-    : QWidget(&window, Qt::Window), m_window(window), m_browser(new QTextBrowser(this)) {
+    : QWidget(&window, Qt::Window),
+      m_window(window),
+      m_onPicture(new QCheckBox(QStringLiteral("إظهار الخصائص على الرسم"), this)),
+      m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("keyFeaturesWindow"));
     setWindowTitle(QStringLiteral("خصائص الدالة"));
     setLayoutDirection(Qt::RightToLeft);
@@ -282,10 +298,23 @@ KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
     QTextOption option = m_browser->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);
     m_browser->document()->setDefaultTextOption(option);
+    m_onPicture->setObjectName(QStringLiteral("featuresOnPicture"));
+    m_onPicture->setChecked(true);
+    m_onPicture->setToolTip(
+        QStringLiteral("يرسم خطوط التقارب متقطعة ويعلّم النقاط المهمة على الرسم؛ تظهر في النسخ والحفظ والطباعة"));
+    connect(m_onPicture, &QCheckBox::toggled, this, &KeyFeaturesWindow::markPicture);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_browser);
+    layout->addWidget(m_browser, 1);
+    auto* options = new QVBoxLayout;
+    options->setContentsMargins(8, 4, 8, 6);
+    options->addWidget(m_onPicture);
+    layout->addLayout(options);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
+    // A Draw, a clear, an undo: what the window says follows the scene.
+    window.afterEachOperation([features = QPointer(this)] {
+        if (features && features->isVisible()) features->refresh();
+    });
     resize(640, 700);
 }
 
@@ -301,7 +330,28 @@ void KeyFeaturesWindow::showOver(MainWindow& window) {
 
 void KeyFeaturesWindow::refresh() {
     const std::vector<DrawRecord> records = latestDraws(m_window.scene());
+    const int scrolled = m_browser->verticalScrollBar()->value();
     m_browser->setHtml(html(records, m_window));
+    m_browser->verticalScrollBar()->setValue(scrolled);
+    markPicture();
+}
+
+void KeyFeaturesWindow::markPicture() {
+    auto* overlay = m_window.findChild<MarksOverlay*>();
+    if (!overlay) return;
+    overlay->setMarks(MarksOverlay::Kind::features, isVisible() && m_onPicture->isChecked()
+                                                        ? featureMarks(latestDraws(m_window.scene()))
+                                                        : PictureMarks{});
+}
+
+void KeyFeaturesWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    markPicture();
+}
+
+void KeyFeaturesWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    markPicture();
 }
 
 QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Controls& boxes, const QLocale& locale) {

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/host.h"
 
+class QCheckBox;
 class QTextBrowser;
 
 namespace korvesta {
@@ -22,7 +23,9 @@ class Scene;
 
 // «خصائص الدالة»: the key features of every curve in the scene, in Arabic, right
 // to left, for the values of its last Draw, each with its table of variations.
-// One window beside the main window, a text that a screen reader reads.
+// One window beside the main window, a text that a screen reader reads, made
+// again after each operation while it shows. While it shows, and unless told
+// not to, the features are also marked on the picture.
 class KeyFeaturesWindow : public QWidget {
     Q_OBJECT
 
@@ -39,10 +42,16 @@ public:
     [[nodiscard]] static QString html(std::span<const DrawRecord> records, const Controls& boxes,
                                       const QLocale& locale = QLocale());
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void refresh();
+    void markPicture();
 
     MainWindow& m_window;
+    QCheckBox* m_onPicture;
     QTextBrowser* m_browser;
 };
 

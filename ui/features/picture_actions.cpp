@@ -36,6 +36,7 @@
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/features/key_features_window.h"
+#include "ui/features/picture_marks.h"
 #include "ui/features/value_table_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
@@ -71,6 +72,11 @@ const std::array<PictureCommandSpec, 11> pictureCommands{{
 }};
 
 namespace {
+
+PictureMarks marksShown(const MainWindow& window) {
+    const auto* overlay = window.findChild<const MarksOverlay*>();
+    return overlay ? overlay->marks() : PictureMarks{};
+}
 
 // The file types the save dialog offers, an image at so many times the screen's
 // resolution; any other type that the image writer knows is taken from the
@@ -263,8 +269,10 @@ void PictureActions::createActions() {
 
 QImage PictureActions::picture() const {
     QImage shown = m_window.canvas().picture(m_window.freeArea());
-    // With what stands over the drawing as part of the picture: the numbers on the axes.
+    // With what stands over the drawing as part of the picture: the numbers on the
+    // axes, and the marks of the key features and of a table of values.
     if (const auto* numbers = m_window.findChild<const AxisNumbersOverlay*>()) numbers->paintOver(shown);
+    if (const auto* marks = m_window.findChild<const MarksOverlay*>()) marks->paintOver(shown);
     return shown;
 }
 
@@ -284,7 +292,8 @@ PictureSource PictureActions::source() const {
             .zoom = camera.zoom,
             .unitPixels = QSizeF(1 / std::abs(step.x()), 1 / std::abs(step.y())),
             .back = canvas.backColor(),
-            .axes = axes};
+            .axes = axes,
+            .marks = marksShown(m_window)};
 }
 
 void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }

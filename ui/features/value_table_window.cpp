@@ -21,10 +21,13 @@
 
 #include "engine/families.h"
 #include "engine/operations.h"
+#include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/expression.h"
+#include "platform/qt/color.h"
 #include "ui/features/key_features_window.h"
 #include "ui/features/number_text.h"
+#include "ui/features/picture_marks.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -69,7 +72,8 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
       m_start(new QLineEdit(this)),
       m_step(new QLineEdit(QStringLiteral("1"), this)),
       m_count(new QLineEdit(QStringLiteral("11"), this)),
-      m_note(new QLabel(this)) {
+      m_note(new QLabel(this)),
+      m_points(new QPushButton(QStringLiteral("نقاط الجدول"), this)) {
     setObjectName(QStringLiteral("valueTableWindow"));
     setWindowTitle(QStringLiteral("جدول القيم"));
     setLayoutDirection(Qt::RightToLeft);
@@ -97,6 +101,10 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(computeButton);
     buttons->addWidget(copyButton);
+    buttons->addWidget(m_points);
+    m_points->setObjectName(QStringLiteral("tablePoints"));
+    m_points->setCheckable(true);
+    m_points->setToolTip(QStringLiteral("يعلّم نقاط الجدول على الرسم"));
     buttons->addStretch();
 
     m_note->setObjectName(QStringLiteral("tableNote"));
@@ -130,6 +138,7 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
         connect(field, &QLineEdit::returnPressed, this, &ValueTableWindow::compute);
     connect(computeButton, &QPushButton::clicked, this, &ValueTableWindow::compute);
     connect(copyButton, &QPushButton::clicked, this, &ValueTableWindow::copy);
+    connect(m_points, &QPushButton::toggled, this, &ValueTableWindow::markPicture);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
     resize(460, 620);
 }
@@ -166,6 +175,28 @@ QString ValueTableWindow::tabSeparated(std::span<const TableRow> rows) {
     return text;
 }
 
+void ValueTableWindow::markPicture() {
+    auto* overlay = m_window.findChild<MarksOverlay*>();
+    if (!overlay) return;
+    PictureMarks marks;
+    if (isVisible() && m_points->isChecked()) {
+        const QRgb color = toQColor(m_color).rgb();
+        for (const TableRow& row : m_rows)
+            if (row.y) marks.points.push_back({QPointF(row.x, *row.y), QString(), color});
+    }
+    overlay->setMarks(MarksOverlay::Kind::table, std::move(marks));
+}
+
+void ValueTableWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    markPicture();
+}
+
+void ValueTableWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    markPicture();
+}
+
 void ValueTableWindow::copy() const { QGuiApplication::clipboard()->setText(tabSeparated(m_rows)); }
 
 std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
@@ -173,6 +204,7 @@ std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
         if (record.family == family) return record;
     const FamilySpec& spec = families[family];
     DrawRecord record{.family = static_cast<std::uint8_t>(family)};
+    record.color = paletteColor(m_window.state().*spec.colorIndex);  // as its Draw would draw it
     try {
         for (const FamilyBox& box : spec.coefficients)
             record.values[static_cast<std::size_t>(box.box)] = fieldValue(m_window, box.box);
@@ -194,6 +226,7 @@ void ValueTableWindow::chooseFamily() {
 void ValueTableWindow::compute() {
     m_rows.clear();
     m_table->setRowCount(0);
+    markPicture();
     const auto family = static_cast<std::size_t>(m_family->currentIndex());
     const std::optional<DrawRecord> record = recordOf(family);
     if (!record) return;
@@ -228,6 +261,8 @@ void ValueTableWindow::compute() {
         return;
     }
     m_rows = rows(*record, *start, *step, n);
+    m_color = record->color;
+    markPicture();
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const TableRow& row = m_rows[i];

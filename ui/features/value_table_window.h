@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace korvesta {
@@ -29,7 +30,8 @@ struct TableRow {
 // window's digits. The values are those of the family's last Draw, or of its
 // boxes as they are now where it has not been drawn since the last clear.
 // Ctrl+C in the table copies the rows selected (Ctrl+A selects all), the button
-// the whole table, as tab-separated text that a spreadsheet reads.
+// the whole table, as tab-separated text that a spreadsheet reads. «نقاط الجدول»
+// marks the table's points on the picture while the window shows.
 class ValueTableWindow : public QWidget {
     Q_OBJECT
 
@@ -54,18 +56,26 @@ public:
     // what is wrong with them.
     void compute();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The record whose values the table uses for the family chosen, or the error
     // its boxes give now.
     [[nodiscard]] std::optional<DrawRecord> recordOf(std::size_t family);
     void chooseFamily();
+    // Marks the rows' points on the picture, or none.
+    void markPicture();
 
     MainWindow& m_window;
     QComboBox* m_family;
     QLineEdit *m_start, *m_step, *m_count;
     QLabel* m_note;
+    QPushButton* m_points;
     QTableWidget* m_table;
     std::vector<TableRow> m_rows;
+    Color m_color = 0;  // of the Draw whose values the rows are
 };
 
 }  // namespace korvesta
