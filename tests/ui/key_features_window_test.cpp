@@ -192,6 +192,9 @@ TEST_F(KeyFeaturesWindowTest, TableOfVariationsReadsFromRightToLeft) {
     EXPECT_GT(heading, from);
     EXPECT_GT(from, pole);
     EXPECT_GT(pole, to);
+    // At the pole the limit from the left, −∞, stands right of the bar, the one from the right, +∞, left of it.
+    EXPECT_TRUE(featuresText().contains("−∞ ‖")) << featuresText().toStdString();
+    EXPECT_TRUE(featuresText().contains("‖ +∞")) << featuresText().toStdString();
 }
 
 // The pixels of a row of image from x0 to x1 that are not of color.
@@ -213,7 +216,7 @@ TEST_F(KeyFeaturesWindowTest, FeaturesAreMarkedOverThePictureAndInItsCopiesNever
     EXPECT_EQ(marks.lines[0].at, 1.0 / 3);
     EXPECT_EQ(marks.lines[1].intercept, -1);
     QStringList labels;
-    for (const MarkPoint& point : marks.points) labels << plain(point.label);
+    for (const MarkPoint& point : marks.points) labels << plain(point.label).remove(QChar(0x2067));
     EXPECT_EQ(labels, QStringList({"(7/3، 0)", "(0، −7)", "(1/3، −1)"}));
     EXPECT_EQ(window.canvas().image(), retained);
 

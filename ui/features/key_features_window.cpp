@@ -211,10 +211,13 @@ QString variationsTable(const Variations& v, const QLocale& l) {
         const bool split = values.size() == 2 && values[0].height != values[1].height &&
                            values[0].height != Height::middle && values[1].height != Height::middle;
         if (split) {
-            const QString bar = QStringLiteral(" ‖");
-            top << cell(values[values[0].height == Height::top ? 0 : 1].text + bar, QStringLiteral(" valign=\"top\""));
-            bottom << cell(values[values[0].height == Height::bottom ? 0 : 1].text + bar,
-                           QStringLiteral(" valign=\"bottom\""));
+            // The bar between the two sides: the limit from the left stands right of
+            // it, as the text runs from right to left, the one from the right left of it.
+            const auto barred = [&](std::size_t i) {
+                return i == 0 ? values[0].text + QStringLiteral(" ‖") : QStringLiteral("‖ ") + values[1].text;
+            };
+            top << cell(barred(values[0].height == Height::top ? 0 : 1), QStringLiteral(" valign=\"top\""));
+            bottom << cell(barred(values[0].height == Height::bottom ? 0 : 1), QStringLiteral(" valign=\"bottom\""));
         } else {
             QStringList texts;
             for (const Value& value : values) texts << value.text;
@@ -295,6 +298,8 @@ KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
     m_browser->setObjectName(QStringLiteral("keyFeatures"));
     m_browser->setAccessibleName(QStringLiteral("خصائص الدالة"));
     m_browser->setOpenLinks(false);
+    // A caret that the keys move through the text, as a screen reader follows it.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     QTextOption option = m_browser->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);
     m_browser->document()->setDefaultTextOption(option);

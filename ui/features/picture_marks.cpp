@@ -30,7 +30,8 @@ void addPoint(PictureMarks& marks, const Point& p, QRgb color, const QLocale& lo
     const QPointF at(p.x.value, p.y.value);
     if (!std::isfinite(at.x()) || !std::isfinite(at.y())) return;
     if (std::ranges::any_of(marks.points, [&](const MarkPoint& m) { return m.at == at && m.color == color; })) return;
-    marks.points.push_back({at, pointText(p, locale), color});
+    // Read from right to left as in the window, x first, whatever the picture's direction.
+    marks.points.push_back({at, QChar(0x2067) + pointText(p, locale) + QChar(0x2069), color});
 }
 
 }  // namespace
