@@ -347,6 +347,18 @@ TEST_F(KeyFeaturesWindowTest, TableOfValuesOpensForTheLastDrawnFamilyFromItsDoma
     EXPECT_EQ(plain(cells->item(0, 1)->text()), "٢٥");
 }
 
+TEST_F(KeyFeaturesWindowTest, TableFollowsTheLastDrawOfItsFamily) {
+    drawRational("1", "0", "0");
+    press(Qt::CTRL | Qt::Key_T);
+    auto* cells = table()->findChild<QTableWidget*>("valueTable");
+    EXPECT_EQ(plain(cells->item(6, 1)->text()), "1");  // x = 1
+    drawRational("3", "0", "0");
+    EXPECT_EQ(plain(cells->item(6, 1)->text()), "3");
+    QApplication::setActiveWindow(&window);
+    press(Qt::CTRL | Qt::Key_Z);  // back to the first Draw
+    EXPECT_EQ(plain(cells->item(6, 1)->text()), "1");
+}
+
 TEST_F(KeyFeaturesWindowTest, TableCopiesTabSeparatedTextFromTheButtonAndCtrlAThenCtrlC) {
     drawRational("1", "0", "0");
     box("A1")->setText("3");  // the table keeps to the Draw

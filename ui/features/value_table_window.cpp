@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -140,6 +141,10 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
     connect(copyButton, &QPushButton::clicked, this, &ValueTableWindow::copy);
     connect(m_points, &QPushButton::toggled, this, &ValueTableWindow::markPicture);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
+    // A Draw, a clear, an undo: the rows follow the family's last Draw.
+    window.afterEachOperation([table = QPointer(this)] {
+        if (table && table->isVisible()) table->compute();
+    });
     resize(460, 620);
 }
 

@@ -29,6 +29,7 @@ struct TableRow {
 // computed as its Draw computes them, in a right-to-left table س | ص in the
 // window's digits. The values are those of the family's last Draw, or of its
 // boxes as they are now where it has not been drawn since the last clear.
+// While the window shows, the rows are computed again after each operation.
 // Ctrl+C in the table copies the rows selected (Ctrl+A selects all), the button
 // the whole table, as tab-separated text that a spreadsheet reads. «نقاط الجدول»
 // marks the table's points on the picture while the window shows.
