@@ -125,6 +125,23 @@ TEST_F(KeyFeaturesWindowTest, CtrlIAndTheContextMenuOpenOneWindowWithTheLastCurv
     EXPECT_FALSE(features()->isVisible());
 }
 
+TEST_F(KeyFeaturesWindowTest, EveryCurveOfAFamilyInTheSceneHasItsFeaturesOnce) {
+    click("Command1");  // y = x²
+    box("s")->setText("2");
+    click("Command1");  // y = 2x²
+    click("Command1");  // the same again: one curve
+    box("s")->setText("3");
+    press(Qt::CTRL | Qt::Key_I);
+    const QString text = featuresText();
+    EXPECT_EQ(text.count("الدالة التربيعية والتكعيبية\n"), 2) << text.toStdString();
+    const qsizetype twice = text.indexOf("د(س) = 2 ×"), once = text.indexOf("د(س) = 1 ×");
+    ASSERT_GE(twice, 0);
+    EXPECT_GT(once, twice);  // the last drawn first
+    // Only the family's last Draw is compared with its boxes.
+    EXPECT_EQ(text.count("تغيّرت بعد آخر رسم"), 1);
+    EXPECT_LT(text.indexOf("تغيّرت بعد آخر رسم"), once);
+}
+
 TEST_F(KeyFeaturesWindowTest, FeaturesAreOfTheDrawInTheDigitsOfTheLocaleAndSayWhenTheBoxesDiffer) {
     QLocale::setDefault(arabic);
     drawRational("2", "1/3", "-1");

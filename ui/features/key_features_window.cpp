@@ -250,11 +250,12 @@ QString variationsTable(const Variations& v, const QLocale& l) {
            rows + QStringLiteral("</table>");
 }
 
-QString curveHtml(const DrawRecord& record, const Controls& boxes, const QLocale& l) {
+// boxes: the texts of the boxes now, for the family's last Draw; none for an earlier one.
+QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale& l) {
     const FamilySpec& family = families[record.family];
     QString html =
         QStringLiteral("<h2>%1</h2><p>%2</p>").arg(toQString(family.name).toHtmlEscaped(), formulaText(record, l));
-    const QStringList changed = changedBoxes(family, record, boxes);
+    const QStringList changed = boxes ? changedBoxes(family, record, *boxes) : QStringList();
     if (!changed.isEmpty())
         html += QStringLiteral(
                     "<p><b>تغيّرت بعد آخر رسم لهذه الدالة:</b> %1. الخصائص هنا للقيم التي رُسم بها المنحنى، لا لما في "
@@ -280,9 +281,13 @@ QString curveHtml(const DrawRecord& record, const Controls& boxes, const QLocale
 std::vector<DrawRecord> latestDraws(const Scene& scene) {
     std::vector<DrawRecord> latest;
     const std::vector<DrawRecord> draws = scene.draws();
+    const auto same = [](const DrawRecord& a, const DrawRecord& b) {
+        const auto equal = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+        return a.family == b.family && a.start == b.start && a.end == b.end &&
+               std::ranges::equal(a.values, b.values, equal);
+    };
     for (auto it = draws.rbegin(); it != draws.rend(); ++it)
-        if (std::ranges::none_of(latest, [&](const DrawRecord& r) { return r.family == it->family; }))
-            latest.push_back(*it);
+        if (std::ranges::none_of(latest, [&](const DrawRecord& r) { return same(r, *it); })) latest.push_back(*it);
     return latest;
 }
 
@@ -362,7 +367,12 @@ void KeyFeaturesWindow::hideEvent(QHideEvent* event) {
 QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Controls& boxes, const QLocale& locale) {
     QString html = QStringLiteral("<html><body dir=\"rtl\">");
     if (records.empty()) html += QStringLiteral("<p>لم يُرسم منحنى بعد. ارسم دالة بزر «رسم» ثم اطلب خصائصها.</p>");
-    for (const DrawRecord& record : records) html += curveHtml(record, boxes, locale);
+    std::vector<std::uint8_t> seen;  // families whose last Draw came before
+    for (const DrawRecord& record : records) {
+        const bool last = std::ranges::find(seen, record.family) == seen.end();
+        if (last) seen.push_back(record.family);
+        html += curveHtml(record, last ? &boxes : nullptr, locale);
+    }
     return html + QStringLiteral("</body></html>");
 }
 

@@ -17,12 +17,13 @@ namespace korvesta {
 class MainWindow;
 class Scene;
 
-// The Draw that each curve in the scene was last drawn with, one per family,
-// the family drawn last first.
+// The curves in the scene, the last drawn first: each Draw since the last clear,
+// a Draw repeated with the same values (in any colour) once, at its last place.
+// The first of a family is the family's last Draw.
 [[nodiscard]] std::vector<DrawRecord> latestDraws(const Scene& scene);
 
 // «خصائص الدالة»: the key features of every curve in the scene, in Arabic, right
-// to left, for the values of its last Draw, each with its table of variations.
+// to left, for the values it was drawn with, each with its table of variations.
 // One window beside the main window, a text that a screen reader reads, made
 // again after each operation while it shows. While it shows, and unless told
 // not to, the features are also marked on the picture.
@@ -38,7 +39,7 @@ public:
 
     // The features of the curves of records, in that order, in the digits of
     // locale; boxes gives the texts of the boxes now, to tell where they differ
-    // from the values a curve was drawn with.
+    // from the values of the first curve of each family, its last Draw.
     [[nodiscard]] static QString html(std::span<const DrawRecord> records, const Controls& boxes,
                                       const QLocale& locale = QLocale());
 
