@@ -140,6 +140,16 @@ TEST_F(KeyFeaturesWindowTest, EveryCurveOfAFamilyInTheSceneHasItsFeaturesOnce) {
     // Only the family's last Draw is compared with its boxes.
     EXPECT_EQ(text.count("تغيّرت بعد آخر رسم"), 1);
     EXPECT_LT(text.indexOf("تغيّرت بعد آخر رسم"), once);
+
+    // Of many curves, the last few, and a word on the others.
+    for (std::size_t i = 0; i < mostCurves; ++i) {
+        box("s")->setText(QString::number(i + 4));
+        click("Command1");
+    }
+    const QString many = featuresText();
+    EXPECT_EQ(many.count("الدالة التربيعية والتكعيبية\n"), mostCurves);
+    EXPECT_TRUE(many.contains("ورُسمت قبلها منحنيات أخرى")) << many.toStdString();
+    EXPECT_FALSE(many.contains("د(س) = 2 ×"));
 }
 
 TEST_F(KeyFeaturesWindowTest, FeaturesAreOfTheDrawInTheDigitsOfTheLocaleAndSayWhenTheBoxesDiffer) {

@@ -276,6 +276,13 @@ QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale
     return html;
 }
 
+// The curves the window tells of.
+std::vector<DrawRecord> shownCurves(const Scene& scene) {
+    std::vector<DrawRecord> curves = latestDraws(scene);
+    if (curves.size() > mostCurves) curves.resize(mostCurves);
+    return curves;
+}
+
 }  // namespace
 
 std::vector<DrawRecord> latestDraws(const Scene& scene) {
@@ -286,7 +293,7 @@ std::vector<DrawRecord> latestDraws(const Scene& scene) {
         return a.family == b.family && a.start == b.start && a.end == b.end &&
                std::ranges::equal(a.values, b.values, equal);
     };
-    for (auto it = draws.rbegin(); it != draws.rend(); ++it)
+    for (auto it = draws.rbegin(); it != draws.rend() && latest.size() <= mostCurves; ++it)
         if (std::ranges::none_of(latest, [&](const DrawRecord& r) { return same(r, *it); })) latest.push_back(*it);
     return latest;
 }
@@ -350,7 +357,7 @@ void KeyFeaturesWindow::markPicture() {
     auto* overlay = m_window.findChild<MarksOverlay*>();
     if (!overlay) return;
     overlay->setMarks(MarksOverlay::Kind::features, isVisible() && m_onPicture->isChecked()
-                                                        ? featureMarks(latestDraws(m_window.scene()))
+                                                        ? featureMarks(shownCurves(m_window.scene()))
                                                         : PictureMarks{});
 }
 
@@ -368,11 +375,13 @@ QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Contr
     QString html = QStringLiteral("<html><body dir=\"rtl\">");
     if (records.empty()) html += QStringLiteral("<p>لم يُرسم منحنى بعد. ارسم دالة بزر «رسم» ثم اطلب خصائصها.</p>");
     std::vector<std::uint8_t> seen;  // families whose last Draw came before
-    for (const DrawRecord& record : records) {
+    for (const DrawRecord& record : records.first(std::min(records.size(), mostCurves))) {
         const bool last = std::ranges::find(seen, record.family) == seen.end();
         if (last) seen.push_back(record.family);
         html += curveHtml(record, last ? &boxes : nullptr, locale);
     }
+    if (records.size() > mostCurves)
+        html += QStringLiteral("<p>ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.</p>");
     return html + QStringLiteral("</body></html>");
 }
 

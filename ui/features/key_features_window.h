@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,12 @@ namespace korvesta {
 class MainWindow;
 class Scene;
 
+// The most curves the features window tells of, the last drawn.
+inline constexpr std::size_t mostCurves = 12;
+
 // The curves in the scene, the last drawn first: each Draw since the last clear,
-// a Draw repeated with the same values (in any colour) once, at its last place.
+// a Draw repeated with the same values (in any colour) once, at its last place;
+// at most mostCurves + 1 of them, so that one more tells that there are others.
 // The first of a family is the family's last Draw.
 [[nodiscard]] std::vector<DrawRecord> latestDraws(const Scene& scene);
 
@@ -37,7 +42,8 @@ public:
     static void showOver(MainWindow& window);
     [[nodiscard]] QTextBrowser& browser() const { return *m_browser; }
 
-    // The features of the curves of records, in that order, in the digits of
+    // The features of the curves of records, in that order, the first mostCurves
+    // and a word on the others, in the digits of
     // locale; boxes gives the texts of the boxes now, to tell where they differ
     // from the values of the first curve of each family, its last Draw.
     [[nodiscard]] static QString html(std::span<const DrawRecord> records, const Controls& boxes,

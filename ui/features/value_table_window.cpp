@@ -22,11 +22,11 @@
 
 #include "engine/families.h"
 #include "engine/operations.h"
+#include "engine/scene.h"
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/expression.h"
 #include "platform/qt/color.h"
-#include "ui/features/key_features_window.h"
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
 #include "ui/texts/text.h"
@@ -41,6 +41,14 @@ namespace {
 constexpr std::size_t mostRows = 10000;
 
 QString undefinedText() { return QStringLiteral("غير معرّفة"); }
+
+// The family's last Draw since the last clear, if it has one.
+std::optional<DrawRecord> lastDrawOf(const Scene& scene, std::size_t family) {
+    const std::vector<DrawRecord> draws = scene.draws();
+    const auto last = std::ranges::find(draws.rbegin(), draws.rend(), family,
+                                        [](const DrawRecord& r) { return std::size_t{r.family}; });
+    return last == draws.rend() ? std::nullopt : std::optional(*last);
+}
 
 QString shortest(double v) { return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest); }
 
@@ -151,10 +159,10 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
 void ValueTableWindow::showOver(MainWindow& window) {
     auto* table = window.findChild<ValueTableWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!table) table = new ValueTableWindow(window);
-    const std::vector<DrawRecord> latest = latestDraws(window.scene());
+    const std::vector<DrawRecord> draws = window.scene().draws();
     {
         const QSignalBlocker quiet(table->m_family);
-        table->m_family->setCurrentIndex(latest.empty() ? 0 : latest.front().family);
+        table->m_family->setCurrentIndex(draws.empty() ? 0 : draws.back().family);
     }
     table->chooseFamily();
     table->show();
@@ -205,8 +213,7 @@ void ValueTableWindow::hideEvent(QHideEvent* event) {
 void ValueTableWindow::copy() const { QGuiApplication::clipboard()->setText(tabSeparated(m_rows)); }
 
 std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
-    for (const DrawRecord& record : latestDraws(m_window.scene()))
-        if (record.family == family) return record;
+    if (std::optional<DrawRecord> drawn = lastDrawOf(m_window.scene(), family)) return drawn;
     const FamilySpec& spec = families[family];
     DrawRecord record{.family = static_cast<std::uint8_t>(family)};
     record.color = paletteColor(m_window.state().*spec.colorIndex);  // as its Draw would draw it
@@ -279,8 +286,7 @@ void ValueTableWindow::compute() {
         m_table->setItem(static_cast<int>(i), 0, item(decimalText(row.x)));
         m_table->setItem(static_cast<int>(i), 1, item(row.y ? decimalText(*row.y) : undefinedText()));
     }
-    const bool drawn = std::ranges::any_of(latestDraws(m_window.scene()),
-                                           [family](const DrawRecord& r) { return r.family == family; });
+    const bool drawn = lastDrawOf(m_window.scene(), family).has_value();
     m_note->setText((drawn ? QStringLiteral("القيم كما حسبها آخر رسم لهذه الدالة: ")
                            : QStringLiteral("لم تُرسم هذه الدالة بعد آخر مسح، فالقيم من الخانات الآن: ")) +
                     formulaText(*record));
