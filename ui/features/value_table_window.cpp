@@ -216,8 +216,8 @@ std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
     if (std::optional<DrawRecord> drawn = lastDrawOf(m_window.scene(), family)) return drawn;
     const FamilySpec& spec = families[family];
     DrawRecord record{.family = static_cast<std::uint8_t>(family)};
-    record.color = paletteColor(m_window.state().*spec.colorIndex);  // as its Draw would draw it
     try {
+        record.color = paletteColor(m_window.state().*spec.colorIndex);  // as its Draw would draw it
         for (const FamilyBox& box : spec.coefficients)
             record.values[static_cast<std::size_t>(box.box)] = fieldValue(m_window, box.box);
         record.start = fieldValue(m_window, spec.start.box);
