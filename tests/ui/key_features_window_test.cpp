@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -294,6 +295,25 @@ TEST_F(KeyFeaturesWindowTest, TablePointsAreMarkedOverThePictureWhileTheTableSho
     EXPECT_EQ(overlay->marks().points.size(), 3u);
     table()->close();
     EXPECT_TRUE(overlay->marks().empty());
+}
+
+TEST_F(KeyFeaturesWindowTest, WindowsOpenBesideThePictureOnTheScreen) {
+    click("Command1");
+    press(Qt::CTRL | Qt::Key_I);
+    QApplication::setActiveWindow(&window);
+    press(Qt::CTRL | Qt::Key_T);
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect free = window.freeArea(), picture(window.canvas().mapToGlobal(free.topLeft()), free.size());
+    // Beside the picture where the screen has room for it, else hiding no more of it than it must.
+    const int beside = std::max(screen.right() - picture.right(), picture.left() - screen.left());
+    for (QWidget* shown : {static_cast<QWidget*>(features()), static_cast<QWidget*>(table())}) {
+        SCOPED_TRACE(shown->objectName().toStdString());
+        const QRect frame = shown->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_GE(shown->width(), 420);
+        const int hidden = frame.intersected(picture).width();
+        EXPECT_EQ(hidden, std::max(0, frame.width() - beside));
+    }
 }
 
 TEST_F(KeyFeaturesWindowTest, WithoutACurveTheWindowSaysSo) {

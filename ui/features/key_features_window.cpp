@@ -17,6 +17,7 @@
 #include "platform/expression.h"
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
+#include "ui/features/window_beside.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -337,7 +338,11 @@ KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
 
 void KeyFeaturesWindow::showOver(MainWindow& window) {
     auto* features = window.findChild<KeyFeaturesWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!features) features = new KeyFeaturesWindow(window);
+    if (!features) {
+        features = new KeyFeaturesWindow(window);
+        const QRect picture = window.freeArea();  // in the canvas's logical pixels
+        placeBeside(*features, window, QRect(window.canvas().mapToGlobal(picture.topLeft()), picture.size()));
+    }
     features->refresh();
     features->show();
     features->raise();

@@ -29,6 +29,7 @@
 #include "platform/qt/color.h"
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
+#include "ui/features/window_beside.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -158,7 +159,11 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
 
 void ValueTableWindow::showOver(MainWindow& window) {
     auto* table = window.findChild<ValueTableWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!table) table = new ValueTableWindow(window);
+    if (!table) {
+        table = new ValueTableWindow(window);
+        const QRect picture = window.freeArea();  // in the canvas's logical pixels
+        placeBeside(*table, window, QRect(window.canvas().mapToGlobal(picture.topLeft()), picture.size()));
+    }
     const std::vector<DrawRecord> draws = window.scene().draws();
     {
         const QSignalBlocker quiet(table->m_family);
