@@ -34,6 +34,7 @@
 #include "ui/features/picture_marks.h"
 #include "ui/features/picture_render.h"
 #include "ui/features/value_table_window.h"
+#include "ui/window/camera_control.h"
 
 namespace korvesta {
 namespace {
@@ -267,6 +268,13 @@ TEST_F(KeyFeaturesWindowTest, FeaturesAreMarkedOverThePictureAndInItsCopiesNever
     EXPECT_EQ(dashes(actions->picture()), 0);
     onPicture->setChecked(true);
     EXPECT_FALSE(overlay->marks().empty());
+    // Zoomed in, the marks follow the picture.
+    window.camera().zoomIn();
+    const QPoint zoomed = (window.canvas().pixelAt(QPointF(1, -1)) - QPointF(corner)).toPoint();
+    ASSERT_NE(zoomed, onLine);
+    EXPECT_GT(otherThan(actions->picture(), back, zoomed.y(), zoomed.x() - 20, zoomed.x() + 20), 10);
+    EXPECT_GT(otherThan(renderImage(actions->source(), 1), back, zoomed.y(), zoomed.x() - 20, zoomed.x() + 20), 10);
+    window.camera().reset();
     // A curve drawn while the window shows is in it and on the picture at once.
     click("Command1");
     EXPECT_TRUE(featuresText().startsWith("الدالة التربيعية والتكعيبية")) << featuresText().toStdString();
