@@ -224,6 +224,11 @@ TEST_F(KeyFeaturesWindowTest, TableOfVariationsReadsFromRightToLeft) {
     // At the pole the limit from the left, −∞, stands right of the bar, the one from the right, +∞, left of it.
     EXPECT_TRUE(featuresText().contains("−∞ ‖")) << featuresText().toStdString();
     EXPECT_TRUE(featuresText().contains("‖ +∞")) << featuresText().toStdString();
+    // And in words, in the order x runs, for whoever reads the text rather than the table.
+    EXPECT_TRUE(
+        featuresText().contains("من س = −∞ إلى س = 1/3 تتناقص د(س) من −1 إلى −∞؛ لا قيمة للدالة عند س = 1/3؛ "
+                                "من س = 1/3 إلى س = +∞ تتناقص د(س) من +∞ إلى −1."))
+        << featuresText().toStdString();
 }
 
 // The pixels of a row of image from x0 to x1 that are not of color.

@@ -251,6 +251,33 @@ QString variationsTable(const Variations& v, const QLocale& l) {
            rows + QStringLiteral("</table>");
 }
 
+// The table of variations in words, from left to right along x: what a screen
+// reader reads, since the table's cells stand in the text from right to left.
+QString variationsInWords(const Variations& v, const QLocale& l) {
+    QStringList sentences;
+    for (std::size_t i = 0; i < v.directions.size(); ++i) {
+        const Column &left = v.columns[i], &right = v.columns[i + 1];
+        const std::optional<Bound> from = left.y ? std::optional(Bound::at(*left.y)) : left.fromRight;
+        const std::optional<Bound> to = right.y ? std::optional(Bound::at(*right.y)) : right.fromLeft;
+        if (i > 0 && !left.y && left.x.finite())
+            sentences << QStringLiteral("لا قيمة للدالة عند س = %1").arg(boundText(left.x, l));
+        QString run = QStringLiteral("من س = %1 إلى س = %2 ").arg(boundText(left.x, l), boundText(right.x, l));
+        switch (v.directions[i]) {
+        case Direction::constant:
+            run += QStringLiteral("تبقى د(س) = %1").arg(boundText(from ? *from : to.value_or(Bound{}), l));
+            break;
+        case Direction::increasing:
+        case Direction::decreasing:
+            run += v.directions[i] == Direction::increasing ? QStringLiteral("تتزايد د(س)")
+                                                            : QStringLiteral("تتناقص د(س)");
+            if (from && to) run += QStringLiteral(" من %1 إلى %2").arg(boundText(*from, l), boundText(*to, l));
+            break;
+        }
+        sentences << run;
+    }
+    return sentences.join(QStringLiteral("؛ ")) + QStringLiteral(".");
+}
+
 // boxes: the texts of the boxes now, for the family's last Draw; none for an earlier one.
 QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale& l) {
     const FamilySpec& family = families[record.family];
@@ -273,7 +300,8 @@ QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale
     for (const QString& item : featureItems(f, record, l)) html += QStringLiteral("<li>%1</li>").arg(item);
     html += QStringLiteral("</ul>");
     if (!f.variations.columns.empty())
-        html += QStringLiteral("<h3>جدول التغيرات</h3>") + variationsTable(f.variations, l);
+        html += QStringLiteral("<h3>جدول التغيرات</h3>") + variationsTable(f.variations, l) +
+                QStringLiteral("<p>%1</p>").arg(variationsInWords(f.variations, l));
     return html;
 }
 
