@@ -37,6 +37,9 @@
 #include "ui/controls/notice_banner.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
+#include "ui/features/key_features_window.h"
+#include "ui/features/picture_marks.h"
+#include "ui/features/value_table_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/camera_control.h"
@@ -45,7 +48,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 10> pictureCommands{{
+const std::array<PictureCommandSpec, 12> pictureCommands{{
     {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
@@ -58,6 +61,12 @@ const std::array<PictureCommandSpec, 10> pictureCommands{{
     {PictureCommand::worksheet, "ورقة عمل…", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
      "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان وصيغ الدوال: الرسم "
      "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل"},
+    {PictureCommand::keyFeatures, "خصائص الدالة", Qt::CTRL | Qt::Key_I,
+     "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
+     "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات",
+     Qt::WindowShortcut, true},
+    {PictureCommand::valueTable, "جدول القيم", Qt::CTRL | Qt::Key_T,
+     "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة"},
     {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
      Qt::WidgetShortcut, true},
     {PictureCommand::zoomOut, "تصغير", QKeyCombination(Qt::Key_Minus), "يصغّر الرسم إلى النصف حول وسط منطقة الرسم",
@@ -68,6 +77,11 @@ const std::array<PictureCommandSpec, 10> pictureCommands{{
 }};
 
 namespace {
+
+PictureMarks marksShown(const MainWindow& window) {
+    const auto* overlay = window.findChild<const MarksOverlay*>();
+    return overlay ? overlay->marks() : PictureMarks{};
+}
 
 // The file types the save dialog offers, an image at so many times the screen's
 // resolution; any other type that the image writer knows is taken from the
@@ -244,6 +258,8 @@ void PictureActions::createActions() {
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;
+                case PictureCommand::keyFeatures: KeyFeaturesWindow::showOver(m_window); break;
+                case PictureCommand::valueTable: ValueTableWindow::showOver(m_window); break;
                 case PictureCommand::help: showHelp(); break;
                 }
             });
@@ -270,8 +286,10 @@ void PictureActions::createActions() {
 
 QImage PictureActions::picture() const {
     QImage shown = m_window.canvas().picture(m_window.freeArea());
-    // With what stands over the drawing as part of the picture: the numbers on the axes.
+    // With what stands over the drawing as part of the picture: the numbers on the
+    // axes, and the marks of the key features and of a table of values.
     if (const auto* numbers = m_window.findChild<const AxisNumbersOverlay*>()) numbers->paintOver(shown);
+    if (const auto* marks = m_window.findChild<const MarksOverlay*>()) marks->paintOver(shown);
     return shown;
 }
 
@@ -291,7 +309,8 @@ PictureSource PictureActions::source() const {
             .zoom = camera.zoom,
             .unitPixels = QSizeF(1 / std::abs(step.x()), 1 / std::abs(step.y())),
             .back = canvas.backColor(),
-            .axes = axes};
+            .axes = axes,
+            .marks = marksShown(m_window)};
 }
 
 void PictureActions::copy() {

@@ -20,7 +20,20 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { undo, redo, copy, save, print, worksheet, zoomIn, zoomOut, designedView, help };
+enum class PictureCommand {
+    undo,
+    redo,
+    copy,
+    save,
+    print,
+    worksheet,
+    keyFeatures,
+    valueTable,
+    zoomIn,
+    zoomOut,
+    designedView,
+    help
+};
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
@@ -30,7 +43,7 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 10> pictureCommands;
+extern const std::array<PictureCommandSpec, 12> pictureCommands;
 
 // What the window offers around its picture: undoing and redoing what was
 // drawn, copying it to the clipboard, saving it as an image file and printing
