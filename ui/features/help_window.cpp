@@ -156,10 +156,13 @@ QString numbersPart() {
 
 QString shortcutsPart() {
     QString html = QStringLiteral("<h2>اختصارات لوحة المفاتيح</h2><ul>");
-    for (const PictureCommandSpec& command : pictureCommands)
+    for (const PictureCommandSpec& command : pictureCommands) {
+        const QList<QKeySequence> keys = shortcutsOf(command);
+        if (keys.isEmpty()) continue;
         html += QStringLiteral("<li>%1: «%2»، %3.</li>")
-                    .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
-                         escaped(command.text), escaped(command.what));
+                    .arg(leftToRight(keys.first().toString(QKeySequence::NativeText)), escaped(command.text),
+                         escaped(command.what));
+    }
     html += QStringLiteral(
                 "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم، ويتراجع %5 عن الكتابة فيها.</li>"
                 "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
@@ -171,17 +174,18 @@ QString shortcutsPart() {
     return html;
 }
 
-QString aboutPart() {
+QString aboutPart() { return QStringLiteral("<h2>حول البرنامج</h2>") + HelpWindow::aboutText(); }
+
+}  // namespace
+
+QString HelpWindow::aboutText() {
     return QStringLiteral(
-               "<h2>حول البرنامج</h2>"
                "<p>%1، الإصدار %2: برنامج يرسم منحنيات الدوال لطلاب الرياضيات.</p>"
                "<p>حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد استعماله "
                "ونسخه وتعديله ونشره وبيعه دون قيد، بشرط أن يبقى نص حقوق النسخ والترخيص مع كل نسخة منه، وهو يُقدَّم "
                "كما هو دون أي ضمان.</p>")
         .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));
 }
-
-}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpWindow"));

@@ -440,6 +440,10 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
 
 void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)); }
 
+void MainWindow::setExitKeys(QList<QKeySequence> keys) {
+    m_hold->setExitKeys(std::move(keys), [this] { quit(); });
+}
+
 void MainWindow::quit() {
     // The window closes now; the event loop ends before any later event runs,
     // and a running Draw stops at its next progress report.
