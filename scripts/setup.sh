@@ -38,8 +38,11 @@ mapfile -t build < <(relations Build-Depends)
 mapfile -t build_alone < <(relations Build-Depends -r | grep -vx debhelper)
 # What the package pulls in to run, and recommends.
 mapfile -t running < <(relations Depends; relations Recommends)
-# Build-Depends leave out the compiler (Debian's build-essential).
+# Build-Depends leave out what every package build has (Debian's
+# build-essential, which dpkg-buildpackage asks for); the program alone needs
+# only its compiler of that.
 compiler=(g++)
+essential=(build-essential)
 test_packages=(
   libbenchmark-dev libx11-dev
   xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin x11-utils
@@ -50,8 +53,8 @@ test_packages=(
 
 case ${1:-test} in
   run) packages=("${compiler[@]}" "${build_alone[@]}" "${running[@]}") ;;
-  package) packages=("${compiler[@]}" dpkg-dev "${build[@]}") ;;
-  test) packages=("${compiler[@]}" dpkg-dev "${build[@]}" "${running[@]}" "${test_packages[@]}") ;;
+  package) packages=("${essential[@]}" "${build[@]}") ;;
+  test) packages=("${essential[@]}" "${build[@]}" "${running[@]}" "${test_packages[@]}") ;;
   *)
     echo "usage: scripts/setup.sh [run|package|test]" >&2
     exit 2

@@ -179,9 +179,12 @@ QString aboutPart() { return QStringLiteral("<h2>حول البرنامج</h2>") 
 }  // namespace
 
 QString HelpWindow::aboutText() {
+    // Each paragraph right to left of its own, wherever it is shown: the first
+    // begins with the program's Latin name.
     return QStringLiteral(
-               "<p>%1، الإصدار %2: برنامج يرسم منحنيات الدوال لطلاب الرياضيات.</p>"
-               "<p>حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد استعماله "
+               "<p dir=\"rtl\">%1، الإصدار %2: برنامج يرسم منحنيات الدوال لطلاب الرياضيات.</p>"
+               "<p dir=\"rtl\">حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد "
+               "استعماله "
                "ونسخه وتعديله ونشره وبيعه دون قيد، بشرط أن يبقى نص حقوق النسخ والترخيص مع كل نسخة منه، وهو يُقدَّم "
                "كما هو دون أي ضمان.</p>")
         .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));

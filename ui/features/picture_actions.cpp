@@ -477,7 +477,8 @@ void PictureActions::showHelp() { HelpWindow::showOver(m_window); }
 
 void PictureActions::showAbout() {
     const auto entry = std::ranges::find(pictureCommands, PictureCommand::about, &PictureCommandSpec::command);
-    QMessageBox about(QMessageBox::NoIcon, toQString(entry->text), HelpWindow::aboutText(), QMessageBox::NoButton,
+    QMessageBox about(QMessageBox::NoIcon, toQString(entry->text),
+                      QStringLiteral("<h3 dir=\"rtl\">كورفيستا</h3>") + HelpWindow::aboutText(), QMessageBox::NoButton,
                       &m_window);
     about.setObjectName(QStringLiteral("aboutBox"));
     about.setTextFormat(Qt::RichText);
