@@ -307,11 +307,13 @@ protected:
     void SetUp() override {
         FeaturesTest::SetUp();
         m_home = qgetenv("HOME");
+        m_config = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
     }
     void TearDown() override {
         qputenv("HOME", m_home);
+        qputenv("XDG_CONFIG_HOME", m_config);
         FeaturesTest::TearDown();
     }
     // Types path into the save dialog and accepts it.
@@ -335,7 +337,7 @@ protected:
     }
 
     QTemporaryDir home;
-    QByteArray m_home;
+    QByteArray m_home, m_config;
 };
 
 TEST_F(SaveDialogTest, OpensInPicturesOrHomeWithATimeStampedName) {
