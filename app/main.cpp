@@ -184,8 +184,11 @@ int main(int argc, char** argv) {
         korvesta::displayKey(QGuiApplication::platformName(),
                              commandLine.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : commandLine.display,
                              qEnvironmentVariable("WAYLAND_DISPLAY"));
-    if (display && !commandLine.newWindow) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without a runtime folder of the user's (none could be made), every launch opens its own.
+    const QString folder = display && !commandLine.newWindow
+                               ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                               : QString();
+    if (!folder.isEmpty()) {
         instance = std::make_unique<korvesta::SingleInstance>(folder, *display);
         if (instance->forwardToRunning(startupToken)) return 0;
     }
