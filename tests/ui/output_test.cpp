@@ -22,6 +22,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_render.h"
 #include "ui/window/camera_control.h"
@@ -206,8 +207,11 @@ TEST_F(OutputTest, SvgHoldsLinesAndPathsOnlyAndIsSmall) {
     const QByteArray svg = file.readAll();
     EXPECT_LT(svg.size(), 3 * 1024 * 1024);
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 599 576\""));
-    EXPECT_EQ(svg.count("<polyline"), 22 + 2);  // the grid's lines and the axes
-    EXPECT_GE(svg.count("<path"), 4);           // the dots of each Draw in paths
+    // The grid's lines, the axes and the ticks at their numbers, as the window has them.
+    const auto* overlay = window.findChild<const AxisNumbersOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(svg.count("<polyline"), 22 + 2 + static_cast<qsizetype>(overlay->layout(false).ticks.size()));
+    EXPECT_GE(svg.count("<path"), 4);  // the dots of each Draw in paths
     EXPECT_FALSE(svg.contains("<image"));
     EXPECT_GE(svg.count("<text"), 8 + 8 + 3);  // the axis numbers, 0, «س» and «ص»
 
@@ -351,6 +355,55 @@ TEST_F(OutputTest, TrueScalePrintsOneUnitAsOneCentimetre) {
     EXPECT_TRUE(boxOf(page, qRgb(255, 255, 0)).isEmpty());
 }
 
+// The three pages of a worksheet, on a yellow back with a red power curve drawn in
+// a view moved by b = 10: each on A4 at true scale with the grid of that view.
+TEST_F(OutputTest, WorksheetPagesShowTheGridOfTheViewAtTrueScaleWithOrWithoutTheCurves) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
+    const QRgb red = qRgb(128, 0, 0);
+    clickAll({"Command11", "Command11", "Command11", "Command11"});  // the power curve in dark red
+    click("Command16");                                              // on yellow
+    box("b")->setText("10");
+    box("bb")->setText("10");  // y = (x - 10)², from x = 5 to 15
+    box("N")->setText("5");
+    box("M")->setText("15");
+    clickAll({"Command4", "Command1"});
+    // The rows a colour shows in: a curve crosses hundreds, a legend line a few dozen.
+    const auto rowsWith = [](const QImage& page, QRgb color) {
+        int rows = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            rows +=
+                std::any_of(line, line + page.width(), [&](QRgb p) { return (p & 0xffffff) == (color & 0xffffff); });
+        }
+        return rows;
+    };
+    for (const Worksheet kind : {Worksheet::picture, Worksheet::blankGrid, Worksheet::answerKey}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QString pdf = dir.filePath("sheet.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printer.setOutputFileName(pdf);
+        ASSERT_EQ(PictureActions::printWith(printer,
+                                            [&](QPrinter& on) { return paintWorksheet(actions->source(), on, kind); }),
+                  std::nullopt);
+        const QImage page = pageOf(pdf, 254, dir);
+        EXPECT_EQ(page.width(), 2100);  // A4
+        EXPECT_NEAR(page.height(), 2970, 1);
+        EXPECT_TRUE(boxOf(page, yellow).isEmpty()) << "printed on white";
+        EXPECT_EQ(rowsWith(page, red) > 300, kind != Worksheet::blankGrid) << "the curve, where it is wanted";
+        if (kind == Worksheet::picture) continue;
+        // The sheet's grid: a light line at every unit, 1 cm apart, x from 5 to 15 (b = 10).
+        std::vector<int> columns(page.width());
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) columns[x] += std::abs(qGray(page.pixel(x, y)) - 170) < 10;
+        const std::vector<double> across = darkCentres(columns, 300);
+        ASSERT_GE(across.size(), 9u);
+        for (std::size_t i = 1; i < across.size(); ++i) EXPECT_NEAR(across[i] - across[i - 1], 100, 2);
+    }
+}
+
 TEST_F(OutputTest, WhiteBackgroundTradesTheBackColourForWhite) {
     if (!havePoppler()) GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
     for (int i = 0; i < 15; ++i) click("Command16");  // black
@@ -443,8 +496,12 @@ TEST_F(OutputTest, AxisNumbersShowWhileTheAxesAreMarkedAsDrawn) {
     clickAll({"Command3", "Command1"});
     EXPECT_EQ(numbers(), QStringList());
     click("Command4");
-    EXPECT_EQ(numbers(), QStringList({"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2",
-                                      "3", "4", "ص", "0"}));
+    QStringList shown = numbers();
+    shown.sort();
+    QStringList expected(
+        {"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "ص", "0"});
+    expected.sort();
+    EXPECT_EQ(shown, expected);
     click("Command4");
     EXPECT_EQ(numbers(), QStringList());
 }

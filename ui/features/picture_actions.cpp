@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -33,6 +34,7 @@
 
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
+#include "ui/controls/notice_banner.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/features/user_settings.h"
@@ -44,7 +46,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 11> pictureCommands{{
+const std::array<PictureCommandSpec, 12> pictureCommands{{
     {PictureCommand::undo, "تراجع", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
@@ -55,6 +57,9 @@ const std::array<PictureCommandSpec, 11> pictureCommands{{
     {PictureCommand::save, "حفظ الرسم كصورة…", QKeySequence::Save, Qt::CTRL | Qt::Key_S,
      "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
     {PictureCommand::print, "طباعة…", QKeySequence::Print, Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
+    {PictureCommand::worksheet, "ورقة عمل…", QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+     "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان وصيغ الدوال: الرسم "
+     "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل"},
     {PictureCommand::zoomIn, "تكبير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Plus),
      "يكبّر الرسم مرتين حول وسط منطقة الرسم", Qt::WidgetShortcut, true},
     {PictureCommand::zoomOut, "تصغير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Minus),
@@ -246,6 +251,7 @@ void PictureActions::createActions() {
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
+                case PictureCommand::worksheet: printWorksheet(); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;
@@ -300,7 +306,11 @@ PictureSource PictureActions::source() const {
             .axes = axes};
 }
 
-void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
+void PictureActions::copy() {
+    QGuiApplication::clipboard()->setImage(picture());
+    // Said, since Ctrl+C in a box with nothing selected copies the picture too.
+    m_window.showNotice(QStringLiteral("نُسخ الرسم إلى الحافظة"), NoticeBanner::briefTime);
+}
 
 void PictureActions::save() {
     // What the window shows as the dialog opens; nothing is drawn while it is open.
@@ -422,6 +432,41 @@ void PictureActions::print() {
     if (dialog.exec() != QDialog::Accepted) return;
     m_printOptions = {white->isChecked(), trueScale->isChecked()};
     if (const std::optional<QString> failure = printPicture(drawing, printer, m_printOptions)) report(*failure);
+}
+
+void PictureActions::printWorksheet() {
+    const PictureSource drawing = source();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("korvesta-worksheet"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, &m_window);
+    dialog.setWindowTitle(QStringLiteral("طباعة ورقة عمل"));
+    auto* pages = new QGroupBox(QStringLiteral("ورقة العمل"));
+    pages->setObjectName(QStringLiteral("worksheetPages"));
+    pages->setWindowTitle(pages->title());
+    auto* layout = new QVBoxLayout(pages);
+    constexpr std::array<std::pair<Worksheet, std::string_view>, 3> choices{{
+        {Worksheet::picture, "الرسم كما هو"},
+        {Worksheet::blankGrid, "شبكة فارغة وصيغ الدوال، يرسم عليها الطالب"},
+        {Worksheet::answerKey, "ورقة الحل: الشبكة والمنحنيات"},
+    }};
+    std::array<QRadioButton*, choices.size()> buttons{};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        buttons[i] = new QRadioButton(toQString(choices[i].second), pages);
+        buttons[i]->setObjectName(QStringLiteral("worksheet%1").arg(i));
+        buttons[i]->setChecked(choices[i].first == m_worksheet);
+        layout->addWidget(buttons[i]);
+    }
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, pages);
+    else dialog.setOptionTabs({pages});
+    if (dialog.exec() != QDialog::Accepted) return;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (buttons[i]->isChecked()) m_worksheet = choices[i].first;
+    if (const std::optional<QString> failure =
+            printWith(printer, [&](QPrinter& on) { return paintWorksheet(drawing, on, m_worksheet); }))
+        report(*failure);
 }
 
 std::optional<QString> PictureActions::printPicture(const PictureSource& source, QPrinter& printer,

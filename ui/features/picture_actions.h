@@ -22,13 +22,26 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcuts.
-enum class PictureCommand { undo, redo, copy, save, print, zoomIn, zoomOut, designedView, help, about, quit };
+enum class PictureCommand {
+    undo,
+    redo,
+    copy,
+    save,
+    print,
+    worksheet,
+    zoomIn,
+    zoomOut,
+    designedView,
+    help,
+    about,
+    quit
+};
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
     // Its shortcuts, in context: the desktop's keys for the command where it has
     // them (QKeySequence::UnknownKey where not), and the command's own key, if
-    // any, which it takes on every desktop. A box keeps Ctrl+C for its text.
+    // any, which it takes on every desktop. A box with text selected keeps Ctrl+C.
     QKeySequence::StandardKey standard;
     QKeyCombination key;
     std::string_view what;  // what the command does, in Arabic, for the help
@@ -36,7 +49,7 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 11> pictureCommands;
+extern const std::array<PictureCommandSpec, 12> pictureCommands;
 // The shortcuts of command, the desktop's first.
 [[nodiscard]] QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command);
 
@@ -59,8 +72,9 @@ public:
     [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();   // asks where and in which type, then saves; a failure is shown in Arabic
-    void print();  // asks for a printer and the print's options, then prints
+    void save();            // asks where and in which type, then saves; a failure is shown in Arabic
+    void print();           // asks for a printer and the print's options, then prints
+    void printWorksheet();  // asks for a printer and the worksheet's page, then prints it
     void showHelp();
     void showAbout();  // the program's name, version and licence
 
@@ -98,7 +112,8 @@ private:
     MainWindow& m_window;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
-    PrintOptions m_printOptions;  // as last chosen, for the next print
+    PrintOptions m_printOptions;                   // as last chosen, for the next print
+    Worksheet m_worksheet = Worksheet::blankGrid;  // the worksheet's page last chosen
 };
 
 }  // namespace korvesta
