@@ -20,7 +20,8 @@ copy() {
   mkdir -p "$1"
   tar -C "$source" --exclude=./build --exclude=./.git --exclude='./obj-*' --exclude=./debian/.debhelper \
     --exclude=./debian/korvesta --exclude=./debian/korvesta-dbgsym --exclude=./debian/files \
-    --exclude=./debian/debhelper-build-stamp --exclude='./debian/*.substvars' -cf - . | tar -C "$1" -xf -
+    --exclude=./debian/debhelper-build-stamp --exclude='./debian/*.substvars' --exclude='./debian/*.debhelper.log' \
+    -cf - . | tar -C "$1" -xf -
 }
 
 # Builds the binary packages without the tests (they are this suite) in folder $1.
