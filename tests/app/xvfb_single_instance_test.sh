@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Launches the real program several times on X servers of its own: a second
 # launch on a display brings the window there forward and ends, --new-window
-# opens another, --help and --version leave the window alone, a killed instance
+# opens another, --help and --version and a launch without a display leave the
+# window alone, a killed instance
 # never stops the next launch, launches at the same moment end with one
 # window, and a launch on another display opens its own.
 #
@@ -92,6 +93,13 @@ for option in --help --version; do
 done
 sleep 1
 on_top "$second" || fail "--help or --version brought the first window forward"
+
+# Without a display, a launch says so and ends with status 1, as if none ran.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$work/nodisplay.out" 2>"$work/nodisplay.err" || status=$?
+[ "$status" -eq 1 ] || fail "without a display: status $status"
+grep -q "no graphical display" "$work/nodisplay.err" || fail "without a display: $(cat "$work/nodisplay.err")"
+on_top "$second" || fail "a launch without a display brought the first window forward"
 
 # A killed first instance leaves its lock and socket; the next launch opens a window.
 kill -KILL "$app"
