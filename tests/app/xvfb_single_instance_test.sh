@@ -2,9 +2,9 @@
 # Launches the real program several times on X servers of its own: a second
 # launch on a display brings the window there forward and ends, --new-window
 # opens another, --help and --version and a launch without a display leave the
-# window alone, a killed instance
-# never stops the next launch, launches at the same moment end with one
-# window, and a launch on another display opens its own.
+# window alone, a killed instance never stops the next launch, launches at the
+# same moment end with one window, and a launch on another display opens its
+# own.
 #
 #   xvfb_single_instance_test.sh PROGRAM
 set -euo pipefail
@@ -51,6 +51,12 @@ ended() {  # pid
   state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null || echo gone)
   [ "$state" = Z ] || [ "$state" = gone ]
 }
+running() {
+  local p n=0
+  for p in "${launched[@]}"; do ended "$p" || n=$((n + 1)); done
+  echo "$n"
+}
+one_runs() { [ "$(running)" -eq 1 ]; }
 launch() {  # argument... -> $pid
   "$program" "$@" >>"$work/launches.log" 2>&1 &
   pid=$!
@@ -122,12 +128,9 @@ for round in 1 2 3; do
   launch
   launch
   launch
-  wait_until 20 has_count 1 || fail "round $round: no window showed"
-  sleep 2  # time for a second window, if one were to come
-  has_count 1 || fail "round $round: launches at the same moment showed $(count) windows"
-  running=0
-  for p in "${launched[@]}"; do ended "$p" || running=$((running + 1)); done
-  [ "$running" -eq 1 ] || fail "round $round: $running of the launches still run"
+  # Two of them hand over to the third and end; then the third alone shows its window.
+  wait_until 30 one_runs || fail "round $round: $(running) of the launches still run"
+  wait_until 20 has_count 1 || fail "round $round: launches at the same moment showed $(count) windows"
 done
 
 # Another display: its own window, whatever runs on the first.
