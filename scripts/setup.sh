@@ -45,7 +45,7 @@ compiler=(g++)
 essential=(build-essential)
 test_packages=(
   libbenchmark-dev libx11-dev
-  xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin x11-utils
+  xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin x11-utils weston
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian file
   qt6-gtk-platformtheme
