@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <limits>
 #include <vector>
 
+#include "tests/ui/dialog_script.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_render.h"
@@ -70,6 +72,16 @@ std::vector<double> darkCentres(const std::vector<int>& darkness, int threshold)
         centres.push_back(weighed / sum);
     }
     return centres;
+}
+
+// The rows a colour shows in: a curve crosses hundreds, a legend line a few dozen.
+int rowsWith(const QImage& page, QRgb color) {
+    int rows = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        rows += std::any_of(line, line + page.width(), [&](QRgb p) { return (p & 0xffffff) == (color & 0xffffff); });
+    }
+    return rows;
 }
 
 class OutputTest : public test::WindowTest {
@@ -367,16 +379,6 @@ TEST_F(OutputTest, WorksheetPagesShowTheGridOfTheViewAtTrueScaleWithOrWithoutThe
     box("N")->setText("5");
     box("M")->setText("15");
     clickAll({"Command4", "Command1"});
-    // The rows a colour shows in: a curve crosses hundreds, a legend line a few dozen.
-    const auto rowsWith = [](const QImage& page, QRgb color) {
-        int rows = 0;
-        for (int y = 0; y < page.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-            rows +=
-                std::any_of(line, line + page.width(), [&](QRgb p) { return (p & 0xffffff) == (color & 0xffffff); });
-        }
-        return rows;
-    };
     for (const Worksheet kind : {Worksheet::picture, Worksheet::blankGrid, Worksheet::answerKey}) {
         SCOPED_TRACE(static_cast<int>(kind));
         const QString pdf = dir.filePath("sheet.pdf");
@@ -465,6 +467,33 @@ TEST_F(OutputTest, PrintDialogOffersTheOptionsAndThePrintFollowsThem) {
     const QImage page = pageOf(pdf, 254, dir, true);
     EXPECT_TRUE(boxOf(page, qRgb(255, 255, 0)).isEmpty());
     EXPECT_NEAR(boxOf(page, black, 100).width(), 1003, 3);  // at true scale
+}
+
+TEST_F(OutputTest, WorksheetDialogOffersItsPagesAndPrintsTheOneChosen) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
+    clickAll({"Command11", "Command11", "Command11", "Command11", "Command1"});  // the parabola in dark red
+    const QString pdf = dir.filePath("sheet.pdf");
+    test::DialogScript script({[&](QWidget* window) {
+        auto* dialog = qobject_cast<QPrintDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* file = dialog->findChild<QLineEdit*>("filename")) file->setText(pdf);
+        const auto* group = dialog->findChild<QWidget*>("worksheetPages");
+        const auto pages = group ? group->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+        if (pages.size() == 3) {
+            EXPECT_TRUE(pages[1]->isChecked()) << "the blank grid first";
+            pages[2]->setChecked(true);  // the answer key
+        }
+        EXPECT_EQ(pages.size(), 3) << "the picture, the blank grid and the answer key";
+        dialog->accept();
+    }});
+    actions->printWorksheet();
+    ASSERT_TRUE(script.done());
+    const QImage page = pageOf(pdf, 254, dir);
+    EXPECT_EQ(page.width(), 2100);  // A4
+    EXPECT_GT(rowsWith(page, qRgb(170, 170, 170)), 1000) << "the sheet's grid";
+    EXPECT_GT(rowsWith(page, qRgb(128, 0, 0)), 300) << "and the curve of the answer key";
 }
 
 // The numbers go with the axes: an axes press that erases them takes them away.

@@ -29,6 +29,8 @@ enum class PictureCommand {
     save,
     print,
     worksheet,
+    keyFeatures,
+    valueTable,
     zoomIn,
     zoomOut,
     designedView,
@@ -49,7 +51,7 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 12> pictureCommands;
+extern const std::array<PictureCommandSpec, 14> pictureCommands;
 // The shortcuts of command, the desktop's first.
 [[nodiscard]] QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command);
 
