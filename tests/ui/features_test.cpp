@@ -255,7 +255,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "تكبير", "تصغير",
-                                  "العرض الأصلي", "", "مساعدة"}));
+                                  "العرض الأصلي", "", "مساعدة", "", "معاينة المنحنى أثناء الكتابة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }
