@@ -8,6 +8,7 @@
 #include "ui/controls/number_box.h"
 #include "ui/controls/number_step.h"
 #include "ui/features/curve_preview.h"
+#include "ui/features/ghost_curves.h"
 
 namespace korvesta::test {
 namespace {
@@ -68,12 +69,14 @@ protected:
         preview->paintOn(painter);
         return image;
     }
-    // Whether the preview paints near the point (x, y) of the plane.
-    bool inkNear(const QImage& image, double x, double y) {
+    // Whether an image of the free area has ink near the point (x, y) of the
+    // plane, at least half opaque or, faint, at all.
+    bool inkNear(const QImage& image, double x, double y, bool faint = false) {
         const QPoint at = (window.canvas().pixelAt({x, y}) - window.freeArea().topLeft()).toPoint();
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
-                if (image.rect().contains(at + QPoint(dx, dy)) && qAlpha(image.pixel(at + QPoint(dx, dy))) > 128)
+                if (image.rect().contains(at + QPoint(dx, dy)) &&
+                    qAlpha(image.pixel(at + QPoint(dx, dy))) > (faint ? 0 : 128))
                     return true;
         return false;
     }
@@ -174,6 +177,37 @@ TEST_F(CurvePreviewTest, ArrowsAndTheWheelStepTheBoxes) {
     focus("b");  // the view centre does not step
     QTest::keyClick(box("b"), Qt::Key_Up);
     EXPECT_EQ(box("b")->text(), QStringLiteral("0"));
+}
+
+TEST_F(CurvePreviewTest, ThePreviousCurveStaysFaintUntilTheNextClear) {
+    auto* ghosts = window.findChild<GhostCurves*>();
+    ASSERT_NE(ghosts, nullptr);
+    EXPECT_FALSE(ghosts->switchedOn());
+    const auto ghostImage = [&] {
+        QImage image(window.freeArea().size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        ghosts->paintOn(painter);
+        return image;
+    };
+    click("Command1");  // y = x²
+    type("s", QStringLiteral("2"));
+    click("Command1");  // y = 2x²
+    const QImage picture = window.canvas().image();
+    EXPECT_EQ(ghosts->shown(), 0);
+    ghosts->switchOn(true);
+    EXPECT_EQ(ghosts->shown(), 1);
+    EXPECT_TRUE(ghosts->isVisible());
+    QImage image = ghostImage();
+    EXPECT_TRUE(inkNear(image, 1.5, 2.25, true));  // the previous curve
+    EXPECT_FALSE(inkNear(image, 1.5, 4.5, true));  // not the latest
+    EXPECT_EQ(window.canvas().image(), picture);
+
+    click("Command2");  // another family's first Draw has no previous curve
+    EXPECT_EQ(ghosts->shown(), 1);
+    click("Command7");  // the clear
+    EXPECT_EQ(ghosts->shown(), 0);
+    EXPECT_FALSE(ghosts->isVisible());
 }
 
 }  // namespace

@@ -95,45 +95,48 @@ void CurvePreview::paintEvent(QPaintEvent*) {
     paintOn(painter);
 }
 
-void CurvePreview::paintOn(QPainter& painter) const {
-    if (!m_family) return;
-    const Canvas& canvas = m_window.canvas();
-    const QRect free = m_window.freeArea();
+void paintCurve(QPainter& painter, MainWindow& window, FamilyId family, const BoxValues& values, double from, double to,
+                const QPen& pen) {
+    const Canvas& canvas = window.canvas();
+    const QRect free = window.freeArea();
     if (free.isEmpty()) return;
     const QPointF first = canvas.userAt(free.topLeft());
     const QPointF last = canvas.userAt(QPointF(free.left() + free.width(), free.top() + free.height()));
     const double xLow = std::min(first.x(), last.x()), xHigh = std::max(first.x(), last.x());
     const double yLow = std::min(first.y(), last.y()), yHigh = std::max(first.y(), last.y());
     const double beyond = (yHigh - yLow) * bandBeyond;
-    PreviewSpan span{.from = std::max(m_values[static_cast<std::size_t>(m_family->start.box)], xLow),
-                     .to = std::min(m_values[static_cast<std::size_t>(m_family->end.box)], xHigh),
-                     .intervals = 1,
-                     .yLow = yLow - beyond,
-                     .yHigh = yHigh + beyond};
-    // A domain of one x shows as its one point, wherever the view is.
-    if (m_values[static_cast<std::size_t>(m_family->start.box)] ==
-        m_values[static_cast<std::size_t>(m_family->end.box)])
-        span.from = span.to = m_values[static_cast<std::size_t>(m_family->start.box)];
+    PreviewSpan span{
+        .from = std::max(from, xLow), .to = std::min(to, xHigh), .yLow = yLow - beyond, .yHigh = yHigh + beyond};
+    if (from == to) span.from = span.to = from;  // its one point, wherever the view is
     if (span.from < span.to) {
-        const double columns = (span.to - span.from) / (xHigh - xLow) * free.width() * samplesPerPixel;
+        const double columns = (span.to - span.from) / (xHigh - xLow) * free.width() * CurvePreview::samplesPerPixel;
         span.intervals = static_cast<std::size_t>(std::clamp(std::ceil(columns), 1.0, double(mostIntervals)));
     }
-    const std::vector<PreviewLine> lines = previewCurve(m_family->id, m_values, span);
-
-    const QColor color = toQColor(paletteColor(m_window.state().*m_family->colorIndex));
+    const std::vector<PreviewLine> lines = previewCurve(family, values, span);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(color, penWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
     painter.setPen(pen);
     const QPointF origin = free.topLeft();
     for (const PreviewLine& line : lines) {
         QPolygonF points;
         points.reserve(static_cast<qsizetype>(line.size()));
         for (const PreviewPoint& p : line) points << canvas.pixelAt({p.x, p.y}) - origin;
-        if (points.size() == 1) painter.fillRect(QRectF(points[0] - QPointF(1.5, 1.5), QSizeF(3, 3)), color);
-        else painter.drawPolyline(points);
+        if (points.size() == 1) {
+            const double size = std::max(3.0, pen.widthF());
+            painter.fillRect(QRectF(points[0] - QPointF(size / 2, size / 2), QSizeF(size, size)), pen.color());
+        } else {
+            painter.drawPolyline(points);
+        }
     }
     painter.restore();
+}
+
+void CurvePreview::paintOn(QPainter& painter) const {
+    if (!m_family) return;
+    const QColor color = toQColor(paletteColor(m_window.state().*m_family->colorIndex));
+    paintCurve(painter, m_window, m_family->id, m_values, m_values[static_cast<std::size_t>(m_family->start.box)],
+               m_values[static_cast<std::size_t>(m_family->end.box)],
+               QPen(color, penWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
     paintLine(painter, toQString(describeTransformation(m_family->id, m_values)));
 }
 

@@ -9,10 +9,18 @@
 
 class QAction;
 class QPainter;
+class QPen;
 
 namespace korvesta {
 
 class MainWindow;
+
+// Paints a family's curve with values over the x from from to to, as far as the
+// free area shows them, with pen, two samples to a pixel column, on painter
+// whose origin is the free area's top left corner and whose unit a logical
+// pixel. A domain of one x shows as a dot.
+void paintCurve(QPainter& painter, MainWindow& window, FamilyId family, const BoxValues& values, double from, double to,
+                const QPen& pen);
 
 // The curve of the family being edited, following every keystroke: while a box
 // of a family has the focus and every box of that family holds a number, the
