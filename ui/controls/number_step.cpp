@@ -32,13 +32,13 @@ std::string plainDecimal(double value, int decimals) {
     const auto [end, error] = std::fabs(value) >= largestPlain ? std::to_chars(buffer, buffer + sizeof buffer, value)
                                                                : std::to_chars(buffer, buffer + sizeof buffer, value,
                                                                                std::chars_format::fixed, decimals);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
+    std::string_view text(buffer, error == std::errc() ? end : buffer);
+    if (text.find('.') != std::string_view::npos && text.find('e') == std::string_view::npos) {
+        while (text.back() == '0') text.remove_suffix(1);
+        if (text.back() == '.') text.remove_suffix(1);
     }
-    if (text == "-0") text = "0";
-    return text;
+    if (text == "-0") text.remove_prefix(1);
+    return std::string(text);
 }
 
 }  // namespace

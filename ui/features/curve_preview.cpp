@@ -70,6 +70,8 @@ bool CurvePreview::switchedOn() const { return m_switch->isChecked(); }
 void CurvePreview::switchOn(bool on) { m_switch->setChecked(on); }
 
 void CurvePreview::follow() {
+    // The focus also moves while the window is being destroyed, when it is no longer one.
+    if (!dynamic_cast<MainWindow*>(parentWidget())) return;
     const FamilySpec* family = switchedOn() ? m_window.focusedFamily() : nullptr;
     std::optional<BoxValues> values;
     if (family) values = m_window.familyValues(*family);
@@ -80,7 +82,7 @@ void CurvePreview::follow() {
 }
 
 bool CurvePreview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window.canvas() && event->type() == QEvent::Resize) place();
+    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -71,7 +71,7 @@ void GhostCurves::follow() {
 }
 
 bool GhostCurves::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window.canvas() && event->type() == QEvent::Resize) place();
+    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
     return QWidget::eventFilter(watched, event);
 }
 
