@@ -4,19 +4,23 @@
 #include <optional>
 #include <utility>
 
+#include "platform/arithmetic.h"
+
 namespace korvesta {
 
 namespace {
 
 // The arithmetic of a sample without its checks: a preview never stops, it only
-// leaves out what has no finite value.
+// leaves out what has no finite value. Its powers are a Draw's, odd roots of a
+// negative base included.
 struct Plain {
+    ExponentRoots* roots;
     [[nodiscard]] static double add(double a, double b) { return a + b; }
     [[nodiscard]] static double sub(double a, double b) { return a - b; }
     [[nodiscard]] static double mul(double a, double b) { return a * b; }
     [[nodiscard]] static double div(double a, double b) { return a / b; }
-    [[nodiscard]] static std::optional<double> power(double base, double exponent, double) {
-        const double p = exponent == 2 ? base * base : std::pow(base, exponent);
+    [[nodiscard]] std::optional<double> power(double base, double exponent, double) const {
+        const double p = exponent == 2 ? base * base : realPower(base, exponent, roots);
         if (!std::isfinite(p)) return std::nullopt;
         return p;
     }
@@ -81,9 +85,11 @@ template <class Formula>
 std::vector<PreviewLine> sampleRow(const Family<Formula>& family, const BoxValues& values, const PreviewSpan& span) {
     if (!(span.from <= span.to)) return {};
     const auto k = [&values](TextBox box) { return values[static_cast<std::size_t>(box)]; };
+    ExponentRoots roots;
+    const Plain fp{&roots};
     // A domain of one x: one point, a Draw's one dot.
     if (span.from == span.to) {
-        const std::optional<double> y = family.formula(span.from, k, Plain{});
+        const std::optional<double> y = family.formula(span.from, k, fp);
         if (!y || !std::isfinite(*y) || *y < span.yLow || *y > span.yHigh) return {};
         return {{{span.from, *y}}};
     }
@@ -94,7 +100,7 @@ std::vector<PreviewLine> sampleRow(const Family<Formula>& family, const BoxValue
     Lines lines(span.yLow, span.yHigh);
     for (std::size_t i = 0; i <= intervals; ++i) {
         const double x = i == intervals ? span.to : span.from + width * (double(i) / double(intervals));
-        const std::optional<double> y = family.formula(x, k, Plain{});
+        const std::optional<double> y = family.formula(x, k, fp);
         if (!y || !std::isfinite(*y)) {
             lines.breakHere();
             continue;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/arithmetic.h"
+
 namespace korvesta {
 
 namespace {
@@ -126,15 +128,18 @@ std::string power(const BoxValues& k) {
     const double exponent = v(r);
     if (exponent == 0) return horizontalLine(v(s) + v(cc), "الأس صفر");
     if (v(s) == 0) return horizontalLine(v(cc), "المعامل أمام القوس صفر");
-    if (v(a) == 0) return horizontalLine(v(s) * std::pow(-v(bb), exponent) + v(cc), "معامل س داخل القوس صفر");
+    if (v(a) == 0) return horizontalLine(v(s) * realPower(-v(bb), exponent) + v(cc), "معامل س داخل القوس صفر");
     std::vector<Step> steps;
     horizontalTranslation(steps, v(bb) / v(a));
     verticalTranslation(steps, v(cc));
     verticalScale(steps, v(s));
-    const bool even = isWhole(exponent) && static_cast<long long>(exponent) % 2 == 0;
-    const std::string symmetry =
-        even ? cat({"(", minus, "س)", superscript(static_cast<long long>(exponent)), " = ", powerOfX(exponent)})
-             : std::string();
+    // An even power, whole or an odd root p/q with p even, is the same at −x as at x.
+    const std::optional<OddRoot> root = oddRootOf(exponent);
+    const bool even = isWhole(exponent) ? static_cast<long long>(exponent) % 2 == 0 : root && root->p % 2 == 0;
+    const std::string negated = isWhole(exponent)
+                                    ? cat({"(", minus, "س)", superscript(static_cast<long long>(exponent))})
+                                    : cat({"(", minus, "س)^(", arabicNumber(exponent), ")"});
+    const std::string symmetry = even ? cat({negated, " = ", powerOfX(exponent)}) : std::string();
     horizontalScale(steps, v(a), symmetry);
     return fromParent(powerOfX(exponent), steps);
 }

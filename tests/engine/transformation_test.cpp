@@ -48,6 +48,11 @@ TEST(TransformationTest, SaysHowEachCurveComesFromItsParent) {
          "من ص = س²: انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)² = س²)، فالمنحنى هو الأصلي نفسه"},
         {power, {{a, -1}, {r, 3}}, "من ص = س³: انعكاس في محور الصادات"},
         {power, {{a, 0.5}, {r, 0.5}}, "من ص = س^(١/٢): تمدد أفقي بمعامل ٢"},
+        {power,
+         {{a, -1}, {r, 2.0 / 3}},
+         "من ص = س^(٢/٣): انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)^(٢/٣) = س^(٢/٣))، فالمنحنى هو الأصلي نفسه"},
+        {power, {{a, -1}, {r, 1.0 / 3}}, "من ص = س^(١/٣): انعكاس في محور الصادات"},
+        {power, {{a, 0}, {bb, 8}, {r, 1.0 / 3}}, "مستقيم أفقي ص = −٢، لأن معامل س داخل القوس صفر"},
         {power, {{r, 4}, {s, -1}, {cc, 2.5}}, "من ص = س⁴: انسحاب رأسي ٥/٢ وحدة إلى الأعلى، انعكاس في محور السينات"},
         {power, {{a, 0}, {bb, 2}, {cc, 1}}, "مستقيم أفقي ص = ٥، لأن معامل س داخل القوس صفر"},
         {power, {{a, 0}, {bb, 2}, {r, 0.5}}, "لا نقاط للمنحنى، لأن معامل س داخل القوس صفر"},
@@ -160,6 +165,14 @@ TEST(PreviewTest, LeavesOutWhereThePowerHasNoValue) {
     EXPECT_EQ(lines[0].back(), (PreviewPoint{5, std::sqrt(5)}));
     expectOnCurve(
         lines, [](double x) { return std::sqrt(x); }, span);
+}
+
+TEST(PreviewTest, TakesTheRealOddRootOfANegativeBaseAsADrawDoes) {
+    const PreviewSpan span{-8, 8, 16, -10, 10};
+    const auto lines = previewCurve(FamilyId::power, valuesWith({{r, 1.0 / 3}}), span);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].front(), (PreviewPoint{-8, -2}));
+    EXPECT_EQ(lines[0].back(), (PreviewPoint{8, 2}));
 }
 
 TEST(PreviewTest, AnEmptyDomainShowsNothingAndADomainOfOneXOnePoint) {
