@@ -41,8 +41,8 @@ RunLength runFrom(double x, double step, std::uint64_t remaining) {
 
 DrawSamples::DrawSamples(const DrawRecord& record) : m_record(record), m_count(record.samples) {
     const FamilySpec& family = families[record.family];
-    const double pole = family.pole ? record.values[static_cast<std::size_t>(*family.pole)]
-                                    : std::numeric_limits<double>::quiet_NaN();
+    const double pole =
+        family.pole ? record.values[static_cast<std::size_t>(*family.pole)] : std::numeric_limits<double>::quiet_NaN();
     double x = record.start;
     std::uint64_t index = 0;
     while (index < m_count) {
@@ -64,8 +64,8 @@ DrawSamples::DrawSamples(const DrawRecord& record) : m_record(record), m_count(r
 }
 
 const DrawSamples::Run& DrawSamples::runOf(std::uint64_t index) const {
-    const auto after =
-        std::upper_bound(m_runs.begin(), m_runs.end(), index, [](std::uint64_t i, const Run& r) { return i < r.first; });
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), index,
+                                        [](std::uint64_t i, const Run& r) { return i < r.first; });
     return *std::prev(after);
 }
 
@@ -82,7 +82,8 @@ std::uint64_t DrawSamples::nearest(double x) const {
     if (after == m_runs.begin()) return 0;
     const Run& run = *std::prev(after);
     const std::uint64_t end = after == m_runs.end() ? m_count : after->first;
-    const double steps = std::clamp(std::round((x - run.x) / run.increment), 0.0, static_cast<double>(end - 1 - run.first));
+    const double steps =
+        std::clamp(std::round((x - run.x) / run.increment), 0.0, static_cast<double>(end - 1 - run.first));
     const std::uint64_t guess = run.first + static_cast<std::uint64_t>(steps);
     std::uint64_t best = guess;
     for (const std::uint64_t i : {guess == 0 ? guess : guess - 1, guess + 1}) {

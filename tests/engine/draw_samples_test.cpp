@@ -62,11 +62,11 @@ TEST_F(DrawSamplesTest, EveryXIsTheDrawsOwnAndTheNearestIsFoundWithoutWalking) {
     for (const Domain& d : {
              Domain{FamilyId::power, "-5", "5"},
              Domain{FamilyId::rational, "-5", "5"},
-             Domain{FamilyId::rational, "0", "5"},             // on the pole at the first sample
-             Domain{FamilyId::rational, "-0.00007", "3"},      // on the pole at the second
-             Domain{FamilyId::rational, "-2", "3", "-1.3"},    // a pole that no sample meets
-             Domain{FamilyId::modulus, "0.9", "4.1"},          // across 1, 2 and 4
-             Domain{FamilyId::modulus, "-3e-4", "3e-4"},       // through the tiny doubles about 0
+             Domain{FamilyId::rational, "0", "5"},                // on the pole at the first sample
+             Domain{FamilyId::rational, "-0.00007", "3"},         // on the pole at the second
+             Domain{FamilyId::rational, "-2", "3", "-1.3"},       // a pole that no sample meets
+             Domain{FamilyId::modulus, "0.9", "4.1"},             // across 1, 2 and 4
+             Domain{FamilyId::modulus, "-3e-4", "3e-4"},          // through the tiny doubles about 0
              Domain{FamilyId::polynomial, "1000000", "1000050"},  // a step far from what it adds
              Domain{FamilyId::power, "-1e9", "-999999990"},
              Domain{FamilyId::modulus, "2", "2"},
@@ -79,7 +79,8 @@ TEST_F(DrawSamplesTest, EveryXIsTheDrawsOwnAndTheNearestIsFoundWithoutWalking) {
         ASSERT_EQ(samples.count(), xs.size());
         EXPECT_LT(samples.runs(), 200u);
         for (std::uint64_t i = 0; i < xs.size(); ++i)
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(samples.x(i)), std::bit_cast<std::uint64_t>(xs[i])) << "sample " << i;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(samples.x(i)), std::bit_cast<std::uint64_t>(xs[i]))
+                << "sample " << i;
         // The last y as the Draw left it, bit for bit.
         EXPECT_EQ(samples.y(xs.size() - 1), state.curY);
         std::uniform_real_distribution<double> within(xs.front() - 0.01, xs.back() + 0.01);

@@ -254,8 +254,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, inFreeArea, window.canvas().mapToGlobal(inFreeArea));
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "تكبير", "تصغير",
-                                  "العرض الأصلي", "", "مساعدة"}));
+    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "قيمة عند س…",
+                                  "", "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }

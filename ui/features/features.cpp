@@ -2,6 +2,7 @@
 
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/coordinate_readout.h"
+#include "ui/features/curve_trace.h"
 #include "ui/features/picture_actions.h"
 #include "ui/window/main_window.h"
 
@@ -12,6 +13,7 @@ void addFeatures(MainWindow& window) {
     auto* readout = new CoordinateReadout(
         window.canvas(), [&window] { return window.freeArea(); }, &window);
     new AxisNumbersOverlay(window, {readout});
+    new CurveTrace(window, *readout);
 }
 
 }  // namespace korvesta

@@ -36,6 +36,7 @@
 #include "ui/controls/notice_banner.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
+#include "ui/features/value_at_dialog.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/camera_control.h"
@@ -44,7 +45,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 9> pictureCommands{{
+const std::array<PictureCommandSpec, 10> pictureCommands{{
     {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
@@ -54,6 +55,10 @@ const std::array<PictureCommandSpec, 9> pictureCommands{{
     {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S,
      "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
+    {PictureCommand::valueAt, "قيمة عند س…", Qt::CTRL | Qt::Key_L,
+     "يسأل عن قيمة س (عدد أو عملية حسابية) ويعرض ص عندها لكل منحنى مرسوم كما حسبها الرسم، أو «غير معرّفة» أو "
+     "«خارج المجال»",
+     Qt::WindowShortcut, true},
     {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
      Qt::WidgetShortcut, true},
     {PictureCommand::zoomOut, "تصغير", QKeyCombination(Qt::Key_Minus), "يصغّر الرسم إلى النصف حول وسط منطقة الرسم",
@@ -225,6 +230,7 @@ void PictureActions::createActions() {
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
+                case PictureCommand::valueAt: ValueAtDialog::ask(m_window.scene(), &m_window); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;

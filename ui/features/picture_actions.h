@@ -20,7 +20,7 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { undo, redo, copy, save, print, zoomIn, zoomOut, designedView, help };
+enum class PictureCommand { undo, redo, copy, save, print, valueAt, zoomIn, zoomOut, designedView, help };
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
@@ -30,7 +30,7 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 9> pictureCommands;
+extern const std::array<PictureCommandSpec, 10> pictureCommands;
 
 // What the window offers around its picture: undoing and redoing what was
 // drawn, copying it to the clipboard, saving it as an image file and printing

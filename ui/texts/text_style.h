@@ -43,6 +43,16 @@ inline constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x20
     text.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
     return leftToRight(text);
 }
+// A computed value in the digits of locale, to ten significant digits and none
+// that it does not need, in one left-to-right run like localNumber's: "0.5",
+// "-25000.0006", "1.5e-07".
+[[nodiscard]] inline QString localValue(double value, QLocale locale = QLocale()) {
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (value == 0) value = 0;  // no sign on a negative zero
+    QString text = locale.toString(value, 'g', 10);
+    text.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
+    return leftToRight(text);
+}
 // A user's text kept in one run in the direction its own first strong letter
 // gives it, as it showed where it was typed.
 [[nodiscard]] inline QString asWritten(const QString& text) {
