@@ -201,6 +201,24 @@ TEST_F(TraceTest, EscapeAClickAwayUndoAndClearEndTheTraceAndADragMovesThePicture
     EXPECT_FALSE(trace->tracing());
 }
 
+TEST_F(TraceTest, ACurveDrawnInAnEarlierViewIsTracedWhereItWasDrawn) {
+    click("Command1");  // y = x², in the view about (0, 0)
+    box("b")->setText("2");
+    click("Command3");  // the grid in the view about (2, 0); the parabola stays where it was drawn
+    click("Command2");  // y = |x|, in the new view
+    const QPoint onParabola = pixelOf(1.5, 2.25);
+    clickCanvas(onParabola);
+    ASSERT_TRUE(trace->tracing());
+    EXPECT_EQ(trace->curve(), 0u);
+    EXPECT_NEAR(trace->x(), 1.5, 0.05);
+    const QPointF marker = trace->markerAt();
+    EXPECT_LE(std::hypot(marker.x() - 0.5 - onParabola.x(), marker.y() - 0.5 - onParabola.y()), CurveTrace::reach + 1);
+    clickCanvas(pixelOf(1, 1, {2, 0}));
+    ASSERT_TRUE(trace->tracing());
+    EXPECT_EQ(trace->curve(), 1u);
+    EXPECT_NEAR(trace->x(), 1, 0.05);
+}
+
 struct ValueCase {
     std::size_t draw;  // 0 y = x², 1 y = 1/x, 2 y = √x, 3 y = 1 + x + x² + x³
     double x;

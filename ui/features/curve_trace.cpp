@@ -30,9 +30,10 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
            std::memcmp(a.values.data(), b.values.data(), sizeof a.values) == 0;
 }
 
-// The pixel that holds the dot of a sample, as the canvas plots it.
-std::optional<QPointF> dotPixel(const Canvas& canvas, double x, double y) {
-    const QPointF p = canvas.pixelAt(QPointF(toSingle(x), toSingle(y)));
+// The pixel that holds the dot of a sample, as the canvas plotted it in the view of its Draw.
+std::optional<QPointF> dotPixel(const Canvas& canvas, const std::optional<SurfaceView>& view, double x, double y) {
+    const QPointF user(toSingle(x), toSingle(y));
+    const QPointF p = view ? canvas.pixelAt(user, *view) : canvas.pixelAt(user);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return std::nullopt;
     return QPointF(std::floor(p.x()), std::floor(p.y()));
 }
@@ -45,8 +46,8 @@ struct Hit {
     double y;
     double distance;  // in pixels, between the pixel and the dot's
 };
-std::optional<Hit> nearestPoint(const Canvas& canvas, const DrawSamples& samples, QPointF pixel, std::uint64_t first,
-                                std::uint64_t last) {
+std::optional<Hit> nearestPoint(const Canvas& canvas, const std::optional<SurfaceView>& view,
+                                const DrawSamples& samples, QPointF pixel, std::uint64_t first, std::uint64_t last) {
     const QPointF at(std::floor(pixel.x()), std::floor(pixel.y()));
     std::optional<Hit> best;
     for (;;) {
@@ -54,7 +55,7 @@ std::optional<Hit> nearestPoint(const Canvas& canvas, const DrawSamples& samples
         for (std::uint64_t i = first; i <= last; i += stride) {
             const std::optional<double> y = samples.y(i);
             if (!y) continue;
-            const std::optional<QPointF> dot = dotPixel(canvas, samples.x(i), *y);
+            const std::optional<QPointF> dot = dotPixel(canvas, view, samples.x(i), *y);
             if (!dot) continue;
             const double d = std::hypot(dot->x() - at.x(), dot->y() - at.y());
             if (!best || d < best->distance) best = Hit{i, *y, d};
@@ -95,9 +96,8 @@ QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const 
 bool CurveTrace::traceAt(QPointF pixel) {
     const Canvas& canvas = m_window.canvas();
     const std::vector<DrawRecord> draws = m_window.scene().draws();
+    const std::vector<std::optional<SurfaceView>> views = m_window.scene().drawViews();
     const double across = reach + dotRadius + 1;
-    double from = canvas.userAt(pixel - QPointF(across, 0)).x(), to = canvas.userAt(pixel + QPointF(across, 0)).x();
-    if (from > to) std::swap(from, to);
     struct Found {
         std::size_t curve;
         Hit hit;
@@ -107,12 +107,17 @@ bool CurveTrace::traceAt(QPointF pixel) {
     for (std::size_t c = draws.size(); c-- > 0;) {
         const DrawSamples samples(draws[c]);
         if (samples.count() == 0) continue;
-        const std::optional<Hit> hit = nearestPoint(canvas, samples, pixel, samples.nearest(from), samples.nearest(to));
+        const auto xAt = [&](QPointF p) { return views[c] ? canvas.userAt(p, *views[c]).x() : canvas.userAt(p).x(); };
+        double from = xAt(pixel - QPointF(across, 0)), to = xAt(pixel + QPointF(across, 0));
+        if (from > to) std::swap(from, to);
+        const std::optional<Hit> hit =
+            nearestPoint(canvas, views[c], samples, pixel, samples.nearest(from), samples.nearest(to));
         if (hit && hit->distance <= reach + dotRadius && (!found || hit->distance < found->hit.distance))
             found = Found{c, *hit};
     }
     if (!found) return false;
     m_record = draws[found->curve];
+    m_view = views[found->curve];
     go(found->curve, DrawSamples(draws[found->curve]), found->hit.sample);
     return true;
 }
@@ -144,6 +149,7 @@ void CurveTrace::step(std::int64_t samples) {
 void CurveTrace::nextCurve(int direction) {
     if (!m_samples) return;
     const std::vector<DrawRecord> draws = m_window.scene().draws();
+    const std::vector<std::optional<SurfaceView>> views = m_window.scene().drawViews();
     const std::size_t n = draws.size();
     const double at = x();
     for (std::size_t k = 1; k < n; ++k) {
@@ -157,6 +163,7 @@ void CurveTrace::nextCurve(int direction) {
         if (down && (!up || std::abs(samples.x(*down) - at) <= std::abs(samples.x(*up) - at))) pick = down;
         if (!pick) continue;
         m_record = draws[c];
+        m_view = views[c];
         go(c, std::move(samples), *pick);
         return;
     }
@@ -172,7 +179,7 @@ void CurveTrace::end() {
 
 QPointF CurveTrace::markerAt() const {
     if (!m_samples) return {};
-    const std::optional<QPointF> dot = dotPixel(m_window.canvas(), x(), m_y);
+    const std::optional<QPointF> dot = dotPixel(m_window.canvas(), m_view, x(), m_y);
     return dot ? *dot + QPointF(0.5, 0.5) : QPointF(qQNaN(), qQNaN());
 }
 

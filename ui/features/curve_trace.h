@@ -10,6 +10,7 @@
 
 #include "engine/draw_samples.h"
 #include "engine/families.h"
+#include "platform/surface.h"
 
 namespace korvesta {
 
@@ -73,6 +74,7 @@ private:
     MainWindow& m_window;
     CoordinateReadout& m_readout;
     std::optional<DrawRecord> m_record;  // the Draw traced
+    std::optional<SurfaceView> m_view;   // the view it was drawn in
     std::optional<DrawSamples> m_samples;
     std::size_t m_curve = 0;
     std::uint64_t m_sample = 0;

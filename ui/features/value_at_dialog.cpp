@@ -98,7 +98,11 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("س ="), m_x);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("إغلاق"));
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("إغلاق"));
+    // The values follow what is typed: Enter in the box closes nothing.
+    close->setAutoDefault(false);
+    close->setDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
