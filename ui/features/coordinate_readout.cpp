@@ -1,5 +1,6 @@
 #include "ui/features/coordinate_readout.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -66,6 +67,9 @@ void CoordinateReadout::pin(const QString& text) {
     place();
     show();
     raise();
+    // Said at each step of a trace, as the pointer's coordinates are not.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void CoordinateReadout::unpin() {

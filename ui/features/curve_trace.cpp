@@ -70,7 +70,7 @@ std::optional<Hit> nearestPoint(const Canvas& canvas, const std::optional<Surfac
 }  // namespace
 
 CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
-    : QWidget(&window), m_window(window), m_readout(readout) {
+    : QWidget(&window), m_window(window), m_readout(readout), m_canvas(&window.canvas()) {
     setObjectName(QStringLiteral("curveTrace"));
     setAccessibleName(QStringLiteral("تتبّع المنحنى"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
@@ -191,7 +191,8 @@ void CurveTrace::followScene() {
 }
 
 bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_window.canvas()) return QWidget::eventFilter(watched, event);
+    // The canvas as kept: while the window is destroyed, it is no window any more.
+    if (watched != m_canvas) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -73,6 +73,7 @@ private:
 
     MainWindow& m_window;
     CoordinateReadout& m_readout;
+    const QObject* m_canvas;
     std::optional<DrawRecord> m_record;  // the Draw traced
     std::optional<SurfaceView> m_view;   // the view it was drawn in
     std::optional<DrawSamples> m_samples;
