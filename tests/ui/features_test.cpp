@@ -254,8 +254,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, inFreeArea, window.canvas().mapToGlobal(inFreeArea));
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "قيمة عند س…",
-                                  "", "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة"}));
+    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "ورقة عمل…", "",
+                                  "قيمة عند س…", "", "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }
@@ -399,22 +399,63 @@ TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
     EXPECT_EQ(filesUnder(home.path()), QStringList({"plot.png"}));  // and no settings of the dialog's
 }
 
-TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
+// A save that fails shows why, and then the dialog again, in the folder with the
+// name and type that were chosen, for another try; the drawing stays.
+TEST_F(SaveDialogTest, FailureIsShownAndTheDialogOpensAgainWhereItWas) {
     click("Command1");
     const QImage before = window.canvas().image();
-    const QString path = home.filePath("missing/plot.png");
-    QString message;
-    test::DialogScript script({choose(path), [&](QWidget* modal) {
-                                   auto* box = qobject_cast<QMessageBox*>(modal);
-                                   ASSERT_NE(box, nullptr);
-                                   message = box->text();
-                                   EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
-                                   box->accept();
-                               }});
-    press(Qt::CTRL | Qt::Key_S);
-    EXPECT_TRUE(script.done());
-    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    ASSERT_TRUE(QDir(home.path()).mkdir("locked"));
+    struct Case {
+        QString folder, name;  // where the dialog is and the name typed into it
+        const char* cause;
+    };
+    std::vector<Case> cases{
+        {home.path(), "plot.xyz", "امتداد الملف لا يدل على نوع صورة معروف"},
+        {home.path(), "missing/plot.png", "المجلد الذي يحويه غير موجود"},
+    };
+    if (::geteuid() != 0) {  // the super-user may write anywhere
+        ASSERT_TRUE(QFile::setPermissions(home.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back({home.filePath("locked"), "plot.png", "لا يُسمح بالكتابة في هذا المجلد"});
+    }
+    const QString svg = "رسم متجه SVG (*.svg)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QString message, folder, name, filter;
+        test::DialogScript script({[&](QWidget* modal) {
+                                       auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                       ASSERT_NE(dialog, nullptr);
+                                       dialog->setDirectory(c.folder);
+                                       if (c.name.endsWith(".png")) {
+                                           dialog->selectNameFilter(svg);
+                                           emit dialog->filterSelected(svg);
+                                       }
+                                       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(c.name);
+                                       static_cast<QDialog*>(dialog)->accept();
+                                   },
+                                   [&](QWidget* modal) {
+                                       auto* box = qobject_cast<QMessageBox*>(modal);
+                                       ASSERT_NE(box, nullptr);
+                                       message = box->text();
+                                       EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
+                                       box->accept();
+                                   },
+                                   [&](QWidget* modal) {
+                                       auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                       ASSERT_NE(dialog, nullptr);
+                                       folder = dialog->directory().absolutePath();
+                                       name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                                       filter = dialog->selectedNameFilter();
+                                       dialog->reject();
+                                   }});
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.cause))) << message.toStdString();
+        EXPECT_EQ(folder, QDir(c.folder).absolutePath());
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(filter, c.name.endsWith(".png") ? svg : QString("صورة PNG بدقة الشاشة (*.png)"));
+    }
     EXPECT_EQ(window.canvas().image(), before);
+    EXPECT_EQ(filesUnder(home.path()), QStringList());
 }
 
 TEST_F(SaveDialogTest, NameTheFileSystemCannotTakeIsExplainedInTheDialog) {
@@ -440,7 +481,8 @@ TEST_F(SaveDialogTest, NameTheFileSystemCannotTakeIsExplainedInTheDialog) {
                                [&](QWidget* modal) {
                                    message = static_cast<QMessageBox*>(modal)->text();
                                    static_cast<QDialog*>(modal)->accept();
-                               }});
+                               },
+                               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(tooLong.contains("أطول مما يسمح به نظام الملفات")) << tooLong.toStdString();
@@ -514,9 +556,14 @@ TEST_F(FullDiskTest, ReplacingThroughTheDialogSaysWhyAndKeepsTheOldFile) {
     const std::map<QString, QByteArray> before = contents(disk.path());
     const QString path = disk.filePath("existing.png");
     QString message;
-    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"), [&](QWidget* modal) {
+    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"),
+                               [&](QWidget* modal) {
                                    message = static_cast<QMessageBox*>(modal)->text();
                                    static_cast<QDialog*>(modal)->accept();
+                               },
+                               [](QWidget* modal) {  // the save dialog again, after the failure
+                                   EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
+                                   static_cast<QDialog*>(modal)->reject();
                                }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());

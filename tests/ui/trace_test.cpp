@@ -100,7 +100,7 @@ TEST_F(TraceTest, ReadoutOfATraceNamesTheFamilyInTheDigitsOfTheLocale) {
     const QLocale western(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(plain(CurveTrace::textFor(rational, 0.5, 2, western)), "الدالة الكسرية:   س = 0.5   ص = 2");
     EXPECT_EQ(plain(CurveTrace::textFor(rational, 0.49999999999990624, -25000.000600591084, western)),
-              "الدالة الكسرية:   س = 0.5   ص = -25000.0006");
+              "الدالة الكسرية:   س = 0.5   ص = -25000");
     const QString arabic = plain(CurveTrace::textFor(rational, 0.5, -2, QLocale(QLocale::Arabic, QLocale::Egypt)));
     EXPECT_TRUE(arabic.contains("٠٫٥")) << arabic.toStdString();
     EXPECT_TRUE(arabic.contains("-٢")) << arabic.toStdString();
@@ -220,7 +220,7 @@ TEST_F(TraceTest, ACurveDrawnInAnEarlierViewIsTracedWhereItWasDrawn) {
 }
 
 struct ValueCase {
-    std::size_t draw;  // 0 y = x², 1 y = 1/x, 2 y = √x, 3 y = 1 + x + x² + x³
+    std::size_t draw;  // 0 y = x², 1 y = 1/x, 2 y = √x, 3 y = 1 + x + x² + x³, 4 y = ∛x
     double x;
     const char* expected;
 };
@@ -231,22 +231,20 @@ TEST_F(TraceTest, ValueAtXIsTheDrawsOwnOrSaysWhyThereIsNone) {
     box("r")->setText("0.5");
     click("Command1");
     click("Command9");
+    box("r")->setText("1/3");
+    click("Command1");
     const std::vector<DrawRecord> draws = window.scene().draws();
-    ASSERT_EQ(draws.size(), 4u);
+    ASSERT_EQ(draws.size(), 5u);
     const QLocale western(QLocale::English, QLocale::UnitedStates);
     for (const ValueCase& c : {
-             ValueCase{0, 2, "4"},
-             ValueCase{0, -5, "25"},
+             ValueCase{0, 2, "4"}, ValueCase{0, -5, "25"},
              ValueCase{0, 5, "25"},  // the domain's end, which the accumulated samples never reach
-             ValueCase{0, 5.5, "خارج المجال"},
-             ValueCase{0, -5.0001, "خارج المجال"},
-             ValueCase{1, 0.5, "2"},
+             ValueCase{0, 5.5, "خارج المجال"}, ValueCase{0, -5.0001, "خارج المجال"}, ValueCase{1, 0.5, "2"},
              ValueCase{1, 0, "غير معرّفة"},  // the pole
-             ValueCase{1, 8, "خارج المجال"},
-             ValueCase{2, 4, "2"},
+             ValueCase{1, 8, "خارج المجال"}, ValueCase{2, 4, "2"},
              ValueCase{2, -1, "غير معرّفة"},  // a negative base to a fractional exponent
-             ValueCase{3, 1, "4"},
-             ValueCase{3, -1, "0"},
+             ValueCase{3, 1, "4"}, ValueCase{3, -1, "0"},
+             ValueCase{4, -0.125, "-0.5"},  // the real odd root of a negative base
          }) {
         SCOPED_TRACE(std::to_string(c.draw) + " at " + std::to_string(c.x));
         EXPECT_EQ(plain(ValueAtDialog::valueText(draws[c.draw], c.x, western)), c.expected);

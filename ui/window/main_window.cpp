@@ -32,6 +32,7 @@
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
 #include "ui/window/camera_control.h"
+#include "ui/window/draw_notice.h"
 #include "ui/window/input_hold.h"
 #include "ui/window/messages.h"
 
@@ -349,6 +350,7 @@ void MainWindow::run(const Binding& binding) {
     m_running = true;
     m_runningControl = binding.control;
     m_lastError.reset();
+    m_drawn.reset();
     m_runTime.start();
     m_hold->begin();
     if (binding.event == Event::change) ++m_centreEdits;
@@ -376,6 +378,12 @@ void MainWindow::run(const Binding& binding) {
     m_running = false;
     if (m_ending) return;
     for (const std::function<void()>& listener : m_afterOperation) listener();
+    // What a Draw drew is told in a notice; a Draw that failed, by its message instead.
+    const bool stopped = m_lastError == ErrorKind::cancelled;
+    if (m_drawn && (!m_lastError || stopped))
+        showNotice(drawNotice(*m_drawn, stopped,
+                              [this](std::string_view name) { return static_cast<QLineEdit*>(control(name))->text(); }),
+                   NoticeBanner::showTime);
     if (failure) report(*failure, box);
     m_hold->deliver();
 }
@@ -489,6 +497,19 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     m_progress->setValue(static_cast<int>(fraction * 999));
     QApplication::processEvents();  // the points so far show, the cancel button works, input is held back
     return !m_progress->wasCanceled() && !m_hold->stopRequested() && !m_ending;
+}
+
+void MainWindow::drew(const DrawRecord& record) {
+    m_scene.drew(record);
+    m_drawn = record;
+}
+
+std::optional<ShownArea> MainWindow::shownArea() const {
+    const QRect free = freeArea();
+    const QPointF corner = m_canvas->userAt(free.topLeft()),
+                  opposite = m_canvas->userAt(free.bottomRight() + QPoint(1, 1));
+    return ShownArea{std::min(corner.x(), opposite.x()), std::max(corner.x(), opposite.x()),
+                     std::min(corner.y(), opposite.y()), std::max(corner.y(), opposite.y())};
 }
 
 void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)); }

@@ -51,7 +51,8 @@ public:
     void notice(Notice notice) override;
     // Shows text beside the panel for time milliseconds, and tells assistive tools.
     void showNotice(const QString& text, int time);
-    void drew(const DrawRecord& record) override { m_scene.drew(record); }
+    void drew(const DrawRecord& record) override;
+    [[nodiscard]] std::optional<ShownArea> shownArea() const override;
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
@@ -152,6 +153,7 @@ private:
     bool m_ending = false;              // the program ends: nothing more runs
     InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
+    std::optional<DrawRecord> m_drawn;  // the Draw of the running operation, once it has ended
     std::vector<std::function<void()>> m_afterOperation;
 };
 
