@@ -118,6 +118,21 @@ QPointF Canvas::userAt(QPointF pixel) const {
             m_top + (pixel.y() - m_camera.offset.y()) * m_unitsPerPixelY};
 }
 
+QPointF Canvas::userAt(QPointF pixel, const SurfaceView& view) const {
+    // In the steps of scale, mapped and userAt, so that the current view gives the same bits.
+    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_camera.zoom,
+                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_camera.zoom;
+    return {view.x1 + (pixel.x() - m_camera.offset.x()) * perPixelX,
+            view.y1 + (pixel.y() - m_camera.offset.y()) * perPixelY};
+}
+
+QPointF Canvas::pixelAt(QPointF user, const SurfaceView& view) const {
+    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_camera.zoom,
+                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_camera.zoom;
+    return {(user.x() - view.x1) / perPixelX + m_camera.offset.x(),
+            (user.y() - view.y1) / perPixelY + m_camera.offset.y()};
+}
+
 inline void Canvas::dot(float x, float y, QRgb stored) {
     if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
     const double cx = column(x), cy = row(y);
