@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "engine/families.h"
 #include "engine/operations.h"
+#include "engine/sample_sequence.h"
 #include "engine/view.h"
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
@@ -93,9 +97,12 @@ long double samplesFrom(double start, double end, double step) {
     return std::floor((static_cast<long double>(end) - start) / step) + 1;
 }
 
-// Points on their way to the surface, handed over in batches. A Draw flushes them
-// before each progress report and before an error leaves it, so that the surface
-// then holds every point plotted so far.
+// Samples are taken a block at a time where they can be.
+constexpr std::size_t blockSize = 1024;
+
+// Points on their way to the surface, handed over in batches of about a block. A
+// Draw flushes them before each progress report and before an error leaves it,
+// so that the surface then holds every point plotted so far.
 class PendingDots {
 public:
     PendingDots(Surface& surface, Color color) : m_surface(surface), m_color(color) {}
@@ -103,6 +110,15 @@ public:
         m_points[m_count++] = {x, y};
         if (m_count == m_points.size()) [[unlikely]]
             flush();
+    }
+    // Room for n points, at most a block, to be written and then kept by commit.
+    [[nodiscard]] Surface::Point* room(std::size_t n) {
+        if (m_count + n > m_points.size()) flush();
+        return m_points.data() + m_count;
+    }
+    void commit(std::size_t n) {
+        m_count += n;
+        if (m_count == m_points.size()) flush();
     }
     void flush() {
         const std::size_t count = std::exchange(m_count, 0);
@@ -112,9 +128,160 @@ public:
 private:
     Surface& m_surface;
     Color m_color;
-    std::array<Surface::Point, 512> m_points;
+    std::array<Surface::Point, blockSize> m_points;
     std::size_t m_count = 0;
 };
+
+// The arithmetic of a sample taken in a block: the same operations as the checked
+// steps, in the same order, without a throw. A result that is not finite, or a
+// step whose value the block cannot vouch for, marks the sample, which is then
+// taken again alone, checked, so that an error names its x. Powers only with the
+// whole exponents 2 and 3 (wholePowers says when a formula has no others); the
+// cube is the one the checked power takes, correctly rounded, and a cube near
+// the ends of the double range marks the sample.
+template <bool fused>
+struct LaneArithmetic {
+    mutable bool marked = false;
+
+    double note(double v) const {
+        marked |= !(std::fabs(v) <= std::numeric_limits<double>::max());  // also NaN
+        return v;
+    }
+    [[nodiscard]] double add(double a, double b) const { return note(a + b); }
+    [[nodiscard]] double sub(double a, double b) const { return note(a - b); }
+    [[nodiscard]] double mul(double a, double b) const { return note(a * b); }
+    [[nodiscard]] double div(double a, double b) const { return note(a / b); }
+    [[nodiscard]] std::optional<double> power(double base, double exponent, double) const {
+        // Both powers, one chosen, so that a block has no branches.
+        const double square = base * base;
+        const double product = square * base;
+        double cube;
+        if constexpr (fused) {
+            cube = std::fma(square, base, std::fma(base, base, -square) * base);
+        } else {
+            const detail::Split b = detail::split(base);
+            cube = product + (detail::productError(b, b, square) * base +
+                              detail::productError(detail::split(square), b, product));
+        }
+        const bool cubes = exponent == 3;
+        marked |= cubes & !((std::fabs(product) >= 0x1p-900) & (std::fabs(product) <= 0x1p900) &
+                            (std::fabs(cube) >= 0x1p-900) & (std::fabs(cube) <= 0x1p900));
+        return note(cubes ? cube : square);
+    }
+};
+
+// A coordinate for the surface as toSingle makes it, without a branch: what lies
+// below the point where rounding gives infinity but beyond the largest float
+// rounds to the largest float.
+inline float laneSingle(double v) {
+    constexpr double overflowsFloat = 0x1.ffffffp+127;
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const double held = v > largest ? largest : v < -largest ? -largest : v;
+    const auto single = static_cast<float>(held);
+    return v >= overflowsFloat ? infinity : v <= -overflowsFloat ? -infinity : single;
+}
+
+// Whether every power the formula takes has the exponent 2 or 3 with these
+// coefficients, so that its samples can be taken in blocks.
+template <class Formula, class K>
+bool wholePowers(const Formula& formula, const K& k) {
+    struct Probe {
+        mutable bool whole = true;
+        double add(double a, double b) const { return a + b; }
+        double sub(double a, double b) const { return a - b; }
+        double mul(double a, double b) const { return a * b; }
+        double div(double a, double b) const { return a / b; }
+        std::optional<double> power(double, double exponent, double) const {
+            whole &= exponent == 2 || exponent == 3;
+            return 1.0;
+        }
+    } probe;
+    (void)formula(1.0, k, probe);
+    return probe.whole;
+}
+
+// The formula for n x of a block: y into ys and the points into points; gives
+// how many samples come before the first that must be taken alone.
+template <bool fused, class Formula, class Values>
+std::size_t evaluateLanes(const Formula& formula, const Values& values, const double* xs, std::size_t n, double* ys,
+                          Surface::Point* points) {
+    const Values k = values;  // a copy that nothing written here can alias
+    std::array<std::uint8_t, blockSize> marks;
+    for (std::size_t j = 0; j < n; ++j) {
+        const LaneArithmetic<fused> fp;
+        const std::optional<double> y = formula(xs[j], k, fp);
+        const double v = y.value_or(0);
+        ys[j] = v;
+        points[j] = {laneSingle(xs[j]), laneSingle(v)};
+        marks[j] = fp.marked | !y;
+    }
+    for (std::size_t j = 0; j < n; ++j)
+        if (marks[j]) return j;
+    return n;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+// The same, compiled for processors with AVX2 and fused multiply-add: four
+// samples to an instruction.
+template <class Formula, class Values>
+[[gnu::target("avx2,fma"), gnu::flatten]] std::size_t evaluateWide(const Formula& formula, const Values& values,
+                                                                   const double* xs, std::size_t n, double* ys,
+                                                                   Surface::Point* points) {
+    return evaluateLanes<true>(formula, values, xs, n, ys, points);
+}
+
+template <class Formula, class Values>
+std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n, double* ys,
+                         Surface::Point* points) {
+    static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return wide ? evaluateWide(formula, values, xs, n, ys, points)
+                : evaluateLanes<false>(formula, values, xs, n, ys, points);
+}
+#else
+template <class Formula, class Values>
+std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n, double* ys,
+                         Surface::Point* points) {
+#ifdef FP_FAST_FMA
+    return evaluateLanes<true>(formula, values, xs, n, ys, points);
+#else
+    return evaluateLanes<false>(formula, values, xs, n, ys, points);
+#endif
+}
+#endif
+
+// How a block of samples ended: taken, the samples taken in it, whose points are
+// with the pending dots; next, the x of the sample after them; and whether that
+// sample, if it lies in the domain, is to be taken alone (it is on the pole, or
+// marked, or its addition fails).
+struct BlockEnd {
+    std::size_t taken;
+    double next;
+    bool alone;
+};
+
+// Takes up to want samples (at most a block) from the sequence, up to the first
+// x past end. lastY: the y of the last point taken, if any was.
+template <class Formula, class Values>
+BlockEnd takeBlock(const Family<Formula>& family, const Values& values, SampleSequence& sequence, std::size_t want,
+                   double end, PendingDots& dots, double& lastY) {
+    std::array<double, blockSize> xs, ys;
+    const std::size_t filled = sequence.fill(xs.data(), want);
+    std::size_t n = 0;
+    while (n < filled && !(xs[n] > end)) ++n;
+    if (family.spec.pole) {
+        const double pole = values(*family.spec.pole);
+        for (std::size_t j = 0; j < n; ++j)
+            if (xs[j] == pole) {
+                n = j;
+                break;
+            }
+    }
+    const std::size_t taken = evaluateHere(family.formula, values, xs.data(), n, ys.data(), dots.room(n));
+    dots.commit(taken);
+    if (taken > 0) lastY = ys[taken - 1];
+    return {taken, taken == filled ? sequence.current() : xs[taken], taken < want};
+}
 
 // The sampling loop of a Draw, from curX to the end, with the coefficients of k.
 // samples: how many samples had their formula computed, also when the loop
@@ -163,9 +330,30 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         plot(k);
     }
     const Coefficients::Values values(k);
+    if (!wholePowers(family.formula, values)) {
+        while (!(state.curX > end)) {
+            moveOffPole(values);
+            plot(values);
+        }
+        return;
+    }
+    SampleSequence sequence(state.curX, family.spec.step);
     while (!(state.curX > end)) {
-        moveOffPole(values);
-        plot(values);
+        // Blocks end where the progress is reported.
+        const auto want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(blockSize, drawProgressInterval - done % drawProgressInterval));
+        const BlockEnd block = takeBlock(family, values, sequence, want, end, dots, state.curY);
+        done += block.taken;
+        state.curX = block.next;
+        if (block.taken > 0 && done % drawProgressInterval == 0) {
+            dots.flush();
+            if (!platform.host.drawProgress(done, total)) throw Error(ErrorKind::cancelled);
+        }
+        if (block.alone && !(state.curX > end)) {
+            moveOffPole(values);
+            plot(values);
+            sequence = SampleSequence(state.curX, family.spec.step);
+        }
     }
 }
 
@@ -238,24 +426,57 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
 // values it converted, in the same arithmetic (the fused cube gives the same
 // values as the portable one), each check passing as it passed then.
 template <class Formula>
-void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface& surface) {
+void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface& surface,
+                const std::atomic<bool>* stop) {
+    constexpr std::uint64_t stopInterval = 4096;  // samples between looks at stop
     const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
     PendingDots dots(surface, record.color);
     double x = record.start;
-    for (std::uint64_t i = 0; i < record.samples; ++i) {
+    // One sample alone, as the Draw took it.
+    const auto sampleAlone = [&] {
         if (family.spec.pole && k(*family.spec.pole) == x) x += 1;
         const SampleArithmetic<false> fp{{x}};
         if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
         x += family.spec.step;
+    };
+    if (record.samples == 0 || !wholePowers(family.formula, k)) {
+        for (std::uint64_t i = 0; i < record.samples; ++i) {
+            if (stop && i % stopInterval == 0 && stop->load(std::memory_order_relaxed)) [[unlikely]]
+                return;
+            sampleAlone();
+        }
+        dots.flush();
+        return;
+    }
+    // The same samples a block at a time, the blocks ending where the Draw's did
+    // not matter: a block takes exactly the x that the additions make.
+    SampleSequence sequence(x, family.spec.step);
+    double lastY = 0;
+    for (std::uint64_t i = 0, look = 0; i < record.samples;) {
+        if (stop && i >= look) {
+            if (stop->load(std::memory_order_relaxed)) [[unlikely]]
+                return;
+            look = (i / stopInterval + 1) * stopInterval;
+        }
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, record.samples - i));
+        const BlockEnd block =
+            takeBlock(family, k, sequence, want, std::numeric_limits<double>::infinity(), dots, lastY);
+        i += block.taken;
+        x = block.next;
+        if (block.alone) {
+            sampleAlone();
+            ++i;
+            sequence = SampleSequence(x, family.spec.step);
+        }
     }
     dots.flush();
 }
 
 }  // namespace
 
-void replayDraw(const DrawRecord& record, Surface& surface) {
+void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop) {
     [&]<std::size_t... i>(std::index_sequence<i...>) {
-        ((record.family == i ? replayDraw(std::get<i>(familyRows), record, surface) : void()), ...);
+        ((record.family == i ? replayDraw(std::get<i>(familyRows), record, surface, stop) : void()), ...);
     }
     (std::make_index_sequence<familyCount>{});
 }

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 
 #include "platform/error.h"
@@ -125,7 +127,10 @@ inline void Canvas::dot(float x, float y, QRgb stored) {
     if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
     // The w by w square of logical pixels centred on the pixel that holds the point.
     const int half = (m_width - 1) / 2;
-    int x0 = floorToInt(cx) - half, y0 = floorToInt(cy) - half;
+    square(floorToInt(cx) - half, floorToInt(cy) - half, stored);
+}
+
+inline void Canvas::square(int x0, int y0, QRgb stored) {
     int x1 = x0 + m_width, y1 = y0 + m_width;
     if (m_ratio != 1) {
         x0 = static_cast<int>(std::lround(x0 * m_ratio));
@@ -154,9 +159,98 @@ inline void Canvas::dot(float x, float y, QRgb stored) {
 
 void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
 
+namespace {
+
+// Where a run of points falls, worked out for all of them at once: for each, whether
+// it is in reach and its square can touch the image, and if so the column and row
+// of the square's upper-left pixel before clipping; and whether it falls on the
+// same square as the point before it. The same tests, in the same arithmetic, as a
+// dot alone makes. Logical pixels equal device pixels here.
+struct Placement {
+    double left, top, perPixelX, perPixelY, offsetX, offsetY;
+    double xLow, xHigh, yLow, yHigh;
+    double width, height, pen;  // the image's size and the pen width
+    int half;
+};
+
+constexpr std::size_t chunk = 256;
+
+struct Placed {
+    std::array<int, chunk> x0, y0;
+    std::array<std::uint8_t, chunk> shown, repeated;
+};
+
+inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
+    const Placement m = placement;  // a copy that nothing written here can alias
+    const double lowX = -m.pen, highX = m.width + m.pen, lowY = -m.pen, highY = m.height + m.pen;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double x = points[j].x, y = points[j].y;
+        const bool reach = (x >= m.xLow) & (x <= m.xHigh) & (y >= m.yLow) & (y <= m.yHigh);
+        const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
+        const bool shown = reach & (cx > lowX) & (cx < highX) & (cy > lowY) & (cy < highY);
+        // Held inside the image's reach, so that every lane converts; a lane not
+        // shown keeps what it gets.
+        const double sx = cx > lowX ? (cx < highX ? cx : highX) : lowX;
+        const double sy = cy > lowY ? (cy < highY ? cy : highY) : lowY;
+        const int tx = static_cast<int>(sx), ty = static_cast<int>(sy);
+        out.x0[j] = (tx > sx ? tx - 1 : tx) - m.half;
+        out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
+        out.shown[j] = shown;
+    }
+    out.repeated[0] = 0;
+    for (std::size_t j = 1; j < n; ++j)
+        out.repeated[j] = out.shown[j] & out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+[[gnu::target("avx2"), gnu::flatten]] void placeWide(const Placement& m, const Surface::Point* points, std::size_t n,
+                                                     Placed& out) {
+    placeLanes(m, points, n, out);
+}
+void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) placeWide(m, points, n, out);
+    else placeLanes(m, points, n, out);
+}
+#else
+void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
+    placeLanes(m, points, n, out);
+}
+#endif
+
+}  // namespace
+
 void Canvas::psetMany(std::span<const Point> points, Color color) {
     const QRgb stored = storedOf(color);
-    for (const Point& p : points) dot(p.x, p.y, stored);
+    if (m_ratio != 1) {
+        for (const Point& p : points) dot(p.x, p.y, stored);
+        return;
+    }
+    const Placement m{m_left,
+                      m_top,
+                      m_unitsPerPixelX,
+                      m_unitsPerPixelY,
+                      m_camera.offset.x(),
+                      m_camera.offset.y(),
+                      m_reach.xLow,
+                      m_reach.xHigh,
+                      m_reach.yLow,
+                      m_reach.yHigh,
+                      m_logicalWidth,
+                      m_logicalHeight,
+                      static_cast<double>(m_width),
+                      (m_width - 1) / 2};
+    Placed placed;
+    for (std::size_t first = 0; first < points.size(); first += chunk) {
+        const std::size_t n = std::min(chunk, points.size() - first);
+        place(m, points.data() + first, n, placed);
+        for (std::size_t j = 0; j < n; ++j) {
+            // A point on the square of the point before it changes nothing: that
+            // square was drawn, or was the one drawn last, or lay outside the image.
+            if (!placed.shown[j] || placed.repeated[j]) continue;
+            square(placed.x0[j], placed.y0[j], stored);
+        }
+    }
 }
 
 QRgb Canvas::storedOf(Color color) {

@@ -96,6 +96,9 @@ private:
     void mapped();
     void changed();
     void dot(float x, float y, QRgb stored);
+    // The square of the pen width whose upper-left pixel is (x0, y0), in logical
+    // pixels, clipped to the image; nothing where it repeats the dot drawn last.
+    void square(int x0, int y0, QRgb stored);
     // The value stored for a colour: opaque, or transparent for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
     void forgetLastDot() { m_lastDot.valid = false; }
