@@ -133,122 +133,146 @@ private:
 };
 
 // The arithmetic of a sample taken in a block: the same operations as the checked
-// steps, in the same order, without a throw. A result that is not finite, or a
-// step whose value the block cannot vouch for, marks the sample, which is then
-// taken again alone, checked, so that an error names its x. Powers only with the
-// whole exponents 2 and 3 (wholePowers says when a formula has no others); the
-// cube is the one the checked power takes, correctly rounded, and a cube near
-// the ends of the double range marks the sample.
-template <bool fused>
+// steps, in the same order, without a throw. A sample whose steps the checks
+// would refuse, or whose value the block cannot vouch for, is marked, and then
+// taken again alone, checked, so that an error names its x. Every step of a
+// formula leads into its y, and a result that is not finite leaves every sum,
+// difference, product and absolute value that takes it not finite; only a
+// quotient can turn it finite again (by an infinite divisor). So the checks of
+// a block are the divisors and the y (evaluateLanes looks at y). Powers only
+// with the whole exponents 2 and 3 (powersOf finds them), each without a
+// branch: where cubes is false the formula has no cube and every power is a
+// square; otherwise both are computed and one taken. The cube is the one the
+// checked power takes, correctly rounded; a cube near the ends of the double
+// range marks the sample.
+template <bool fused, bool cubes>
 struct LaneArithmetic {
     mutable bool marked = false;
 
-    double note(double v) const {
-        marked |= !(std::fabs(v) <= std::numeric_limits<double>::max());  // also NaN
-        return v;
+    [[nodiscard]] double add(double a, double b) const { return a + b; }
+    [[nodiscard]] double sub(double a, double b) const { return a - b; }
+    [[nodiscard]] double mul(double a, double b) const { return a * b; }
+    [[nodiscard]] double div(double a, double b) const {
+        marked |= !(std::fabs(b) <= std::numeric_limits<double>::max());  // also NaN
+        return a / b;
     }
-    [[nodiscard]] double add(double a, double b) const { return note(a + b); }
-    [[nodiscard]] double sub(double a, double b) const { return note(a - b); }
-    [[nodiscard]] double mul(double a, double b) const { return note(a * b); }
-    [[nodiscard]] double div(double a, double b) const { return note(a / b); }
     [[nodiscard]] std::optional<double> power(double base, double exponent, double) const {
-        // Both powers, one chosen, so that a block has no branches.
         const double square = base * base;
-        const double product = square * base;
-        double cube;
-        if constexpr (fused) {
-            cube = std::fma(square, base, std::fma(base, base, -square) * base);
+        if constexpr (!cubes) {
+            return square;
         } else {
-            const detail::Split b = detail::split(base);
-            cube = product + (detail::productError(b, b, square) * base +
-                              detail::productError(detail::split(square), b, product));
+            const double product = square * base;
+            double cube;
+            if constexpr (fused) {
+                cube = std::fma(square, base, std::fma(base, base, -square) * base);
+            } else {
+                const detail::Split b = detail::split(base);
+                cube = product + (detail::productError(b, b, square) * base +
+                                  detail::productError(detail::split(square), b, product));
+            }
+            const bool cubed = exponent == 3;
+            marked |= cubed & !((std::fabs(product) >= 0x1p-900) & (std::fabs(product) <= 0x1p900) &
+                                (std::fabs(cube) >= 0x1p-900) & (std::fabs(cube) <= 0x1p900));
+            return cubed ? cube : square;
         }
-        const bool cubes = exponent == 3;
-        marked |= cubes & !((std::fabs(product) >= 0x1p-900) & (std::fabs(product) <= 0x1p900) &
-                            (std::fabs(cube) >= 0x1p-900) & (std::fabs(cube) <= 0x1p900));
-        return note(cubes ? cube : square);
     }
 };
 
-// A coordinate for the surface as toSingle makes it, without a branch: what lies
-// below the point where rounding gives infinity but beyond the largest float
-// rounds to the largest float.
+// A coordinate for the surface as toSingle makes it, without a branch.
 inline float laneSingle(double v) {
     constexpr double overflowsFloat = 0x1.ffffffp+127;
-    constexpr double largest = std::numeric_limits<float>::max();
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    const double held = v > largest ? largest : v < -largest ? -largest : v;
-    const auto single = static_cast<float>(held);
-    return v >= overflowsFloat ? infinity : v <= -overflowsFloat ? -infinity : single;
+    return static_cast<float>(std::fabs(v) >= overflowsFloat ? std::copysign(HUGE_VAL, v) : v);
 }
 
-// Whether every power the formula takes has the exponent 2 or 3 with these
-// coefficients, so that its samples can be taken in blocks.
+// With these coefficients, whether the formula takes a cube, as LaneArithmetic
+// needs to know; none where a power has an exponent other than 2 and 3.
 template <class Formula, class K>
-bool wholePowers(const Formula& formula, const K& k) {
+std::optional<bool> powersOf(const Formula& formula, const K& k) {
     struct Probe {
-        mutable bool whole = true;
+        mutable bool whole = true, cubes = false;
         double add(double a, double b) const { return a + b; }
         double sub(double a, double b) const { return a - b; }
         double mul(double a, double b) const { return a * b; }
         double div(double a, double b) const { return a / b; }
         std::optional<double> power(double, double exponent, double) const {
             whole &= exponent == 2 || exponent == 3;
+            cubes |= exponent == 3;
             return 1.0;
         }
     } probe;
     (void)formula(1.0, k, probe);
-    return probe.whole;
+    if (!probe.whole) return std::nullopt;
+    return probe.cubes;
 }
 
-// The formula for n x of a block: y into ys and the points into points; gives
-// how many samples come before the first that must be taken alone.
-template <bool fused, class Formula, class Values>
-std::size_t evaluateLanes(const Formula& formula, const Values& values, const double* xs, std::size_t n, double* ys,
-                          Surface::Point* points) {
+// The formula for n x of a block: the points into points; gives how many samples
+// come before the first that must be taken alone, and the y of the last of them.
+template <bool fused, bool cubes, class Formula, class Values>
+std::size_t evaluateLanes(const Formula& formula, const Values& values, const double* xs, std::size_t n,
+                          Surface::Point* points, double& lastY) {
     const Values k = values;  // a copy that nothing written here can alias
-    std::array<std::uint8_t, blockSize> marks;
+    std::uint32_t any = 0;    // an integer, as the vector units take it
     for (std::size_t j = 0; j < n; ++j) {
-        const LaneArithmetic<fused> fp;
+        const LaneArithmetic<fused, cubes> fp;
         const std::optional<double> y = formula(xs[j], k, fp);
         const double v = y.value_or(0);
-        ys[j] = v;
         points[j] = {laneSingle(xs[j]), laneSingle(v)};
-        marks[j] = fp.marked | !y;
+        any |= static_cast<std::uint32_t>(fp.marked | !y | !(std::fabs(v) <= std::numeric_limits<double>::max()));
     }
-    for (std::size_t j = 0; j < n; ++j)
-        if (marks[j]) return j;
-    return n;
+    // Again, one sample at a time, for the first marked one and the last y.
+    const auto marked = [&](std::size_t j) {
+        const LaneArithmetic<fused, cubes> fp;
+        const std::optional<double> y = formula(xs[j], k, fp);
+        lastY = y.value_or(0);
+        return fp.marked || !y || !std::isfinite(lastY);
+    };
+    std::size_t taken = n;
+    if (any) [[unlikely]]
+        for (std::size_t j = 0; j < n; ++j)
+            if (marked(j)) {
+                taken = j;
+                break;
+            }
+    if (taken > 0) (void)marked(taken - 1);
+    return taken;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 // The same, compiled for processors with AVX2 and fused multiply-add: four
 // samples to an instruction.
-template <class Formula, class Values>
+template <bool cubes, class Formula, class Values>
 [[gnu::target("avx2,fma"), gnu::flatten]] std::size_t evaluateWide(const Formula& formula, const Values& values,
-                                                                   const double* xs, std::size_t n, double* ys,
-                                                                   Surface::Point* points) {
-    return evaluateLanes<true>(formula, values, xs, n, ys, points);
+                                                                   const double* xs, std::size_t n,
+                                                                   Surface::Point* points, double& lastY) {
+    return evaluateLanes<true, cubes>(formula, values, xs, n, points, lastY);
 }
 
-template <class Formula, class Values>
-std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n, double* ys,
-                         Surface::Point* points) {
+template <bool cubes, class Formula, class Values>
+std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n,
+                         Surface::Point* points, double& lastY) {
     static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return wide ? evaluateWide(formula, values, xs, n, ys, points)
-                : evaluateLanes<false>(formula, values, xs, n, ys, points);
+    return wide ? evaluateWide<cubes>(formula, values, xs, n, points, lastY)
+                : evaluateLanes<false, cubes>(formula, values, xs, n, points, lastY);
 }
 #else
-template <class Formula, class Values>
-std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n, double* ys,
-                         Surface::Point* points) {
+template <bool cubes, class Formula, class Values>
+std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n,
+                         Surface::Point* points, double& lastY) {
 #ifdef FP_FAST_FMA
-    return evaluateLanes<true>(formula, values, xs, n, ys, points);
+    return evaluateLanes<true, cubes>(formula, values, xs, n, points, lastY);
 #else
-    return evaluateLanes<false>(formula, values, xs, n, ys, points);
+    return evaluateLanes<false, cubes>(formula, values, xs, n, points, lastY);
 #endif
 }
 #endif
+
+// The block loop for what powersOf found.
+template <class Formula, class Values>
+std::size_t evaluateBlock(bool cubes, const Formula& formula, const Values& values, const double* xs, std::size_t n,
+                          Surface::Point* points, double& lastY) {
+    return cubes ? evaluateHere<true>(formula, values, xs, n, points, lastY)
+                 : evaluateHere<false>(formula, values, xs, n, points, lastY);
+}
 
 // How a block of samples ended: taken, the samples taken in it, whose points are
 // with the pending dots; next, the x of the sample after them; and whether that
@@ -261,14 +285,16 @@ struct BlockEnd {
 };
 
 // Takes up to want samples (at most a block) from the sequence, up to the first
-// x past end. lastY: the y of the last point taken, if any was.
+// x past end; cubes as powersOf found. lastY: the y of the last point
+// taken, if any was.
 template <class Formula, class Values>
-BlockEnd takeBlock(const Family<Formula>& family, const Values& values, SampleSequence& sequence, std::size_t want,
-                   double end, PendingDots& dots, double& lastY) {
-    std::array<double, blockSize> xs, ys;
+BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cubes, SampleSequence& sequence,
+                   std::size_t want, double end, PendingDots& dots, double& lastY) {
+    std::array<double, blockSize> xs;
     const std::size_t filled = sequence.fill(xs.data(), want);
+    // The x rise, so those up to the end come first.
     std::size_t n = 0;
-    while (n < filled && !(xs[n] > end)) ++n;
+    for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
     if (family.spec.pole) {
         const double pole = values(*family.spec.pole);
         for (std::size_t j = 0; j < n; ++j)
@@ -277,9 +303,8 @@ BlockEnd takeBlock(const Family<Formula>& family, const Values& values, SampleSe
                 break;
             }
     }
-    const std::size_t taken = evaluateHere(family.formula, values, xs.data(), n, ys.data(), dots.room(n));
+    const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n, dots.room(n), lastY);
     dots.commit(taken);
-    if (taken > 0) lastY = ys[taken - 1];
     return {taken, taken == filled ? sequence.current() : xs[taken], taken < want};
 }
 
@@ -330,7 +355,8 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         plot(k);
     }
     const Coefficients::Values values(k);
-    if (!wholePowers(family.formula, values)) {
+    const std::optional<bool> cubes = powersOf(family.formula, values);
+    if (!cubes) {
         while (!(state.curX > end)) {
             moveOffPole(values);
             plot(values);
@@ -342,7 +368,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         // Blocks end where the progress is reported.
         const auto want = static_cast<std::size_t>(
             std::min<std::uint64_t>(blockSize, drawProgressInterval - done % drawProgressInterval));
-        const BlockEnd block = takeBlock(family, values, sequence, want, end, dots, state.curY);
+        const BlockEnd block = takeBlock(family, values, *cubes, sequence, want, end, dots, state.curY);
         done += block.taken;
         state.curX = block.next;
         if (block.taken > 0 && done % drawProgressInterval == 0) {
@@ -439,7 +465,8 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
         if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
         x += family.spec.step;
     };
-    if (record.samples == 0 || !wholePowers(family.formula, k)) {
+    const std::optional<bool> cubes = powersOf(family.formula, k);
+    if (record.samples == 0 || !cubes) {
         for (std::uint64_t i = 0; i < record.samples; ++i) {
             if (stop && i % stopInterval == 0 && stop->load(std::memory_order_relaxed)) [[unlikely]]
                 return;
@@ -460,7 +487,7 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
         }
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, record.samples - i));
         const BlockEnd block =
-            takeBlock(family, k, sequence, want, std::numeric_limits<double>::infinity(), dots, lastY);
+            takeBlock(family, k, *cubes, sequence, want, std::numeric_limits<double>::infinity(), dots, lastY);
         i += block.taken;
         x = block.next;
         if (block.alone) {

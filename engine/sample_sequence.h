@@ -45,7 +45,8 @@ public:
             const std::size_t count = n - i < m_run ? n - i : m_run;
             const double x0 = m_x, increment = m_increment;
             double* const o = out + i;
-            for (std::size_t j = 0; j < count; ++j) o[j] = x0 + static_cast<double>(j) * increment;
+            double index = 0;  // j as a double, exactly
+            for (std::size_t j = 0; j < count; ++j, index += 1) o[j] = x0 + index * increment;
             i += count;
             m_run -= count;
             m_x = x0 + static_cast<double>(count) * increment;
