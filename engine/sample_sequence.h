@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace korvesta {
 
@@ -45,8 +47,13 @@ public:
             const std::size_t count = n - i < m_run ? n - i : m_run;
             const double x0 = m_x, increment = m_increment;
             double* const o = out + i;
-            double index = 0;  // j as a double, exactly
-            for (std::size_t j = 0; j < count; ++j, index += 1) o[j] = x0 + index * increment;
+            // j counted in 32 bits, which the vector units convert to double.
+            for (std::size_t first = 0; first < count; first += runPiece) {
+                const auto piece = static_cast<std::int32_t>(std::min(count - first, runPiece));
+                const double base = x0 + static_cast<double>(first) * increment;
+                double* const p = o + first;
+                for (std::int32_t j = 0; j < piece; ++j) p[j] = base + static_cast<double>(j) * increment;
+            }
             i += count;
             m_run -= count;
             m_x = x0 + static_cast<double>(count) * increment;
@@ -55,6 +62,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t runPiece = std::size_t{1} << 30;
+
     // Sets m_run to how many x from m_x on, m_x itself among them, are followed by
     // m_x + j * m_increment; false where that is fewer than a few.
     bool startRun() {

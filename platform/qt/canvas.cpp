@@ -5,8 +5,10 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <tuple>
 
 #include "platform/error.h"
@@ -177,7 +179,12 @@ constexpr std::size_t chunk = 256;
 
 struct Placed {
     std::array<int, chunk> x0, y0;
-    std::array<std::uint8_t, chunk> shown, repeated;
+    std::array<std::uint8_t, chunk> shown;
+    // Shown, and not on the square of the point before it: the points that can
+    // change the image. A point on the square of the point before it changes
+    // nothing: that square was drawn, or was the one drawn last, or lay outside
+    // the image.
+    alignas(8) std::array<std::uint8_t, chunk> draws;
 };
 
 inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
@@ -197,9 +204,10 @@ inline void placeLanes(const Placement& placement, const Surface::Point* points,
         out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
         out.shown[j] = shown;
     }
-    out.repeated[0] = 0;
+    out.draws[0] = out.shown[0];
     for (std::size_t j = 1; j < n; ++j)
-        out.repeated[j] = out.shown[j] & out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]);
+        out.draws[j] = out.shown[j] & !(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]));
+    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) out.draws[j] = 0;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
@@ -244,11 +252,14 @@ void Canvas::psetMany(std::span<const Point> points, Color color) {
     for (std::size_t first = 0; first < points.size(); first += chunk) {
         const std::size_t n = std::min(chunk, points.size() - first);
         place(m, points.data() + first, n, placed);
-        for (std::size_t j = 0; j < n; ++j) {
-            // A point on the square of the point before it changes nothing: that
-            // square was drawn, or was the one drawn last, or lay outside the image.
-            if (!placed.shown[j] || placed.repeated[j]) continue;
-            square(placed.x0[j], placed.y0[j], stored);
+        // Eight points at a time past those that change nothing.
+        for (std::size_t word = 0; word < n; word += 8) {
+            std::uint64_t draws;
+            std::memcpy(&draws, placed.draws.data() + word, sizeof draws);
+            for (; draws != 0; draws &= draws - 1) {
+                const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(draws)) / 8;
+                square(placed.x0[j], placed.y0[j], stored);
+            }
         }
     }
 }
