@@ -179,14 +179,14 @@ BENCHMARK(BM_ChainModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainPolynomial)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OnScreenWideDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnScreenWideDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LongDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawRational)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawModulus)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawPolynomial)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawFractionalPower)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawFractionalPolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawRational)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawModulus)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawPolynomial)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawFractionalPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawFractionalPolynomial)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderDefaultScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,12 +2,18 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/families.h"
 #include "engine/operations.h"
@@ -120,6 +126,7 @@ public:
         m_count += n;
         if (m_count == m_points.size()) flush();
     }
+    [[nodiscard]] Color color() const { return m_color; }
     void flush() {
         const std::size_t count = std::exchange(m_count, 0);
         if (count > 0) m_surface.psetMany(std::span(m_points).first(count), m_color);
@@ -220,20 +227,24 @@ std::size_t evaluateLanes(const Formula& formula, const Values& values, const do
         any |= static_cast<std::uint32_t>(fp.marked | !y | !(std::fabs(v) <= std::numeric_limits<double>::max()));
     }
     // Again, one sample at a time, for the first marked one and the last y.
-    const auto marked = [&](std::size_t j) {
+    const auto alone = [&](std::size_t j, double& y) {
         const LaneArithmetic<fused, cubes> fp;
-        const std::optional<double> y = formula(xs[j], k, fp);
-        lastY = y.value_or(0);
-        return fp.marked || !y || !std::isfinite(lastY);
+        const std::optional<double> v = formula(xs[j], k, fp);
+        y = v.value_or(0);
+        return fp.marked || !v || !std::isfinite(y);
     };
     std::size_t taken = n;
+    double y;
     if (any) [[unlikely]]
         for (std::size_t j = 0; j < n; ++j)
-            if (marked(j)) {
+            if (alone(j, y)) {
                 taken = j;
                 break;
             }
-    if (taken > 0) (void)marked(taken - 1);
+    if (taken > 0) {
+        (void)alone(taken - 1, y);
+        lastY = y;
+    }
     return taken;
 }
 
@@ -308,6 +319,159 @@ BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cub
     return {taken, taken == filled ? sequence.current() : xs[taken], taken < want};
 }
 
+// A long Draw spread over worker threads. The samples are cut into chunks of
+// one progress interval each, in order; the start of each chunk is found by
+// skipping along the sequence, which knows its x without taking them one by one,
+// so every chunk takes exactly the x the additions make. Workers take a chunk at
+// a time: its blocks, and, where the surface offers a thinning, the points that
+// can change the picture. The Draw's own thread hands the chunks to the surface
+// in order, reports the progress after each, as a Draw alone would, and stops
+// the workers before it leaves, however it leaves.
+constexpr std::uint64_t spreadSamples = 4'000'000;  // a Draw is spread from this many samples on
+constexpr unsigned spreadWorkers = 4;               // at most, besides the Draw's own thread
+
+struct Chunk {
+    double start = 0;
+    std::vector<Surface::Point> points, kept;
+    std::shared_ptr<const Surface::Thinning> thinning;
+    std::size_t taken = 0, keptCount = 0;
+    double next = 0, lastY = 0;
+    bool ready = false;
+};
+
+// Workers that take chunks from a queue until they are stopped.
+class ChunkWorkers {
+public:
+    template <class Work>
+    ChunkWorkers(unsigned count, Work work) {
+        for (unsigned i = 0; i < count; ++i)
+            m_threads.emplace_back([this, work] {
+                for (;;) {
+                    Chunk* chunk;
+                    {
+                        std::unique_lock lock(m_mutex);
+                        m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+                        if (m_stopping) return;
+                        chunk = m_queue.front();
+                        m_queue.pop_front();
+                    }
+                    work(*chunk);
+                    {
+                        const std::lock_guard lock(m_mutex);
+                        chunk->ready = true;
+                    }
+                    m_done.notify_all();
+                }
+            });
+    }
+    ChunkWorkers(const ChunkWorkers&) = delete;
+    ChunkWorkers& operator=(const ChunkWorkers&) = delete;
+    ~ChunkWorkers() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_queue.clear();
+        }
+        m_work.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+    void add(Chunk& chunk) {
+        {
+            const std::lock_guard lock(m_mutex);
+            chunk.ready = false;
+            m_queue.push_back(&chunk);
+        }
+        m_work.notify_one();
+    }
+    void wait(const Chunk& chunk) {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&chunk] { return chunk.ready; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_work, m_done;
+    std::deque<Chunk*> m_queue;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+// Whether a Draw from x with samples left is spread, and over how many workers.
+template <class Formula, class Values>
+unsigned spreadOver(const Family<Formula>& family, const Values& values, double x, double end, std::uint64_t left) {
+    if (left < spreadSamples) return 0;
+    // A pole in the domain moves x off the sequence; such a Draw stays whole.
+    if (family.spec.pole && values(*family.spec.pole) >= x && values(*family.spec.pole) <= end) return 0;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 1 ? std::min(spreadWorkers, cores - 1) : 0;
+}
+
+// Takes the samples from x on in chunks over workers, up to the end or up to a
+// sample that is to be taken alone. done counts the samples taken, from a
+// multiple of the progress interval; lastY and x follow the samples taken.
+template <class Formula, class Values>
+[[gnu::noinline]] void spreadDraw(const Family<Formula>& family, const Values& values, bool cubes, double end,
+                                  std::uint64_t total, unsigned workerCount, Surface& surface, Host& host, Color color,
+                                  double& x, double& lastY, std::uint64_t& done) {
+    constexpr std::size_t chunkSize = drawProgressInterval;
+    const std::shared_ptr<const Surface::Thinning> thinning = surface.thinning();
+    const double step = family.spec.step;
+    const auto work = [&family, &values, cubes, end, step](Chunk& chunk) {
+        chunk.points.resize(chunkSize);
+        SampleSequence sequence(chunk.start, step);
+        std::array<double, blockSize> xs;
+        chunk.taken = 0;
+        chunk.next = chunk.start;
+        while (chunk.taken < chunkSize) {
+            const std::size_t want = std::min(blockSize, chunkSize - chunk.taken);
+            const std::size_t filled = sequence.fill(xs.data(), want);
+            std::size_t n = 0;
+            for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
+            const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n,
+                                                    chunk.points.data() + chunk.taken, chunk.lastY);
+            chunk.taken += taken;
+            chunk.next = taken == filled ? sequence.current() : xs[taken];
+            if (taken < want) break;
+        }
+        if (chunk.thinning) {
+            chunk.kept.resize(chunkSize);
+            chunk.keptCount = chunk.thinning->thin(std::span(chunk.points).first(chunk.taken), chunk.kept.data());
+        }
+    };
+    // The chunks in flight, a few for each worker, planned in order; the workers,
+    // declared after them, stop before they go.
+    std::vector<Chunk> ring(2 * workerCount + 2);
+    ChunkWorkers workers(workerCount, work);
+    SampleSequence planner(x, step);
+    bool planning = true;
+    std::size_t planned = 0;
+    const auto plan = [&](Chunk& chunk) {
+        if (!planning || planner.current() > end) return false;
+        chunk.start = planner.current();
+        chunk.thinning = thinning;
+        planning = planner.skip(chunkSize) == chunkSize;
+        workers.add(chunk);
+        ++planned;
+        return true;
+    };
+    for (Chunk& chunk : ring)
+        if (!plan(chunk)) break;
+    for (std::size_t i = 0; i < planned; ++i) {
+        Chunk& chunk = ring[i % ring.size()];
+        workers.wait(chunk);
+        // Thinned for the surface as it still is, or drawn whole.
+        if (chunk.thinning && chunk.thinning == surface.thinning())
+            surface.psetMany(std::span(chunk.kept).first(chunk.keptCount), color);
+        else surface.psetMany(std::span(chunk.points).first(chunk.taken), color);
+        done += chunk.taken;
+        x = chunk.next;
+        if (chunk.taken > 0) lastY = chunk.lastY;
+        if (chunk.taken < chunkSize) return;  // the end, or a sample to take alone
+        if (!host.drawProgress(done, total)) throw Error(ErrorKind::cancelled);
+        plan(chunk);
+    }
+}
+
 // The sampling loop of a Draw, from curX to the end, with the coefficients of k.
 // samples: how many samples had their formula computed, also when the loop
 // leaves by an error.
@@ -364,7 +528,17 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         return;
     }
     SampleSequence sequence(state.curX, family.spec.step);
+    bool spread = false;
     while (!(state.curX > end)) {
+        if (!spread && done % drawProgressInterval == 0)
+            if (const unsigned workers = spreadOver(family, values, state.curX, end, total - std::min(total, done))) {
+                spread = true;  // once: what stops it is taken alone, and the rest here
+                dots.flush();
+                spreadDraw(family, values, *cubes, end, total, workers, platform.surface, platform.host, dots.color(),
+                           state.curX, state.curY, done);
+                sequence = SampleSequence(state.curX, family.spec.step);
+                continue;
+            }
         // Blocks end where the progress is reported.
         const auto want = static_cast<std::size_t>(
             std::min<std::uint64_t>(blockSize, drawProgressInterval - done % drawProgressInterval));

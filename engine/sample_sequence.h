@@ -61,6 +61,26 @@ public:
         return i;
     }
 
+    // Moves on past the next n x without writing them, as fill would; stops, as
+    // fill does, before an x whose addition fails. Returns how many it passed.
+    std::uint64_t skip(std::uint64_t n) {
+        std::uint64_t i = 0;
+        while (i < n) {
+            if (m_run == 0 && !startRun()) {
+                const double next = m_x + m_step;
+                if (!(next > m_x) || !std::isfinite(next)) return i;
+                ++i;
+                m_x = next;
+                continue;
+            }
+            const std::uint64_t count = std::min<std::uint64_t>(n - i, m_run);
+            m_x += static_cast<double>(count) * m_increment;  // exact, as in fill
+            m_run -= count;
+            i += count;
+        }
+        return i;
+    }
+
 private:
     static constexpr std::size_t runPiece = std::size_t{1} << 30;
 

@@ -71,6 +71,7 @@ void Canvas::followRatio() {
 }
 
 void Canvas::mapped() {
+    m_thinning.reset();
     m_unitsPerPixelX = m_unitsPerColumn / m_camera.zoom;
     m_unitsPerPixelY = m_unitsPerRow / m_camera.zoom;
     // The user coordinates of the image's edges moved out by a margin.
@@ -161,20 +162,39 @@ inline void Canvas::square(int x0, int y0, QRgb stored) {
 
 void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
 
-namespace {
-
-// Where a run of points falls, worked out for all of them at once: for each, whether
-// it is in reach and its square can touch the image, and if so the column and row
-// of the square's upper-left pixel before clipping; and whether it falls on the
-// same square as the point before it. The same tests, in the same arithmetic, as a
-// dot alone makes. Logical pixels equal device pixels here.
-struct Placement {
+struct Canvas::Placement {
     double left, top, perPixelX, perPixelY, offsetX, offsetY;
     double xLow, xHigh, yLow, yHigh;
     double width, height, pen;  // the image's size and the pen width
     int half;
 };
 
+Canvas::Placement Canvas::placement() const {
+    return {m_left,
+            m_top,
+            m_unitsPerPixelX,
+            m_unitsPerPixelY,
+            m_camera.offset.x(),
+            m_camera.offset.y(),
+            m_reach.xLow,
+            m_reach.xHigh,
+            m_reach.yLow,
+            m_reach.yHigh,
+            m_logicalWidth,
+            m_logicalHeight,
+            static_cast<double>(m_width),
+            (m_width - 1) / 2};
+}
+
+namespace {
+
+using Placement = Canvas::Placement;
+
+// Where a run of points falls, worked out for all of them at once: for each, whether
+// it is in reach and its square can touch the image, and if so the column and row
+// of the square's upper-left pixel before clipping; and whether it falls on the
+// same square as the point before it. The same tests, in the same arithmetic, as a
+// dot alone makes. Logical pixels equal device pixels here.
 constexpr std::size_t chunk = 256;
 
 struct Placed {
@@ -226,7 +246,35 @@ void place(const Placement& m, const Surface::Point* points, std::size_t n, Plac
 }
 #endif
 
+// Points thinned for a canvas at a device pixel ratio of 1.
+class CanvasThinning : public Surface::Thinning {
+public:
+    explicit CanvasThinning(const Placement& m) : m_placement(m) {}
+    std::size_t thin(std::span<const Surface::Point> in, Surface::Point* out) const override {
+        Placed placed;
+        std::size_t kept = 0;
+        for (std::size_t first = 0; first < in.size(); first += chunk) {
+            const std::size_t n = std::min(chunk, in.size() - first);
+            place(m_placement, in.data() + first, n, placed);
+            for (std::size_t j = 0; j < n; ++j) {
+                out[kept] = in[first + j];
+                kept += placed.draws[j];
+            }
+        }
+        return kept;
+    }
+
+private:
+    Placement m_placement;
+};
+
 }  // namespace
+
+std::shared_ptr<const Surface::Thinning> Canvas::thinning() const {
+    if (m_ratio != 1) return nullptr;
+    if (!m_thinning) m_thinning = std::make_shared<CanvasThinning>(placement());
+    return m_thinning;
+}
 
 void Canvas::psetMany(std::span<const Point> points, Color color) {
     const QRgb stored = storedOf(color);
@@ -234,20 +282,7 @@ void Canvas::psetMany(std::span<const Point> points, Color color) {
         for (const Point& p : points) dot(p.x, p.y, stored);
         return;
     }
-    const Placement m{m_left,
-                      m_top,
-                      m_unitsPerPixelX,
-                      m_unitsPerPixelY,
-                      m_camera.offset.x(),
-                      m_camera.offset.y(),
-                      m_reach.xLow,
-                      m_reach.xHigh,
-                      m_reach.yLow,
-                      m_reach.yHigh,
-                      m_logicalWidth,
-                      m_logicalHeight,
-                      static_cast<double>(m_width),
-                      (m_width - 1) / 2};
+    const Placement m = placement();
     Placed placed;
     for (std::size_t first = 0; first < points.size(); first += chunk) {
         const std::size_t n = std::min(chunk, points.size() - first);
@@ -294,7 +329,11 @@ void Canvas::cls() {
     changed();
 }
 
-void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, maxWidth); }
+void Canvas::setDrawWidth(std::int16_t width) {
+    const int clamped = std::clamp<int>(width, 1, maxWidth);
+    if (clamped != m_width) m_thinning.reset();
+    m_width = clamped;
+}
 
 void Canvas::setBackColor(Color color) {
     // Only what shows through the drawing changes.

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/surface.h"
 
@@ -54,6 +55,7 @@ public:
     void cls() override;
     void setDrawWidth(std::int16_t width) override;
     void setBackColor(Color color) override;
+    [[nodiscard]] std::shared_ptr<const Thinning> thinning() const override;
 
     [[nodiscard]] const Camera& camera() const { return m_camera; }
     // Draws the picture again under camera: clears the image, sets the camera,
@@ -72,6 +74,10 @@ public:
     // The picture as shown over the whole widget.
     [[nodiscard]] QImage image() const;
     [[nodiscard]] QRgb backColor() const { return m_back; }
+
+    // Where dots land under the mapping of now, for the code that places runs
+    // of them at once.
+    struct Placement;
 
 signals:
     // userAt and pixelAt answer otherwise: the view or the camera changed.
@@ -96,6 +102,7 @@ private:
     void mapped();
     void changed();
     void dot(float x, float y, QRgb stored);
+    [[nodiscard]] Placement placement() const;
     // The square of the pen width whose upper-left pixel is (x0, y0), in logical
     // pixels, clipped to the image; nothing where it repeats the dot drawn last.
     void square(int x0, int y0, QRgb stored);
@@ -135,6 +142,8 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels, clipped
         QRgb stored = 0;
     } m_lastDot;  // the dot drawn last, while nothing else has been drawn since
+    // The thinning handed out for the mapping, image and pen width of now, if any.
+    mutable std::shared_ptr<const Thinning> m_thinning;
 };
 
 }  // namespace korvesta

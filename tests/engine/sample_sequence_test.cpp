@@ -72,6 +72,26 @@ TEST(SampleSequenceTest, BlocksGiveTheXOfRepeatedAdditionBitForBit) {
     }
 }
 
+TEST(SampleSequenceTest, SkippingLandsOnTheXOfRepeatedAddition) {
+    for (const Domain& d : {Domain{-3000, 3000, 0.0001, 0}, Domain{-5, 5, 0.00007, 0},
+                            Domain{1 + 0x1p-52, 3, 3 * 0x1p-53, 0}, Domain{0x1p40 - 1, 0x1p40, 0.0001, 0}}) {
+        SCOPED_TRACE(testing::Message() << d.start << " by " << d.step);
+        SampleSequence sequence(d.start, d.step);
+        double x = d.start;
+        std::uint64_t count = 0;
+        for (const std::uint64_t n : {1u, 65536u, 7u, 1000000u, 3u, 20000000u}) {
+            std::uint64_t moved = 0;
+            while (moved < n && x + d.step > x) {
+                x += d.step;
+                ++moved;
+            }
+            ASSERT_EQ(sequence.skip(n), moved);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(sequence.current()), std::bit_cast<std::uint64_t>(x))
+                << "after " << (count += moved);
+        }
+    }
+}
+
 TEST(SampleSequenceTest, StopsBeforeAnXWhoseAdditionFails) {
     double block[8];
     SampleSequence stuck(0x1p40, 0.0001);  // 2^40 + 0.0001 rounds back to 2^40

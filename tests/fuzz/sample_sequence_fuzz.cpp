@@ -6,7 +6,7 @@
 // few steps before a change of spacing, so that crossings of every kind come
 // often. Property: every x the blocks give is, bit for bit, the x of repeated
 // addition, and the blocks stop exactly before the first x whose addition gives
-// no finite x above it.
+// no finite x above it; skipping as many x lands on the same x.
 
 #include <bit>
 #include <cmath>
@@ -20,6 +20,13 @@ namespace {
 
 void require(bool ok) {
     if (!ok) __builtin_trap();
+}
+
+// Skipping count x from start passes them all and stops at x.
+void requireSkipLandsOn(double start, double step, std::size_t count, double x) {
+    korvesta::SampleSequence skipper(start, step);
+    require(skipper.skip(count) == count);
+    require(std::bit_cast<std::uint64_t>(skipper.current()) == std::bit_cast<std::uint64_t>(x));
 }
 
 double doubleAt(const std::uint8_t* data) {
@@ -63,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i == written) {
                 require(!goesOn);
                 require(std::bit_cast<std::uint64_t>(sequence.current()) == std::bit_cast<std::uint64_t>(x));
+                requireSkipLandsOn(start, step, count, x);
                 return 0;
             }
             require(std::bit_cast<std::uint64_t>(block[i]) == std::bit_cast<std::uint64_t>(x));
@@ -70,5 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             x = next;
         }
     }
+    requireSkipLandsOn(start, step, count, x);
     return 0;
 }
