@@ -101,6 +101,7 @@ private:
     // After a change of the view or the camera.
     void mapped();
     void changed();
+    void changed(const QRect& area);
     void dot(float x, float y, QRgb stored);
     [[nodiscard]] Placement placement() const;
     // The square of the pen width whose upper-left pixel is (x0, y0), in logical
@@ -131,7 +132,8 @@ private:
     } m_reach;
     int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
-    bool m_updatePending = false;
+    bool m_updatePending = false;  // a request to repaint m_dirty is on its way
+    QRect m_dirty;                 // what changed since the last request, in logical pixels
     struct {
         bool valid = false;
         Color color = 0;
