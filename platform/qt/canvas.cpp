@@ -213,8 +213,7 @@ constexpr std::size_t chunk = 256;
 
 struct Placed {
     std::array<int, chunk> x0, y0;
-    std::array<std::int32_t, chunk> shown;  // 0 or 1, as wide as x0 and y0 for the vector units
-    std::array<std::int32_t, chunk> doubt;  // 1 where the quick column or row may be wrong
+    std::array<std::uint8_t, chunk> shown;
     // Shown, and not on the square of the point before it: the points that can
     // change the image. A point on the square of the point before it changes
     // nothing: that square was drawn, or was the one drawn last, or lay outside
@@ -222,61 +221,26 @@ struct Placed {
     alignas(8) std::array<std::uint8_t, chunk> draws;
 };
 
-// Where one point falls: column and row by the division, as a dot alone finds them.
-inline void placeOne(const Placement& m, const Surface::Point& p, std::size_t j, Placed& out) {
-    const double x = p.x, y = p.y;
-    const bool reach = x >= m.xLow && x <= m.xHigh && y >= m.yLow && y <= m.yHigh;
-    const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
-    const bool shown = reach && cx > -m.pen && cx < m.width + m.pen && cy > -m.pen && cy < m.height + m.pen;
-    out.shown[j] = shown;
-    if (shown) {
-        out.x0[j] = static_cast<int>(std::floor(cx)) - m.half;
-        out.y0[j] = static_cast<int>(std::floor(cy)) - m.half;
-    }
-}
-
-// The same for a run, the columns and rows first by multiplying with the
-// reciprocal: its value lies within a few parts in 2^52 of the quotient's, so
-// wherever it is farther than that from a whole pixel, the quotient lies in the
-// same pixel and on the same side of every edge, all of which are whole pixels.
-// A point nearer a whole pixel is placed again by the division.
 inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
     const Placement m = placement;  // a copy that nothing written here can alias
     const double lowX = -m.pen, highX = m.width + m.pen, lowY = -m.pen, highY = m.height + m.pen;
-    const double perX = 1 / m.perPixelX, perY = 1 / m.perPixelY;
-    constexpr double slack = 0x1p-44;  // relative, far above the error of the reciprocal
-    std::int32_t anyDoubt = 0;
     for (std::size_t j = 0; j < n; ++j) {
         const double x = points[j].x, y = points[j].y;
         const bool reach = (x >= m.xLow) & (x <= m.xHigh) & (y >= m.yLow) & (y <= m.yHigh);
-        const double qx = (x - m.left) * perX, qy = (y - m.top) * perY;
-        const double cx = qx + m.offsetX, cy = qy + m.offsetY;
+        const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
         const bool shown = reach & (cx > lowX) & (cx < highX) & (cy > lowY) & (cy < highY);
-        // Held a pixel beyond the image's reach, so that every lane converts; a
-        // lane outside keeps what it gets and is surely not shown.
-        const double sx = cx > lowX - 1 ? (cx < highX + 1 ? cx : highX + 1) : lowX - 1;
-        const double sy = cy > lowY - 1 ? (cy < highY + 1 ? cy : highY + 1) : lowY - 1;
+        // Held inside the image's reach, so that every lane converts; a lane not
+        // shown keeps what it gets.
+        const double sx = cx > lowX ? (cx < highX ? cx : highX) : lowX;
+        const double sy = cy > lowY ? (cy < highY ? cy : highY) : lowY;
         const int tx = static_cast<int>(sx), ty = static_cast<int>(sy);
-        const int fx = tx > sx ? tx - 1 : tx, fy = ty > sy ? ty - 1 : ty;
-        const double dx = sx - fx, dy = sy - fy;  // from the pixel's edge, 0 to 1
-        const double toleranceX = (std::fabs(qx) + std::fabs(cx)) * slack;
-        const double toleranceY = (std::fabs(qy) + std::fabs(cy)) * slack;
-        const bool near = (dx <= toleranceX) | (dx >= 1 - toleranceX) | (dy <= toleranceY) | (dy >= 1 - toleranceY);
-        const bool inside = (cx > lowX - 1) & (cx < highX + 1) & (cy > lowY - 1) & (cy < highY + 1);
-        const std::int32_t doubt = reach & inside & near;
-        out.x0[j] = fx - m.half;
-        out.y0[j] = fy - m.half;
+        out.x0[j] = (tx > sx ? tx - 1 : tx) - m.half;
+        out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
         out.shown[j] = shown;
-        out.doubt[j] = doubt;
-        anyDoubt |= doubt;
     }
-    if (anyDoubt)
-        for (std::size_t j = 0; j < n; ++j)
-            if (out.doubt[j]) placeOne(m, points[j], j, out);
-    out.draws[0] = static_cast<std::uint8_t>(out.shown[0]);
+    out.draws[0] = out.shown[0];
     for (std::size_t j = 1; j < n; ++j)
-        out.draws[j] = static_cast<std::uint8_t>(
-            out.shown[j] & ~(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1])));
+        out.draws[j] = out.shown[j] & !(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]));
     for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) out.draws[j] = 0;
 }
 
