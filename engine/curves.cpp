@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/draw_count.h"
 #include "engine/families.h"
 #include "engine/operations.h"
 #include "engine/sample_sequence.h"
@@ -85,11 +86,19 @@ private:
 
 // The checked steps of a sample and its power routine: the portable one, or the
 // one of fused multiply-adds in the sampling loop built for processors that have
-// them.
+// them. roots: the odd roots of the Draw's exponents; noValue: why the last power
+// without a value had none.
 template <bool fused>
 struct SampleArithmetic : Checked {
+    ExponentRoots* roots;
+    mutable NoValue noValue = NoValue::noRealPower;
+
     [[nodiscard]] std::optional<double> power(double base, double exponent, double x) const {
-        return fused ? fusedPower(base, exponent, x) : korvesta::power(base, exponent, x);
+        const std::optional<double> p =
+            fused ? fusedPower(base, exponent, x, roots) : korvesta::power(base, exponent, x, roots);
+        if (!p) [[unlikely]]
+            noValue = base == 0 ? NoValue::zeroToNegative : NoValue::noRealPower;
+        return p;
     }
 };
 
@@ -212,21 +221,38 @@ std::optional<bool> powersOf(const Formula& formula, const K& k) {
     return probe.cubes;
 }
 
-// The formula for n x of a block: the points into points; gives how many samples
-// come before the first that must be taken alone, and the y of the last of them.
+// What the points of blocks add to a Draw: the y of the last of them, and how
+// many lie outside the shown area, with their lowest and highest y.
+struct BlockPoints {
+    ShownArea area;
+    double lastY = 0;
+    std::uint64_t outside = 0;
+    double outsideLowY = std::numeric_limits<double>::infinity();
+    double outsideHighY = -std::numeric_limits<double>::infinity();
+    void addTo(DrawCount& tally) const { tally.outside(outside, outsideLowY, outsideHighY); }
+};
+
+// The formula for n x of a block: the points into points, counted into counts;
+// gives how many samples come before the first that must be taken alone.
 template <bool fused, bool cubes, class Formula, class Values>
 std::size_t evaluateLanes(const Formula& formula, const Values& values, const double* xs, std::size_t n,
-                          Surface::Point* points, double& lastY) {
+                          Surface::Point* points, BlockPoints& counts) {
     const Values k = values;  // a copy that nothing written here can alias
-    std::uint32_t any = 0;    // an integer, as the vector units take it
+    const ShownArea area = counts.area;
+    std::array<double, blockSize> outsideY;  // y of a point outside the area, NaN for the others
+    std::uint32_t any = 0;                   // an integer, as the vector units take it
+    std::uint64_t outside = 0;
     for (std::size_t j = 0; j < n; ++j) {
         const LaneArithmetic<fused, cubes> fp;
         const std::optional<double> y = formula(xs[j], k, fp);
         const double v = y.value_or(0);
         points[j] = {laneSingle(xs[j]), laneSingle(v)};
         any |= static_cast<std::uint32_t>(fp.marked | !y | !(std::fabs(v) <= std::numeric_limits<double>::max()));
+        const bool out = !((xs[j] >= area.left) & (xs[j] <= area.right) & (v >= area.bottom) & (v <= area.top));
+        outsideY[j] = out ? v : std::numeric_limits<double>::quiet_NaN();
+        outside += out;
     }
-    // Again, one sample at a time, for the first marked one and the last y.
+    // Again, one sample at a time, for the first marked one.
     const auto alone = [&](std::size_t j, double& y) {
         const LaneArithmetic<fused, cubes> fp;
         const std::optional<double> v = formula(xs[j], k, fp);
@@ -235,15 +261,26 @@ std::size_t evaluateLanes(const Formula& formula, const Values& values, const do
     };
     std::size_t taken = n;
     double y;
-    if (any) [[unlikely]]
+    if (any) [[unlikely]] {
         for (std::size_t j = 0; j < n; ++j)
             if (alone(j, y)) {
                 taken = j;
                 break;
             }
+        outside = 0;
+        for (std::size_t j = 0; j < taken; ++j) outside += !std::isnan(outsideY[j]);
+    }
     if (taken > 0) {
         (void)alone(taken - 1, y);
-        lastY = y;
+        counts.lastY = y;
+    }
+    if (outside > 0) {
+        counts.outside += outside;
+        for (std::size_t j = 0; j < taken; ++j) {
+            const double v = outsideY[j];
+            if (v < counts.outsideLowY) counts.outsideLowY = v;  // never for NaN
+            if (v > counts.outsideHighY) counts.outsideHighY = v;
+        }
     }
     return taken;
 }
@@ -254,25 +291,25 @@ std::size_t evaluateLanes(const Formula& formula, const Values& values, const do
 template <bool cubes, class Formula, class Values>
 [[gnu::target("avx2,fma"), gnu::flatten]] std::size_t evaluateWide(const Formula& formula, const Values& values,
                                                                    const double* xs, std::size_t n,
-                                                                   Surface::Point* points, double& lastY) {
-    return evaluateLanes<true, cubes>(formula, values, xs, n, points, lastY);
+                                                                   Surface::Point* points, BlockPoints& counts) {
+    return evaluateLanes<true, cubes>(formula, values, xs, n, points, counts);
 }
 
 template <bool cubes, class Formula, class Values>
 std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n,
-                         Surface::Point* points, double& lastY) {
+                         Surface::Point* points, BlockPoints& counts) {
     static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return wide ? evaluateWide<cubes>(formula, values, xs, n, points, lastY)
-                : evaluateLanes<false, cubes>(formula, values, xs, n, points, lastY);
+    return wide ? evaluateWide<cubes>(formula, values, xs, n, points, counts)
+                : evaluateLanes<false, cubes>(formula, values, xs, n, points, counts);
 }
 #else
 template <bool cubes, class Formula, class Values>
 std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n,
-                         Surface::Point* points, double& lastY) {
+                         Surface::Point* points, BlockPoints& counts) {
 #ifdef FP_FAST_FMA
-    return evaluateLanes<true, cubes>(formula, values, xs, n, points, lastY);
+    return evaluateLanes<true, cubes>(formula, values, xs, n, points, counts);
 #else
-    return evaluateLanes<false, cubes>(formula, values, xs, n, points, lastY);
+    return evaluateLanes<false, cubes>(formula, values, xs, n, points, counts);
 #endif
 }
 #endif
@@ -280,9 +317,9 @@ std::size_t evaluateHere(const Formula& formula, const Values& values, const dou
 // The block loop for what powersOf found.
 template <class Formula, class Values>
 std::size_t evaluateBlock(bool cubes, const Formula& formula, const Values& values, const double* xs, std::size_t n,
-                          Surface::Point* points, double& lastY) {
-    return cubes ? evaluateHere<true>(formula, values, xs, n, points, lastY)
-                 : evaluateHere<false>(formula, values, xs, n, points, lastY);
+                          Surface::Point* points, BlockPoints& counts) {
+    return cubes ? evaluateHere<true>(formula, values, xs, n, points, counts)
+                 : evaluateHere<false>(formula, values, xs, n, points, counts);
 }
 
 // How a block of samples ended: taken, the samples taken in it, whose points are
@@ -296,11 +333,10 @@ struct BlockEnd {
 };
 
 // Takes up to want samples (at most a block) from the sequence, up to the first
-// x past end; cubes as powersOf found. lastY: the y of the last point
-// taken, if any was.
+// x past end; cubes as powersOf found. The points taken are counted into counts.
 template <class Formula, class Values>
 BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cubes, SampleSequence& sequence,
-                   std::size_t want, double end, PendingDots& dots, double& lastY) {
+                   std::size_t want, double end, PendingDots& dots, BlockPoints& counts) {
     std::array<double, blockSize> xs;
     const std::size_t filled = sequence.fill(xs.data(), want);
     // The x rise, so those up to the end come first.
@@ -314,7 +350,7 @@ BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cub
                 break;
             }
     }
-    const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n, dots.room(n), lastY);
+    const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n, dots.room(n), counts);
     dots.commit(taken);
     return {taken, taken == filled ? sequence.current() : xs[taken], taken < want};
 }
@@ -335,7 +371,8 @@ struct Chunk {
     std::vector<Surface::Point> points, kept;
     std::shared_ptr<const Surface::Thinning> thinning;
     std::size_t taken = 0, keptCount = 0;
-    double next = 0, lastY = 0;
+    double next = 0;
+    BlockPoints counts;
     bool ready = false;
 };
 
@@ -408,16 +445,19 @@ unsigned spreadOver(const Family<Formula>& family, const Values& values, double 
 
 // Takes the samples from x on in chunks over workers, up to the end or up to a
 // sample that is to be taken alone. done counts the samples taken, from a
-// multiple of the progress interval; lastY and x follow the samples taken.
+// multiple of the progress interval; lastY and x follow the samples taken, and
+// tally counts their points.
 template <class Formula, class Values>
 [[gnu::noinline]] void spreadDraw(const Family<Formula>& family, const Values& values, bool cubes, double end,
                                   std::uint64_t total, unsigned workerCount, Surface& surface, Host& host, Color color,
-                                  double& x, double& lastY, std::uint64_t& done) {
+                                  DrawCount& tally, double& x, double& lastY, std::uint64_t& done) {
     constexpr std::size_t chunkSize = drawProgressInterval;
     const std::shared_ptr<const Surface::Thinning> thinning = surface.thinning();
     const double step = family.spec.step;
-    const auto work = [&family, &values, cubes, end, step](Chunk& chunk) {
+    const ShownArea area = tally.area();
+    const auto work = [&family, &values, cubes, end, step, area](Chunk& chunk) {
         chunk.points.resize(chunkSize);
+        chunk.counts = BlockPoints{area};
         SampleSequence sequence(chunk.start, step);
         std::array<double, blockSize> xs;
         chunk.taken = 0;
@@ -428,7 +468,7 @@ template <class Formula, class Values>
             std::size_t n = 0;
             for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
             const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n,
-                                                    chunk.points.data() + chunk.taken, chunk.lastY);
+                                                    chunk.points.data() + chunk.taken, chunk.counts);
             chunk.taken += taken;
             chunk.next = taken == filled ? sequence.current() : xs[taken];
             if (taken < want) break;
@@ -465,7 +505,8 @@ template <class Formula, class Values>
         else surface.psetMany(std::span(chunk.points).first(chunk.taken), color);
         done += chunk.taken;
         x = chunk.next;
-        if (chunk.taken > 0) lastY = chunk.lastY;
+        chunk.counts.addTo(tally);
+        if (chunk.taken > 0) lastY = chunk.counts.lastY;
         if (chunk.taken < chunkSize) return;  // the end, or a sample to take alone
         if (!host.drawProgress(done, total)) throw Error(ErrorKind::cancelled);
         plan(chunk);
@@ -474,10 +515,11 @@ template <class Formula, class Values>
 
 // The sampling loop of a Draw, from curX to the end, with the coefficients of k.
 // samples: how many samples had their formula computed, also when the loop
-// leaves by an error.
+// leaves by an error; tally: what became of them.
 template <bool fused, class Formula>
 void sample(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-            Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
+            Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
+    ExponentRoots roots;
     std::uint64_t done = 0;
     struct Count {
         std::uint64_t& out;
@@ -487,14 +529,19 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
     // The two halves of a sample at curX, with the coefficients of k or, once all
     // are converted, of values.
     const auto moveOffPole = [&](auto& coefficients) {
-        if (family.spec.pole && coefficients(*family.spec.pole) == state.curX)
+        if (family.spec.pole && coefficients(*family.spec.pole) == state.curX) {
+            tally.pole(state.curX);
             state.curX = Checked{state.curX}.add(state.curX, 1);
+        }
     };
     const auto plot = [&](auto& coefficients) {
-        const SampleArithmetic<fused> fp{{state.curX}};
+        const SampleArithmetic<fused> fp{{state.curX}, &roots};
         if (const std::optional<double> y = family.formula(state.curX, coefficients, fp)) {
             state.curY = *y;
             dots.add(toSingle(state.curX), toSingle(state.curY));
+            tally.point(state.curX, state.curY);
+        } else {
+            tally.skipped(fp.noValue);
         }
         ++done;
         const double next = fp.add(state.curX, family.spec.step);
@@ -535,16 +582,19 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
                 spread = true;  // once: what stops it is taken alone, and the rest here
                 dots.flush();
                 spreadDraw(family, values, *cubes, end, total, workers, platform.surface, platform.host, dots.color(),
-                           state.curX, state.curY, done);
+                           tally, state.curX, state.curY, done);
                 sequence = SampleSequence(state.curX, family.spec.step);
                 continue;
             }
         // Blocks end where the progress is reported.
         const auto want = static_cast<std::size_t>(
             std::min<std::uint64_t>(blockSize, drawProgressInterval - done % drawProgressInterval));
-        const BlockEnd block = takeBlock(family, values, *cubes, sequence, want, end, dots, state.curY);
+        BlockPoints counts{tally.area()};
+        const BlockEnd block = takeBlock(family, values, *cubes, sequence, want, end, dots, counts);
         done += block.taken;
         state.curX = block.next;
+        counts.addTo(tally);
+        if (block.taken > 0) state.curY = counts.lastY;
         if (block.taken > 0 && done % drawProgressInterval == 0) {
             dots.flush();
             if (!platform.host.drawProgress(done, total)) throw Error(ErrorKind::cancelled);
@@ -563,28 +613,28 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
 template <class Formula>
 [[gnu::target("fma"), gnu::flatten]] void sampleFused(const Family<Formula>& family, double end, std::uint64_t total,
                                                       PlotState& state, Platform& platform, Coefficients& k,
-                                                      PendingDots& dots, std::uint64_t& samples) {
-    sample<true>(family, end, total, state, platform, k, dots, samples);
+                                                      PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
+    sample<true>(family, end, total, state, platform, k, dots, samples, tally);
 }
 
 // The loop for this processor, chosen once; the fused one only for the family
 // whose default Draw it speeds up, as the other loops run a little slower in it.
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-                Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
+                Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
     static const bool hasFma = __builtin_cpu_supports("fma");
-    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples);
-    else sample<false>(family, end, total, state, platform, k, dots, samples);
+    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples, tally);
+    else sample<false>(family, end, total, state, platform, k, dots, samples, tally);
 }
 #else
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-                Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
+                Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
 #ifdef FP_FAST_FMA
-    sample<true>(family, end, total, state, platform, k, dots,
-                 samples);  // built for a processor with fused multiply-add
+    sample<true>(family, end, total, state, platform, k, dots, samples,
+                 tally);  // built for a processor with fused multiply-add
 #else
-    sample<false>(family, end, total, state, platform, k, dots, samples);
+    sample<false>(family, end, total, state, platform, k, dots, samples, tally);
 #endif
 }
 #endif
@@ -607,6 +657,7 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
                       .color = paletteColor(state.*family.spec.colorIndex)};
     Coefficients k(platform);
     PendingDots dots(platform.surface, record.color);
+    DrawCount tally(record.summary, platform.host.shownArea());
     // What was drawn is told as the Draw ends, however it ends.
     const auto tell = [&] {
         dots.flush();
@@ -614,7 +665,7 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
         platform.host.drew(record);
     };
     try {
-        sampleHere(family, end, total, state, platform, k, dots, record.samples);
+        sampleHere(family, end, total, state, platform, k, dots, record.samples, tally);
     } catch (...) {
         tell();
         throw;
@@ -631,11 +682,12 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     constexpr std::uint64_t stopInterval = 4096;  // samples between looks at stop
     const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
     PendingDots dots(surface, record.color);
+    ExponentRoots roots;
     double x = record.start;
     // One sample alone, as the Draw took it.
     const auto sampleAlone = [&] {
         if (family.spec.pole && k(*family.spec.pole) == x) x += 1;
-        const SampleArithmetic<false> fp{{x}};
+        const SampleArithmetic<false> fp{{x}, &roots};
         if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
         x += family.spec.step;
     };
@@ -652,7 +704,9 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     // The same samples a block at a time, the blocks ending where the Draw's did
     // not matter: a block takes exactly the x that the additions make.
     SampleSequence sequence(x, family.spec.step);
-    double lastY = 0;
+    // Nothing is counted here: the area holds every point.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    BlockPoints counts{{-infinity, infinity, -infinity, infinity}};
     for (std::uint64_t i = 0, look = 0; i < record.samples;) {
         if (stop && i >= look) {
             if (stop->load(std::memory_order_relaxed)) [[unlikely]]
@@ -660,8 +714,7 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
             look = (i / stopInterval + 1) * stopInterval;
         }
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, record.samples - i));
-        const BlockEnd block =
-            takeBlock(family, k, *cubes, sequence, want, std::numeric_limits<double>::infinity(), dots, lastY);
+        const BlockEnd block = takeBlock(family, k, *cubes, sequence, want, infinity, dots, counts);
         i += block.taken;
         x = block.next;
         if (block.alone) {
@@ -673,7 +726,28 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     dots.flush();
 }
 
+// y at x as the Draw of the record computes it.
+template <class Formula>
+std::optional<double> valueAt(const Family<Formula>& family, const DrawRecord& record, double x) {
+    const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
+    ExponentRoots roots;
+    try {
+        return family.formula(x, k, SampleArithmetic<false>{{x}, &roots});
+    } catch (const Error&) {
+        return std::nullopt;  // a step that failed: the Draw would have stopped there
+    }
+}
+
 }  // namespace
+
+std::optional<double> valueAt(const DrawRecord& record, double x) {
+    return [&]<std::size_t... i>(std::index_sequence<i...>) {
+        std::optional<double> y;
+        ((record.family == i ? void(y = valueAt(std::get<i>(familyRows), record, x)) : void()), ...);
+        return y;
+    }
+    (std::make_index_sequence<familyCount>{});
+}
 
 void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop) {
     [&]<std::size_t... i>(std::index_sequence<i...>) {

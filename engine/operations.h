@@ -32,6 +32,12 @@ inline constexpr double drawSampleLimit = 3e10;
 // in its view. A stop set, from any thread, ends it within a few thousand samples.
 void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop = nullptr);
 
+// y at x as the Draw of record computes it, in the same checked arithmetic, from
+// the values it converted; none where a step has no value or fails: a power
+// without a real or a finite result, the division at the rational curve's pole, a
+// result beyond the double range. x is taken as it is, not moved off the pole.
+[[nodiscard]] std::optional<double> valueAt(const DrawRecord& record, double x);
+
 // The Draw of each row of engine/families.h.
 template <FamilyId id>
 void drawFamilyCurve(PlotState& state, Platform& platform);

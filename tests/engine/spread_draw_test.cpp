@@ -3,6 +3,7 @@
 // turn gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -45,6 +46,9 @@ struct Expected {
     HashingSurface points;
     double lastX = 0, lastY = 0, faultX = 0;
     bool fault = false;
+    // Points outside the square of side 10 about the origin, and their y.
+    std::uint64_t outside = 0;
+    double outsideLowY = INFINITY, outsideHighY = -INFINITY;
 };
 Expected powerCurve(double start, double end, double s) {
     Expected e;
@@ -59,6 +63,11 @@ Expected powerCurve(double start, double end, double s) {
         }
         e.lastY = 0 + product;
         e.points.add(toSingle(x), toSingle(e.lastY));
+        if (!(x >= -5 && x <= 5 && e.lastY >= -5 && e.lastY <= 5)) {
+            ++e.outside;
+            e.outsideLowY = std::min(e.outsideLowY, e.lastY);
+            e.outsideHighY = std::max(e.outsideHighY, e.lastY);
+        }
     }
     e.lastX = x;
     return e;
@@ -75,6 +84,7 @@ struct SpreadDrawTest : ::testing::Test {
 TEST_F(SpreadDrawTest, SixtyMillionSamplesArriveAsOneThreadTakesThem) {
     controls.setText(N, "-3000");
     controls.setText(M, "3000");
+    controls.shown = ShownArea{-5, 5, -5, 5};
     drawPowerCurve(state, platform);
     const Expected expected = powerCurve(-3000, 3000, 1);
     EXPECT_EQ(surface.count, expected.points.count);
@@ -83,6 +93,9 @@ TEST_F(SpreadDrawTest, SixtyMillionSamplesArriveAsOneThreadTakesThem) {
     EXPECT_EQ(state.curY, expected.lastY);
     ASSERT_EQ(controls.draws.size(), 1u);
     EXPECT_EQ(controls.draws[0].samples, expected.points.count);
+    EXPECT_EQ(controls.draws[0].summary.outside, expected.outside);
+    EXPECT_EQ(controls.draws[0].summary.outsideLowY, expected.outsideLowY);
+    EXPECT_EQ(controls.draws[0].summary.outsideHighY, expected.outsideHighY);
     // A report at every interval, in order, as a Draw alone makes them.
     ASSERT_EQ(controls.progress.size(), expected.points.count / drawProgressInterval);
     for (std::size_t i = 0; i < controls.progress.size(); ++i)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "ui/features/picture_marks.h"
 
 class QPrinter;
 
@@ -26,6 +27,7 @@ struct PictureSource {
     QSizeF unitPixels;                // logical pixels per unit of x and per unit of y in the view in force
     QRgb back = qRgb(255, 255, 255);  // the back colour in force
     std::optional<QRgb> axes;         // the axes' colour while they are marked as drawn: they carry numbers
+    PictureMarks marks;               // shown over the picture: key features, points of a table
 };
 
 // The picture at scale device pixels per screen pixel, figures and pen widths
@@ -46,6 +48,15 @@ struct PrintOptions {
 // legend. False if the printer could not be painted on.
 [[nodiscard]] bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions options,
                              const QString& title);
+
+// The pages of a worksheet: the picture as drawn; the grid of the same view,
+// blank, for the students to sketch the curves of its legend on; and that grid
+// with the curves, the answer key.
+enum class Worksheet { picture, blankGrid, answerKey };
+// A page of a worksheet, on white and at true scale, right to left: its title,
+// lines for the student's name, class and date, the picture or the grid with its
+// axes numbered, and the legend of the curves in their colours.
+[[nodiscard]] bool paintWorksheet(const PictureSource& source, QPrinter& printer, Worksheet kind);
 
 // A Draw as the legend writes it: its formula with the values it drew with, in
 // the digits of locale, each number left to right: «د(س) = 1 × (1 × س − 0)^2 + 0»,
