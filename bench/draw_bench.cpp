@@ -1,5 +1,5 @@
 // Each Draw with the window's default boxes on the real Qt surface, beside the
-// plain loop that does only the arithmetic, checks and pixel work of its samples;
+// plain loop that draws the same picture and the chain of additions of its x;
 // and the picture of all of them drawn again from the scene under a new camera.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/qt/canvas.h"
+#include "tests/engine/plain_draw.h"
 #include "tests/engine/recording_platform.h"
 
 namespace korvesta {
@@ -42,8 +43,9 @@ struct BoxText {
 };
 
 void runDraw(benchmark::State& st, Operation draw, double step, TextBox startBox = TextBox::N,
-             TextBox endBox = TextBox::M, std::initializer_list<BoxText> texts = {}) {
+             TextBox endBox = TextBox::M, std::initializer_list<BoxText> texts = {}, Camera camera = {}) {
     Canvas canvas{QSize(896, 576)};
+    canvas.render(camera, [](Surface&) {});
     test::RecordingPlatform controls;  // the window's first texts, read once per Draw
     for (const BoxText& t : texts) controls.setText(t.box, t.text);
     Platform platform{canvas, controls, controls};
@@ -62,41 +64,28 @@ void runDraw(benchmark::State& st, Operation draw, double step, TextBox startBox
     st.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - residentBefore);
 }
 
-// The plain work of a Draw, the limit of what the engine can reach: the same x
-// sequence by repeated addition, coefficients held at run time, every result
-// checked for finiteness, whole exponents by multiplication, and a 3 by 3 dot
-// written into a plain 896 by 576 buffer, mapped and clipped as the canvas maps.
-struct PlainBuffer {
-    static constexpr int width = 896, height = 576;
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(width * height, 0xFFFFFFFFu);
-
-    void dot(float x, float y, std::uint32_t color) {
-        constexpr double left = -10, top = 5, perColumn = 15.0 / width, perRow = -10.0 / height;
-        const double cx = (x - left) / perColumn, cy = (y - top) / perRow;
-        if (!(cx > -3 && cx < width + 3 && cy > -3 && cy < height + 3)) return;
-        const int x0 = std::max(static_cast<int>(std::floor(cx)) - 1, 0);
-        const int y0 = std::max(static_cast<int>(std::floor(cy)) - 1, 0);
-        const int x1 = std::min(static_cast<int>(std::floor(cx)) + 2, width);
-        const int y1 = std::min(static_cast<int>(std::floor(cy)) + 2, height);
-        for (int j = y0; j < y1; ++j) std::fill(&pixels[j * width + x0], &pixels[j * width + x1], color);
+// The plain scalar loop of a Draw on the default view, the same picture as the
+// Draw's (tests/engine/plain_draw.h says how): what the engine's structure costs.
+template <class Formula>
+void runLimit(benchmark::State& st, double step, Formula formula, bool pole = false) {
+    volatile double startVolatile = -5, endVolatile = 5, poleVolatile = 0;
+    const double poleAt = poleVolatile;
+    for (auto _ : st) {
+        plain::Buffer buffer{plain::defaultMapping()};
+        plain::draw(buffer, startVolatile, endVolatile, step, pole ? &poleAt : nullptr, formula, 0xFF000000u);
+        benchmark::DoNotOptimize(buffer.pixels.data());
     }
-};
-
-double finite(double v) {
-    if (!std::isfinite(v)) [[unlikely]]
-        throw std::runtime_error("not finite");
-    return v;
 }
 
-template <class Formula>
-void runLimit(benchmark::State& st, double step, Formula formula) {
-    PlainBuffer buffer;
+// The chain of dependent additions that makes a Draw's x from -5 to 5, alone: the
+// time a Draw that waited for each x would take at least.
+void runChain(benchmark::State& st, double step) {
     volatile double startVolatile = -5, endVolatile = 5;
     for (auto _ : st) {
         const double end = endVolatile;
-        for (double x = startVolatile; !(x > end); x = finite(x + step))
-            buffer.dot(static_cast<float>(x), static_cast<float>(formula(x)), 0xFF000000u);
-        benchmark::DoNotOptimize(buffer.pixels.data());
+        double x = startVolatile;
+        while (!(x > end)) x = x + step;
+        benchmark::DoNotOptimize(x);
     }
 }
 
@@ -129,29 +118,27 @@ void BM_WideDrawFractionalPolynomial(benchmark::State& st) {
     runDraw(st, drawPolynomialCurve, 0.0001, n4, m4, {{n4, "0"}, {m4, "1000"}, {b5, "2.5"}, {b6, "3.5"}});
 }
 
-void BM_LimitPower(benchmark::State& st) {
-    const double s = one, a = one, bb = zero, cc = zero;
-    runLimit(st, 0.0001, [=](double x) {
-        const double t = finite(finite(a * x) - bb);
-        return finite(cc + finite(s * finite(t * t)));
-    });
+void BM_LimitPower(benchmark::State& st) { runLimit(st, 0.0001, plain::power({one, zero})); }
+void BM_LimitRational(benchmark::State& st) { runLimit(st, 0.00007, plain::rational({one, zero}), true); }
+void BM_LimitModulus(benchmark::State& st) { runLimit(st, 0.0001, plain::modulus({one, zero})); }
+void BM_LimitPolynomial(benchmark::State& st) { runLimit(st, 0.0001, plain::polynomial({one, zero})); }
+void BM_ChainPower(benchmark::State& st) { runChain(st, 0.0001); }
+void BM_ChainRational(benchmark::State& st) { runChain(st, 0.00007); }
+void BM_ChainModulus(benchmark::State& st) { runChain(st, 0.0001); }
+void BM_ChainPolynomial(benchmark::State& st) { runChain(st, 0.0001); }
+
+// Ten million samples of the power curve with most of them on the canvas:
+// y = x² / 1000 over -500..500 under a camera that shows x from -550 to 550 and y
+// from about -100 to 630, every sample mapped, most falling on the dot before.
+void BM_OnScreenWideDraw(benchmark::State& st) {
+    const double zoom = 15.0 / 1100;  // the view's 15 units across become 1100
+    // x = -550 at the left edge, y = -100 at the bottom edge (the view maps -10..5, 5..-5).
+    const Camera camera{zoom, QPointF(-(-550 + 10) * 896 / 15.0 * zoom, 576 - (-100 - 5) * 576 / -10.0 * zoom)};
+    runDraw(st, drawPowerCurve, 0.0001, N, M, {{N, "-500"}, {M, "500"}, {s, "0.001"}}, camera);
 }
-void BM_LimitRational(benchmark::State& st) {
-    const double a1 = one, a2 = zero, a3 = zero;
-    runLimit(st, 0.00007, [=](double x) { return finite(a3 + finite(a1 / finite(x - a2))); });
-}
-void BM_LimitModulus(benchmark::State& st) {
-    const double d1 = one, d2 = one, d3 = zero, d4 = zero;
-    runLimit(st, 0.0001, [=](double x) { return finite(d4 + finite(d1 * std::fabs(finite(finite(d2 * x) - d3)))); });
-}
-void BM_LimitPolynomial(benchmark::State& st) {
-    const double b1 = one, b2 = one, b3 = one, b4 = one;
-    runLimit(st, 0.0001, [=](double x) {
-        const double square = finite(x * x), cube = finite(square * x);
-        const double u = finite(finite(b1 + finite(b2 * x)) + finite(b3 * square));
-        return finite(finite(b4 * cube) + u);
-    });
-}
+// Sixty million samples of the power curve, the longest default-step Draw that
+// the benchmarks take.
+void BM_LongDraw(benchmark::State& st) { runDraw(st, drawPowerCurve, 0.0001, N, M, {{N, "-3000"}, {M, "3000"}}); }
 
 // The scene of the grid, the axes and the four default Draws drawn again on a
 // canvas of 1280 by 1024, the designed view fitted into its free part as the
@@ -182,18 +169,24 @@ void BM_RenderDefaultScene(benchmark::State& st) {
 
 BENCHMARK(BM_DrawPower)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitPower)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainPower)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRational)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitRational)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainRational)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitModulus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainModulus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPolynomial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitPolynomial)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawRational)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawModulus)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawPolynomial)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawFractionalPower)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WideDrawFractionalPolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainPolynomial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnScreenWideDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LongDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawRational)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawModulus)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawPolynomial)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawFractionalPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WideDrawFractionalPolynomial)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderDefaultScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

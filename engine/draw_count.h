@@ -21,6 +21,15 @@ public:
     void point(double x, double y) {
         if (!m_area.contains(x, y)) outside(y);
     }
+    // Points counted elsewhere, a block at a time: count of them outside the area,
+    // with their lowest and highest y.
+    void outside(std::uint64_t count, double lowY, double highY) {
+        if (count == 0) return;
+        m_summary.outside += count;
+        m_summary.outsideLowY = std::min(m_summary.outsideLowY, lowY);
+        m_summary.outsideHighY = std::max(m_summary.outsideHighY, highY);
+    }
+    [[nodiscard]] const ShownArea& area() const { return m_area; }
     void skipped(NoValue why) { ++m_summary.skipped[static_cast<std::size_t>(why)]; }
     // x fell on the pole, and the Draw goes on from x + 1.
     void pole(double x) { m_summary.pole = x; }

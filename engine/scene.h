@@ -114,6 +114,7 @@ public:
     void scale(double x1, double y1, double x2, double y2) override;
     void pset(float x, float y, Color color) override { m_target.pset(x, y, color); }
     void psetMany(std::span<const Point> points, Color color) override { m_target.psetMany(points, color); }
+    [[nodiscard]] std::shared_ptr<const Thinning> thinning() const override { return m_target.thinning(); }
     void line(float x1, float y1, float x2, float y2, Color color) override;
     void cls() override;
     void setDrawWidth(std::int16_t width) override;

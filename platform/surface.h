@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 
 #include "platform/controls.h"
@@ -27,6 +28,20 @@ public:
     virtual void psetMany(std::span<const Point> points, Color color) {
         for (const Point& p : points) pset(p.x, p.y, color);
     }
+    // Which points of a run can change the picture, worked out away from the
+    // surface, on any thread, for points computed there.
+    class Thinning {
+    public:
+        virtual ~Thinning() = default;
+        // Copies to out, in order, the points of in that psetMany could not pass
+        // over on the surface as it was when the thinning was made: handed to
+        // psetMany, they draw what all of in would. Gives how many it copied.
+        virtual std::size_t thin(std::span<const Point> in, Point* out) const = 0;
+    };
+    // The thinning of the surface as it is now: the same object for as long as
+    // its answers hold, another once the mapping, the image or the pen width has
+    // changed; none where the surface offers none.
+    [[nodiscard]] virtual std::shared_ptr<const Thinning> thinning() const { return nullptr; }
     // A straight segment of the current pen width, both ends included.
     virtual void line(float x1, float y1, float x2, float y2, Color color) = 0;
     // Erases everything drawn; the back colour shows.

@@ -4,8 +4,13 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/qt/clip.h"
@@ -67,6 +72,7 @@ void Canvas::followRatio() {
 }
 
 void Canvas::mapped() {
+    m_thinning.reset();
     m_unitsPerPixelX = m_unitsPerColumn / m_camera.zoom;
     m_unitsPerPixelY = m_unitsPerRow / m_camera.zoom;
     // The user coordinates of the image's edges moved out by a margin.
@@ -77,10 +83,21 @@ void Canvas::mapped() {
                std::max(x0y0.y(), x1y1.y())};
 }
 
-void Canvas::changed() {
+void Canvas::changed() { changed(rect()); }
+
+void Canvas::changed(const QRect& area) {
+    // The widget is asked to repaint what changed since the last request, once,
+    // when the event loop next turns.
+    m_dirty |= area;
     if (!m_updatePending) {
         m_updatePending = true;
-        update();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_updatePending = false;
+                update(std::exchange(m_dirty, QRect()));
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -140,7 +157,10 @@ inline void Canvas::dot(float x, float y, QRgb stored) {
     if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
     // The w by w square of logical pixels centred on the pixel that holds the point.
     const int half = (m_width - 1) / 2;
-    int x0 = floorToInt(cx) - half, y0 = floorToInt(cy) - half;
+    square(floorToInt(cx) - half, floorToInt(cy) - half, stored);
+}
+
+inline void Canvas::square(int x0, int y0, QRgb stored) {
     int x1 = x0 + m_width, y1 = y0 + m_width;
     if (m_ratio != 1) {
         x0 = static_cast<int>(std::lround(x0 * m_ratio));
@@ -164,14 +184,148 @@ inline void Canvas::dot(float x, float y, QRgb stored) {
         QRgb* line = reinterpret_cast<QRgb*>(bits + j * stride);
         std::fill(line + x0, line + x1, stored);
     }
-    changed();
+    // The square in the widget's logical pixels, whole ones that cover it.
+    if (m_ratio == 1) changed(QRect(x0, y0, x1 - x0, y1 - y0));
+    else changed(QRectF(x0 / m_ratio, y0 / m_ratio, (x1 - x0) / m_ratio, (y1 - y0) / m_ratio).toAlignedRect());
 }
 
 void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
 
+struct Canvas::Placement {
+    double left, top, perPixelX, perPixelY, offsetX, offsetY;
+    double xLow, xHigh, yLow, yHigh;
+    double width, height, pen;  // the image's size and the pen width
+    int half;
+};
+
+Canvas::Placement Canvas::placement() const {
+    return {m_left,
+            m_top,
+            m_unitsPerPixelX,
+            m_unitsPerPixelY,
+            m_camera.offset.x(),
+            m_camera.offset.y(),
+            m_reach.xLow,
+            m_reach.xHigh,
+            m_reach.yLow,
+            m_reach.yHigh,
+            m_logicalWidth,
+            m_logicalHeight,
+            static_cast<double>(m_width),
+            (m_width - 1) / 2};
+}
+
+namespace {
+
+using Placement = Canvas::Placement;
+
+// Where a run of points falls, worked out for all of them at once: for each, whether
+// it is in reach and its square can touch the image, and if so the column and row
+// of the square's upper-left pixel before clipping; and whether it falls on the
+// same square as the point before it. The same tests, in the same arithmetic, as a
+// dot alone makes. Logical pixels equal device pixels here.
+constexpr std::size_t chunk = 256;
+
+struct Placed {
+    std::array<int, chunk> x0, y0;
+    std::array<std::uint8_t, chunk> shown;
+    // Shown, and not on the square of the point before it: the points that can
+    // change the image. A point on the square of the point before it changes
+    // nothing: that square was drawn, or was the one drawn last, or lay outside
+    // the image.
+    alignas(8) std::array<std::uint8_t, chunk> draws;
+};
+
+inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
+    const Placement m = placement;  // a copy that nothing written here can alias
+    const double lowX = -m.pen, highX = m.width + m.pen, lowY = -m.pen, highY = m.height + m.pen;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double x = points[j].x, y = points[j].y;
+        const bool reach = (x >= m.xLow) & (x <= m.xHigh) & (y >= m.yLow) & (y <= m.yHigh);
+        const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
+        const bool shown = reach & (cx > lowX) & (cx < highX) & (cy > lowY) & (cy < highY);
+        // Held inside the image's reach, so that every lane converts; a lane not
+        // shown keeps what it gets.
+        const double sx = cx > lowX ? (cx < highX ? cx : highX) : lowX;
+        const double sy = cy > lowY ? (cy < highY ? cy : highY) : lowY;
+        const int tx = static_cast<int>(sx), ty = static_cast<int>(sy);
+        out.x0[j] = (tx > sx ? tx - 1 : tx) - m.half;
+        out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
+        out.shown[j] = shown;
+    }
+    out.draws[0] = out.shown[0];
+    for (std::size_t j = 1; j < n; ++j)
+        out.draws[j] = out.shown[j] & !(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]));
+    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) out.draws[j] = 0;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+[[gnu::target("avx2"), gnu::flatten]] void placeWide(const Placement& m, const Surface::Point* points, std::size_t n,
+                                                     Placed& out) {
+    placeLanes(m, points, n, out);
+}
+void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) placeWide(m, points, n, out);
+    else placeLanes(m, points, n, out);
+}
+#else
+void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
+    placeLanes(m, points, n, out);
+}
+#endif
+
+// Points thinned for a canvas at a device pixel ratio of 1.
+class CanvasThinning : public Surface::Thinning {
+public:
+    explicit CanvasThinning(const Placement& m) : m_placement(m) {}
+    std::size_t thin(std::span<const Surface::Point> in, Surface::Point* out) const override {
+        Placed placed;
+        std::size_t kept = 0;
+        for (std::size_t first = 0; first < in.size(); first += chunk) {
+            const std::size_t n = std::min(chunk, in.size() - first);
+            place(m_placement, in.data() + first, n, placed);
+            for (std::size_t j = 0; j < n; ++j) {
+                out[kept] = in[first + j];
+                kept += placed.draws[j];
+            }
+        }
+        return kept;
+    }
+
+private:
+    Placement m_placement;
+};
+
+}  // namespace
+
+std::shared_ptr<const Surface::Thinning> Canvas::thinning() const {
+    if (m_ratio != 1) return nullptr;
+    if (!m_thinning) m_thinning = std::make_shared<CanvasThinning>(placement());
+    return m_thinning;
+}
+
 void Canvas::psetMany(std::span<const Point> points, Color color) {
     const QRgb stored = storedOf(color);
-    for (const Point& p : points) dot(p.x, p.y, stored);
+    if (m_ratio != 1) {
+        for (const Point& p : points) dot(p.x, p.y, stored);
+        return;
+    }
+    const Placement m = placement();
+    Placed placed;
+    for (std::size_t first = 0; first < points.size(); first += chunk) {
+        const std::size_t n = std::min(chunk, points.size() - first);
+        place(m, points.data() + first, n, placed);
+        // Eight points at a time past those that change nothing.
+        for (std::size_t word = 0; word < n; word += 8) {
+            std::uint64_t draws;
+            std::memcpy(&draws, placed.draws.data() + word, sizeof draws);
+            for (; draws != 0; draws &= draws - 1) {
+                const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(draws)) / 8;
+                square(placed.x0[j], placed.y0[j], stored);
+            }
+        }
+    }
 }
 
 QRgb Canvas::storedOf(Color color) {
@@ -204,7 +358,11 @@ void Canvas::cls() {
     changed();
 }
 
-void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, maxWidth); }
+void Canvas::setDrawWidth(std::int16_t width) {
+    const int clamped = std::clamp<int>(width, 1, maxWidth);
+    if (clamped != m_width) m_thinning.reset();
+    m_width = clamped;
+}
 
 void Canvas::setBackColor(Color color) {
     // Only what shows through the drawing changes.
@@ -237,7 +395,6 @@ bool Canvas::event(QEvent* event) {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-    m_updatePending = false;
     if (devicePixelRatioF() != m_ratio) followRatio();
     QPainter painter(this);
     const QRect area = event->rect();

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/surface.h"
 
@@ -54,6 +55,7 @@ public:
     void cls() override;
     void setDrawWidth(std::int16_t width) override;
     void setBackColor(Color color) override;
+    [[nodiscard]] std::shared_ptr<const Thinning> thinning() const override;
 
     [[nodiscard]] const Camera& camera() const { return m_camera; }
     // Draws the picture again under camera: clears the image, sets the camera,
@@ -77,6 +79,10 @@ public:
     [[nodiscard]] QImage image() const;
     [[nodiscard]] QRgb backColor() const { return m_back; }
 
+    // Where dots land under the mapping of now, for the code that places runs
+    // of them at once.
+    struct Placement;
+
 signals:
     // userAt and pixelAt answer otherwise: the view or the camera changed.
     void mappingChanged();
@@ -99,7 +105,12 @@ private:
     // After a change of the view or the camera.
     void mapped();
     void changed();
+    void changed(const QRect& area);
     void dot(float x, float y, QRgb stored);
+    [[nodiscard]] Placement placement() const;
+    // The square of the pen width whose upper-left pixel is (x0, y0), in logical
+    // pixels, clipped to the image; nothing where it repeats the dot drawn last.
+    void square(int x0, int y0, QRgb stored);
     // The value stored for a colour: opaque, or transparent for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
     void forgetLastDot() { m_lastDot.valid = false; }
@@ -125,7 +136,8 @@ private:
     } m_reach;
     int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
-    bool m_updatePending = false;
+    bool m_updatePending = false;  // a request to repaint m_dirty is on its way
+    QRect m_dirty;                 // what changed since the last request, in logical pixels
     struct {
         bool valid = false;
         Color color = 0;
@@ -136,6 +148,8 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels, clipped
         QRgb stored = 0;
     } m_lastDot;  // the dot drawn last, while nothing else has been drawn since
+    // The thinning handed out for the mapping, image and pen width of now, if any.
+    mutable std::shared_ptr<const Thinning> m_thinning;
 };
 
 }  // namespace korvesta

@@ -100,8 +100,10 @@ public:
     // of that moment back, which runs before the picture is drawn again.
     void addUndoState(std::function<UndoHistory::Restore()> capture) { m_undoStates.push_back(std::move(capture)); }
 
-    // A Draw that has run this long shows its progress, in milliseconds.
-    static constexpr int progressDelay = 300;
+    // A Draw that has run this long shows its progress, in milliseconds; from then
+    // on the window takes its events (held back, but for the stop) at each of the
+    // Draw's reports.
+    static constexpr int progressDelay = 50;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
