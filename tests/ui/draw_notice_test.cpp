@@ -18,10 +18,11 @@
 namespace korvesta {
 namespace {
 
-// The text as read: without the isolates that set its numbers apart.
+// The text as read: without the isolates that set its numbers apart, and the
+// spaces that hold the formula together as spaces.
 QString read(QString text) {
     for (const char16_t isolate : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) text.remove(QChar(isolate));
-    return text;
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 // A box's text as the window opens with it.

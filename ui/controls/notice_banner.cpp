@@ -54,7 +54,10 @@ void NoticeBanner::place() {
     const int left = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
     const QRect free(left, 0, parentWidget()->width() - left, parentWidget()->height());
     const int width = std::max(free.width() - 2 * edgeMargin, 1);
-    setFixedWidth(std::min(sizeHint().width(), width));
+    // The text on one line where the area allows, else as wide as the area, lines
+    // broken; never narrower than the longest piece that a line does not break.
+    const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 2;
+    setFixedWidth(std::min(std::max(oneLine, minimumSizeHint().width()), width));
     setFixedHeight(heightForWidth(this->width()));
     move(free.left() + (free.width() - this->width()) / 2, free.top() + edgeMargin);
 }
