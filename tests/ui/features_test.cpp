@@ -780,7 +780,8 @@ TEST_F(FeaturesTest, F1OpensOneArabicHelpWindowThatExplainsEveryBox) {
         }
     for (const char* piece :
          {"الدالة التربيعية والتكعيبية", "الدالة الكسرية", "دالة المقياس", "كثيرة حدود في الحالة العامة", "0.00007",
-          "0.0001", "مركز العرض", "لون الخلفية", "(1+√5)/2", "Ctrl+S", "F1", "حول البرنامج", "MIT", "1.0.0"})
+          "0.0001", "مركز العرض", "لون الخلفية", "(1+√5)/2", "Ctrl+S", "F1", "حول البرنامج", "MIT", "1.0.0",
+          "(-8)^(1/3) = -2", "(-32)^0.2 = -2", "(-8)^(2/3) = 4", "الخانة اليمنى"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
     EXPECT_EQ(std::string_view(programVersion), "1.0.0");
     QApplication::setActiveWindow(help);

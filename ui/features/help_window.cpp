@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 #include <array>
 #include <charconv>
+#include <string>
 
 #include "engine/families.h"
+#include "platform/arithmetic.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
 #include "ui/texts/text.h"
@@ -113,6 +115,29 @@ QString familiesPart() {
         "<p>إذا تعذّر حساب الدالة عند نقطة ظهرت رسالة تبيّن السبب والخانة أو قيمة س، وبقي ما رُسم قبلها. "
         "الضغط على «رسم» مرتين يرسم المنحنى نفسه مرتين، ومنحنيات الدوال المختلفة تبقى معًا في الرسم.</p>");
     return html;
+}
+
+// What the notice after each Draw tells, and the powers that have no real value.
+QString drawnPart() {
+    const auto math = [](const char* text) { return leftToRight(QString::fromUtf8(text).toHtmlEscaped()); };
+    return QStringLiteral(
+               "<h2>ما رُسم</h2>"
+               "<p>بعد كل رسم يظهر أعلى منطقة الرسم تنبيه قصير لبضع ثوانٍ، ويقرؤه قارئ الشاشة أيضًا: الدالة بقيم "
+               "معاملاتها وعدد النقاط التي رُسمت وكم منها خارج العرض، وكم نقطة تُركت لأن الدالة لا قيمة لها عندها "
+               "ولماذا. وإذا لم يُرسم شيء ذكر السبب:</p><ul>"
+               "<li>بداية المجال أكبر من نهايته، والبداية هي الخانة اليمنى في سطر المجال؛</li>"
+               "<li>لا قيمة للدالة عند أي نقطة من المجال؛</li>"
+               "<li>المنحنى كله خارج العرض، ويذكر التنبيه حينئذ من أين إلى أين تمتد قيم ص؛ فحرّك العرض أو صغّره "
+               "لتراه.</li></ul>"
+               "<p>الأس الكسري لأساس سالب: إذا كان الأس كسرًا مقامه عدد فردي حتى %1، مثل %2 أو %3 أو %4 أو %5 أو "
+               "%6، أُخذ الجذر الحقيقي كما في الكتاب المدرسي: %7، و%8، و%9. ويُكتب الأس كسرًا (%2) لا عددًا عشريًا "
+               "مقرّبًا (%10). أما أي أس كسري آخر لأساس سالب، مثل %11 أو %12، فلا قيمة حقيقية له، فتُترك تلك النقاط "
+               "ويذكرها التنبيه، وكذلك الصفر مرفوعًا إلى أس سالب.</p>"
+               "<p>وفي الدالة الكسرية إذا وقعت س على القطب تمامًا تابع الرسم من س + 1، فلا يُرسم ما بينهما من "
+               "المجال، ويذكر التنبيه ذلك الجزء.</p>")
+        .arg(math(std::to_string(maxOddRootDenominator).c_str()), math("1/3"), math("2/3"), math("-1/3"), math("5/3"),
+             math("0.2"), math("(-8)^(1/3) = -2"), math("(-32)^0.2 = -2"), math("(-8)^(2/3) = 4"), math("0.333"),
+             math("0.5"), math("1/4"));
 }
 
 QString centrePart() {
@@ -254,7 +279,8 @@ void HelpWindow::showOver(QWidget& parent) {
 
 QString HelpWindow::html() {
     return QStringLiteral("<html><body dir=\"rtl\">") +
-           bulleted(familiesPart() + centrePart() + buttonsPart() + numbersPart() + shortcutsPart() + aboutPart()) +
+           bulleted(familiesPart() + drawnPart() + centrePart() + buttonsPart() + numbersPart() + shortcutsPart() +
+                    aboutPart()) +
            QStringLiteral("</body></html>");
 }
 
