@@ -238,11 +238,15 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
 // values it converted, in the same arithmetic (the fused cube gives the same
 // values as the portable one), each check passing as it passed then.
 template <class Formula>
-void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface& surface) {
+void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface& surface,
+                const std::atomic<bool>* stop) {
+    constexpr std::uint64_t stopInterval = 4096;  // samples between looks at stop
     const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
     PendingDots dots(surface, record.color);
     double x = record.start;
     for (std::uint64_t i = 0; i < record.samples; ++i) {
+        if (stop && i % stopInterval == 0 && stop->load(std::memory_order_relaxed)) [[unlikely]]
+            return;
         if (family.spec.pole && k(*family.spec.pole) == x) x += 1;
         const SampleArithmetic<false> fp{{x}};
         if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
@@ -253,9 +257,9 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
 
 }  // namespace
 
-void replayDraw(const DrawRecord& record, Surface& surface) {
+void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop) {
     [&]<std::size_t... i>(std::index_sequence<i...>) {
-        ((record.family == i ? replayDraw(std::get<i>(familyRows), record, surface) : void()), ...);
+        ((record.family == i ? replayDraw(std::get<i>(familyRows), record, surface, stop) : void()), ...);
     }
     (std::make_index_sequence<familyCount>{});
 }

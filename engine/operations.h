@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <optional>
 
@@ -28,8 +29,8 @@ void markViewChanged(PlotState& state, Platform& platform);
 inline constexpr double drawSampleLimit = 3e10;
 
 // Draws a Draw's points again from its record, at the surface's pen width and
-// in its view.
-void replayDraw(const DrawRecord& record, Surface& surface);
+// in its view. A stop set, from any thread, ends it within a few thousand samples.
+void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop = nullptr);
 
 // The Draw of each row of engine/families.h.
 template <FamilyId id>

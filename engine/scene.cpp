@@ -20,7 +20,7 @@ std::optional<std::size_t> lastBefore(const Ops& ops, std::size_t end) {
 
 }  // namespace
 
-void Scene::replay(Surface& surface) const {
+void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
     // What a clear leaves in force, from the operations before the last one.
     std::optional<Scale> view;
     std::int16_t width = 1;
@@ -33,8 +33,18 @@ void Scene::replay(Surface& surface) const {
     if (view) surface.scale(view->x1, view->y1, view->x2, view->y2);
     surface.setDrawWidth(width);
     if (back) surface.setBackColor(*back);
-    play(std::span(m_ops).subspan(m_lastCls), m_views, m_draws, surface,
-         [&](const DrawRecord& record) { replayDraw(record, surface); });
+    for (const Op& op : std::span(m_ops).subspan(m_lastCls)) {
+        if (stop && stop->load(std::memory_order_relaxed)) return;
+        play(std::span(&op, 1), m_views, m_draws, surface,
+             [&](const DrawRecord& record) { replayDraw(record, surface, stop); });
+    }
+}
+
+std::uint64_t Scene::samples() const {
+    std::uint64_t n = 0;
+    for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)
+        if (const auto* d = std::get_if<Draw>(&m_ops[i])) n += m_draws[d->index].samples;
+    return n;
 }
 
 template <class Target, class OnDraw>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,8 +21,11 @@ namespace korvesta {
 class Scene {
 public:
     // Everything drawn since the last clear, drawn again on surface, after the
-    // view, pen width and back colour in force at that clear.
-    void replay(Surface& surface) const;
+    // view, pen width and back colour in force at that clear. A stop set, from any
+    // thread, ends it soon, between operations or inside a Draw.
+    void replay(Surface& surface, const std::atomic<bool>* stop = nullptr) const;
+    // The samples of the Draws since the last clear: about what a replay costs.
+    [[nodiscard]] std::uint64_t samples() const;
 
     void scale(double x1, double y1, double x2, double y2);
     void line(float x1, float y1, float x2, float y2, Color color);

@@ -2,213 +2,162 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSignalBlocker>
-#include <algorithm>
-#include <cmath>
 #include <tuple>
-
-#include "platform/error.h"
-#include "platform/qt/clip.h"
-#include "platform/qt/color.h"
 
 namespace korvesta {
 
-namespace {
+struct Canvas::Job {
+    Raster raster;  // touched only by the other thread until it is done
+    Drawing draw;
+    std::atomic<bool> stop = false;
+};
 
-constexpr int maxWidth = 64;  // logical pixels
-
-// floor for a value well inside the int range, without a library call.
-int floorToInt(double v) {
-    const int t = static_cast<int>(v);
-    return t > v ? t - 1 : t;
-}
-
-}  // namespace
-
-Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(viewSize), m_back(qRgb(255, 255, 255)) {
+Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(viewSize), m_raster(viewSize) {
     setLayoutDirection(Qt::LeftToRight);  // the drawing is never mirrored
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(viewSize);
-    ensureImage(viewSize);
+    m_raster.ensureImage(viewSize, devicePixelRatioF());
 }
 
-bool Canvas::ensureImage(QSize logical) {
-    const double ratio = devicePixelRatioF();
-    const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
-                       static_cast<int>(std::ceil(logical.height() * ratio)));
-    if (!m_image.isNull() && ratio == m_ratio && m_image.width() >= wanted.width() &&
-        m_image.height() >= wanted.height())
-        return false;
-    const bool rescaled = !m_image.isNull() && ratio != m_ratio;
-    // Grow only, so that shrinking and enlarging again keeps what was drawn.
-    QImage old = ratio == m_ratio || m_image.isNull() ? m_image
-                                                      : m_image.scaled(m_image.size() * (ratio / m_ratio),
-                                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage grown(wanted.expandedTo(old.size()), QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
-    if (!old.isNull()) {
-        QPainter painter(&grown);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(old.size())), old, QRectF(old.rect()));
-    }
-    m_image = std::move(grown);
-    m_image.setDevicePixelRatio(ratio);
-    m_ratio = ratio;
-    m_imageSize = m_image.size();
-    m_logicalWidth = m_image.width() / ratio;
-    m_logicalHeight = m_image.height() / ratio;
-    forgetLastDot();
-    mapped();
-    return rescaled;
-}
+Canvas::~Canvas() { stopJob(); }
 
 void Canvas::followRatio() {
-    if (ensureImage(size())) emit ratioChanged();
+    if (m_raster.ensureImage(size(), devicePixelRatioF())) emit ratioChanged();
 }
 
-void Canvas::mapped() {
-    m_unitsPerPixelX = m_unitsPerColumn / m_camera.zoom;
-    m_unitsPerPixelY = m_unitsPerRow / m_camera.zoom;
-    // The user coordinates of the image's edges moved out by a margin.
-    constexpr double margin = maxWidth + 2;  // logical pixels, beyond any dot's reach
-    const QPointF x0y0 = userAt(QPointF(-margin, -margin));
-    const QPointF x1y1 = userAt(QPointF(m_logicalWidth + margin, m_logicalHeight + margin));
-    m_reach = {std::min(x0y0.x(), x1y1.x()), std::max(x0y0.x(), x1y1.x()), std::min(x0y0.y(), x1y1.y()),
-               std::max(x0y0.y(), x1y1.y())};
+void Canvas::drawing() {
+    if (!m_job) return;
+    stopJob();
+    emit renderAbandoned();
 }
 
 void Canvas::changed() {
-    if (!m_updatePending) {
+    if (m_raster.takeChanged() && !m_updatePending) {
         m_updatePending = true;
         update();
     }
 }
 
+void Canvas::stopJob() {
+    if (m_job) m_job->stop = true;
+    m_job.reset();
+}
+
 void Canvas::scale(double x1, double y1, double x2, double y2) {
-    const double perColumn = (x2 - x1) / m_viewSize.width(), perRow = (y2 - y1) / m_viewSize.height();
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(perColumn) || !std::isfinite(perRow) ||
-        perColumn == 0 || perRow == 0)
-        throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
-    if (x1 == m_left && y1 == m_top && perColumn == m_unitsPerColumn && perRow == m_unitsPerRow) return;
-    m_left = x1;
-    m_top = y1;
-    m_unitsPerColumn = perColumn;
-    m_unitsPerRow = perRow;
-    mapped();
-    emit mappingChanged();
+    drawing();
+    const auto before = m_raster.view();
+    m_raster.scale(x1, y1, x2, y2);
+    if (m_raster.view() != before) emit mappingChanged();
 }
 
-void Canvas::render(const Camera& camera, const std::function<void(Surface&)>& draw) {
-    const auto mapping = [this] { return std::tuple(m_left, m_top, m_unitsPerColumn, m_unitsPerRow, m_camera); };
-    const auto before = mapping();
-    {
-        // What the drawing sets on its way, views among them, is no change to tell.
-        const QSignalBlocker quiet(this);
-        ensureImage(size());
-        m_camera = camera;
-        mapped();
-        cls();
-        draw(*this);
-    }
-    if (mapping() != before) emit mappingChanged();
-}
-
-QPointF Canvas::userAt(QPointF pixel) const {
-    return {m_left + (pixel.x() - m_camera.offset.x()) * m_unitsPerPixelX,
-            m_top + (pixel.y() - m_camera.offset.y()) * m_unitsPerPixelY};
-}
-
-inline void Canvas::dot(float x, float y, QRgb stored) {
-    if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
-    const double cx = column(x), cy = row(y);
-    const double w = m_width;
-    if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
-    // The w by w square of logical pixels centred on the pixel that holds the point.
-    const int half = (m_width - 1) / 2;
-    int x0 = floorToInt(cx) - half, y0 = floorToInt(cy) - half;
-    int x1 = x0 + m_width, y1 = y0 + m_width;
-    if (m_ratio != 1) {
-        x0 = static_cast<int>(std::lround(x0 * m_ratio));
-        y0 = static_cast<int>(std::lround(y0 * m_ratio));
-        x1 = static_cast<int>(std::lround(x1 * m_ratio));
-        y1 = static_cast<int>(std::lround(y1 * m_ratio));
-    }
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, m_imageSize.width());
-    y1 = std::min(y1, m_imageSize.height());
-    if (x0 >= x1 || y0 >= y1) return;
-    // Most samples of a curve fall on the dot before them.
-    if (m_lastDot.valid && m_lastDot.x0 == x0 && m_lastDot.y0 == y0 && m_lastDot.x1 == x1 && m_lastDot.y1 == y1 &&
-        m_lastDot.stored == stored)
-        return;
-    m_lastDot = {true, x0, y0, x1, y1, stored};
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (int j = y0; j < y1; ++j) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + j * stride);
-        std::fill(line + x0, line + x1, stored);
-    }
+void Canvas::pset(float x, float y, Color color) {
+    drawing();
+    m_raster.pset(x, y, color);
     changed();
 }
 
-void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
-
 void Canvas::psetMany(std::span<const Point> points, Color color) {
-    const QRgb stored = storedOf(color);
-    for (const Point& p : points) dot(p.x, p.y, stored);
-}
-
-QRgb Canvas::storedOf(Color color) {
-    if (!m_lastColor.valid || color != m_lastColor.color) {
-        const QRgb rgb = toQColor(color).rgb();
-        m_lastColor = {true, color, rgb == m_back ? QRgb{0} : rgb};
-    }
-    return m_lastColor.stored;
+    drawing();
+    m_raster.psetMany(points, color);
+    changed();
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
-    forgetLastDot();
-    double c0 = column(x1), r0 = row(y1), c1 = column(x2), r1 = row(y2);
-    if (!std::isfinite(c0) || !std::isfinite(r0) || !std::isfinite(c1) || !std::isfinite(r1)) return;
-    // Whole pixels: both ends are the pixels that hold the end points.
-    const double margin = m_width + 1;
-    if (!clip(c0, r0, c1, r1, -margin, m_logicalWidth + margin, m_logicalHeight + margin)) return;
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(QPen(QColor::fromRgba(storedOf(color)), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPointF(std::floor(c0) + 0.5, std::floor(r0) + 0.5),
-                     QPointF(std::floor(c1) + 0.5, std::floor(r1) + 0.5));
+    drawing();
+    m_raster.line(x1, y1, x2, y2, color);
     changed();
 }
 
 void Canvas::cls() {
-    m_image.fill(Qt::transparent);
-    forgetLastDot();
+    drawing();
+    m_raster.cls();
     changed();
 }
 
-void Canvas::setDrawWidth(std::int16_t width) { m_width = std::clamp<int>(width, 1, maxWidth); }
+void Canvas::setDrawWidth(std::int16_t width) {
+    drawing();
+    m_raster.setDrawWidth(width);
+}
 
 void Canvas::setBackColor(Color color) {
-    // Only what shows through the drawing changes.
-    m_back = toQColor(color).rgb();
-    m_lastColor.valid = false;
-    forgetLastDot();
+    drawing();
+    m_raster.setBackColor(color);
     changed();
+}
+
+void Canvas::render(const Camera& camera, const std::function<void(Surface&)>& draw) {
+    stopJob();
+    const auto mapping = [this] { return std::tuple(m_raster.view(), m_shown); };
+    const auto before = mapping();
+    m_raster.ensureImage(size(), devicePixelRatioF());
+    m_raster.setCamera(camera);
+    m_shown = camera;
+    m_raster.cls();
+    draw(m_raster);
+    changed();
+    if (mapping() != before) emit mappingChanged();
+    emit rendered();
+}
+
+void Canvas::renderInBackground(const Camera& camera, Drawing draw) {
+    stopJob();
+    m_raster.ensureImage(size(), devicePixelRatioF());
+    auto job = std::make_shared<Job>(m_raster.blank(), std::move(draw));
+    job->raster.setCamera(camera);
+    m_job = job;
+    // The image of the same size and ratio as the one shown, made on the other thread.
+    const QSize device = m_raster.image().size();
+    const double ratio = m_raster.ratio();
+    m_thread.post([this, job, device, ratio] {
+        if (job->stop) return;
+        job->raster.allocate(device, ratio);
+        job->draw(job->raster, job->stop);
+        if (job->stop) return;
+        // The canvas outlives every job: it waits for the one running as it goes.
+        QMetaObject::invokeMethod(
+            this, [this, job] { finish(job); }, Qt::QueuedConnection);
+    });
+    if (camera != m_shown) {
+        m_shown = camera;
+        update();
+        emit mappingChanged();
+    }
+}
+
+void Canvas::finish(const std::shared_ptr<Job>& job) {
+    if (job != m_job) return;  // stopped since
+    m_job.reset();
+    m_raster = std::move(job->raster);
+    m_raster.takeChanged();
+    update();
+    followRatio();  // the widget may have grown, or moved to another screen
+    emit rendered();
+}
+
+QRectF Canvas::shownRect() const {
+    const Camera& at = m_raster.camera();
+    const double k = m_shown.zoom / at.zoom;
+    const QSizeF logical = QSizeF(m_raster.image().size()) / m_raster.ratio();
+    return {m_shown.offset - at.offset * k, logical * k};
 }
 
 QImage Canvas::picture(const QRect& area) const {
+    const double ratio = m_raster.ratio();
     const QRect within = area.intersected(rect());
-    const QRectF source(QPointF(within.topLeft()) * m_ratio, QSizeF(within.size()) * m_ratio);
+    const QRectF source(QPointF(within.topLeft()) * ratio, QSizeF(within.size()) * ratio);
     QImage shown(source.size().toSize(), QImage::Format_RGB32);
-    shown.fill(m_back);
+    shown.fill(m_raster.backColor());
     {
         QPainter painter(&shown);
-        painter.drawImage(QRectF(QPointF(0, 0), source.size()), m_image, source);
+        if (m_raster.camera() == m_shown) {
+            painter.drawImage(QRectF(QPointF(0, 0), source.size()), m_raster.image(), source);
+        } else {
+            painter.scale(ratio, ratio);
+            painter.translate(-QPointF(within.topLeft()));
+            painter.drawImage(shownRect(), m_raster.image());
+        }
     }
-    shown.setDevicePixelRatio(m_ratio);
+    shown.setDevicePixelRatio(ratio);
     return shown;
 }
 
@@ -223,15 +172,22 @@ bool Canvas::event(QEvent* event) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
     m_updatePending = false;
-    if (devicePixelRatioF() != m_ratio) followRatio();
+    if (devicePixelRatioF() != m_raster.ratio()) followRatio();
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, QColor(m_back));
-    painter.drawImage(area, m_image, QRectF(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio));
+    painter.fillRect(area, QColor(m_raster.backColor()));
+    const double ratio = m_raster.ratio();
+    if (m_raster.camera() == m_shown) {
+        painter.drawImage(area, m_raster.image(), QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    } else {
+        // Drawn again elsewhere meanwhile: what there is, where the camera shown puts it.
+        painter.setClipRect(area);
+        painter.drawImage(shownRect(), m_raster.image());
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
-    ensureImage(size());
+    m_raster.ensureImage(size(), devicePixelRatioF());
     QWidget::resizeEvent(event);
 }
 

@@ -86,6 +86,13 @@ public:
     // of that moment back, which runs before the picture is drawn again.
     void addUndoState(std::function<UndoHistory::Restore()> capture) { m_undoStates.push_back(std::move(capture)); }
 
+    // A scene that takes more samples than this to draw again, counting each
+    // operation as samplesPerOperation, is drawn again on another thread, and the
+    // window goes on meanwhile; a smaller one is drawn at once. Tests may lower it.
+    static constexpr std::uint64_t renderHereUpTo = 2'000'000;
+    static constexpr std::uint64_t samplesPerOperation = 1000;
+    void setRenderHereUpTo(std::uint64_t samples) { m_renderHereUpTo = samples; }
+
     // A Draw that has run this long shows its progress, in milliseconds.
     static constexpr int progressDelay = 300;
 
@@ -134,7 +141,8 @@ private:
     std::uint64_t m_centreEdits = 0;
     std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
     CameraControl* m_camera = nullptr;
-    bool m_renderWaits = false;       // a render waits for the running operation
+    bool m_renderWaits = false;  // a render waits for the running operation
+    std::uint64_t m_renderHereUpTo = renderHereUpTo;
     std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
