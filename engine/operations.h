@@ -32,6 +32,9 @@ inline constexpr double drawSampleLimit = 3e10;
 // in its view. A stop set, from any thread, ends it within a few thousand samples.
 void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop = nullptr);
 
+// Draws a grid or axes pass again from its record, in the surface's view.
+void replayLines(const LinesRecord& record, Surface& surface);
+
 // The Draw of each row of engine/families.h.
 template <FamilyId id>
 void drawFamilyCurve(PlotState& state, Platform& platform);

@@ -14,9 +14,10 @@
 namespace korvesta {
 
 // What has been drawn on the surface, in order, each operation with what it
-// needs to draw itself again exactly: the views set, the lines of the grid and
-// the axes, the pen widths and back colours, the clears, and each Draw as its
-// record rather than its points. The picture is a view of the scene; an image
+// needs to draw itself again exactly: the views set, the lines drawn, the pen
+// widths and back colours, the clears, each Draw as its record rather than its
+// points, and each pass of the grid or the axes as its record rather than its
+// lines. The picture is a view of the scene; an image
 // of it is only its cache.
 class Scene {
 public:
@@ -33,6 +34,8 @@ public:
     void setDrawWidth(std::int16_t width);
     void setBackColor(Color color);
     void drew(const DrawRecord& record);
+    // The lines kept last are those that record draws: the record is kept in their place.
+    void drewLines(const LinesRecord& record);
 
     // The records of the Draws since the last clear, in order.
     [[nodiscard]] std::vector<DrawRecord> draws() const;
@@ -70,20 +73,31 @@ private:
     struct Draw {
         std::uint32_t index;  // into m_draws
     };
+    struct Lines {
+        std::uint32_t index;  // into m_lines
+    };
     struct Scale {
         double x1, y1, x2, y2;
         bool operator==(const Scale&) const = default;
     };
-    using Op = std::variant<Line, Cls, Width, Back, View, Draw>;
+    using Op = std::variant<Line, Cls, Width, Back, View, Draw, Lines>;
+    // What the operations of a View, a Draw and a Lines index.
+    struct Records {
+        std::span<const Scale> views;
+        std::span<const DrawRecord> draws;
+        std::span<const LinesRecord> lines;
+    };
 
-    // Hands each operation to target, a surface or a scene, and each Draw to onDraw.
-    template <class Target, class OnDraw>
-    static void play(std::span<const Op> ops, std::span<const Scale> views, std::span<const DrawRecord> draws,
-                     Target& target, OnDraw onDraw);
+    // Hands each operation to target, a surface or a scene, each Draw to onDraw
+    // and each Lines to onLines.
+    template <class Target, class OnDraw, class OnLines>
+    static void play(std::span<const Op> ops, const Records& records, Target& target, OnDraw onDraw, OnLines onLines);
+    void keepLines(const LinesRecord& record);
 
     std::vector<Op> m_ops;
     std::vector<Scale> m_views;
     std::vector<DrawRecord> m_draws;
+    std::vector<LinesRecord> m_lines;
     std::size_t m_lastCls = 0;   // the index of the last clear in m_ops, or 0
     std::int16_t m_width = 1;    // the pen width and view in force, so that a
     std::ptrdiff_t m_view = -1;  // call that changes neither is not kept
@@ -95,9 +109,10 @@ public:
 
 private:
     friend class Scene;
-    std::vector<Op> m_ops;  // a View or Draw indexes the tail's own views and Draws
+    std::vector<Op> m_ops;  // a View, Draw or Lines indexes the tail's own records
     std::vector<Scale> m_views;
     std::vector<DrawRecord> m_draws;
+    std::vector<LinesRecord> m_lines;
     std::int16_t m_width = 1;     // in force where the tail was cut
     std::optional<Scale> m_view;  // likewise, if one was set
 };

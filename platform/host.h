@@ -35,6 +35,16 @@ struct DrawRecord {
     std::uint64_t samples = 0;
 };
 
+// A pass of the grid or of the axes as what draws its lines again: the centre
+// of the view it was drawn around, as converted, and its colour. A grid pass
+// sets its own pen width; an axes pass draws at the one in force.
+struct LinesRecord {
+    enum class Kind : std::uint8_t { grid, axes };
+    Kind kind = Kind::grid;
+    double b = 0, c = 0;
+    Color color = 0;
+};
+
 // What the program's host offers an operation besides drawing and controls.
 class Host {
 public:
@@ -46,6 +56,8 @@ public:
     virtual void notice(Notice notice) = 0;
     // Called by a Draw as it ends, whether it ended, failed or was stopped.
     virtual void drew(const DrawRecord&) {}
+    // Called by a grid or axes pass once it has drawn all its lines.
+    virtual void drewLines(const LinesRecord&) {}
     // Ends the program at once; nothing is saved.
     virtual void quit() = 0;
 };

@@ -98,6 +98,9 @@ public:
         draws.push_back(record);
         if (scene) scene->drew(record);
     }
+    void drewLines(const LinesRecord& record) override {
+        if (scene) scene->drewLines(record);
+    }
     void quit() override { quitCalled = true; }
 
     std::array<std::string, textBoxCount> texts;
@@ -112,7 +115,7 @@ public:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
     std::vector<Notice> notices;
     std::vector<DrawRecord> draws;
-    Scene* scene = nullptr;  // where Draws go as they end, as in the window
+    Scene* scene = nullptr;  // where Draws and grid and axes passes go as they end, as in the window
     mutable std::vector<TextBox> reads;
     std::uint64_t stopAfter = UINT64_MAX;
     Color windowBack = 0;

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"errorLateConversion", {{r, "0.5"}, {s, "x"}}, {modulus, power, rational}},
         Case{"cancelled", {{N, "-50"}, {M, "50"}}, {toggleAxes, power}, 2},
         Case{"pole", {{n1, "-0.00007"}}, {rational, modulus}},  // the second x is exactly the pole, 0
+        // Far from zero single precision merges lines of the grid.
+        Case{"farCentre", {{b, "1e8"}}, {toggleGrid, toggleAxes, cycleGridColor, toggleGrid, toggleGrid}},
         Case{"movedCentreAndClear",
              {{b, "2"}, {c, "-1"}},
              {power, toggleAxes, modulus, clearDrawing, toggleGrid, polynomial, rational}}),
@@ -188,6 +190,36 @@ TEST(SceneTailTest, KeptAgainAfterAnotherPenWidthAndViewATailDrawsAtItsOwn) {
     r.scene.scale(-20, 10, 10, -10);  // and another view
     r.scene.append(tail);
     EXPECT_EQ(r.replayed(), regridded);
+}
+
+// Moves the view centre one unit to the right, a new view at each call.
+void shiftCentre(PlotState& state, Platform& platform) {
+    auto& controls = static_cast<test::RecordingPlatform&>(platform.controls);
+    controls.setText(TextBox::b, std::to_string(std::stoi(controls.text(TextBox::b)) + 1));
+    markViewChanged(state, platform);
+}
+
+// Each kind of operation, pressed again and again after a clear, keeps at most a
+// kilobyte in the scene for each press, the room its vectors hold in reserve included.
+TEST(SceneMemoryTest, EveryOperationKeepsAtMostAKilobyte) {
+    const std::vector<std::pair<const char*, std::vector<Operation>>> kinds{
+        {"grid", {toggleGrid}},
+        {"axes", {toggleAxes}},
+        {"draws", {power, rational, modulus, polynomial}},
+        {"colours", {cycleGridColor, cyclePowerColor, cycleBackColor}},
+        {"views", {shiftCentre, toggleAxes}},
+        {"clears", {toggleGrid, clearDrawing}},
+    };
+    constexpr int presses = 1000;
+    for (const auto& [name, operations] : kinds) {
+        SCOPED_TRACE(name);
+        // Short Draws: a Draw is kept as its record whatever its domain.
+        Recorded r(Case{"", {{b, "0"}, {M, "-4.99"}, {m1, "-4.99"}, {m2, "-4.99"}, {m4, "-4.99"}}, {}});
+        r.run(clearDrawing);
+        const std::size_t before = r.scene.bytes();
+        for (int i = 0; i < presses; ++i) EXPECT_FALSE(r.run(operations[i % operations.size()]));
+        EXPECT_LE(static_cast<double>(r.scene.bytes() - before) / presses, 1024.0);
+    }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ public:
     [[nodiscard]] bool drawProgress(std::uint64_t done, std::uint64_t total) override;
     void notice(Notice notice) override;
     void drew(const DrawRecord& record) override { m_scene.drew(record); }
+    void drewLines(const LinesRecord& record) override { m_scene.drewLines(record); }
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
