@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +191,38 @@ TEST(SceneTailTest, KeptAgainAfterAnotherPenWidthAndViewATailDrawsAtItsOwn) {
     r.scene.scale(-20, 10, 10, -10);  // and another view
     r.scene.append(tail);
     EXPECT_EQ(r.replayed(), regridded);
+}
+
+// A stop ends a replay inside a Draw within a few thousand samples, and before
+// the operations after it: here the surface sets it as the first points arrive.
+TEST(SceneStopTest, AStopEndsTheReplayInsideADrawAndBeforeWhatFollows) {
+    class Stopping : public Surface {
+    public:
+        explicit Stopping(std::atomic<bool>& stop) : m_stop(stop) {}
+        void scale(double, double, double, double) override {}
+        void pset(float, float, Color) override { ++points; }
+        void psetMany(std::span<const Point> p, Color) override {
+            points += p.size();
+            m_stop = true;
+        }
+        void line(float, float, float, float, Color) override { ++lines; }
+        void cls() override {}
+        void setDrawWidth(std::int16_t) override {}
+        void setBackColor(Color) override {}
+        std::size_t points = 0, lines = 0;
+
+    private:
+        std::atomic<bool>& m_stop;
+    };
+    Recorded r(Case{"", {{N, "-500"}, {M, "500"}}, {}});  // ten million samples
+    r.run(power);
+    r.run(toggleGrid);
+    std::atomic<bool> stop = false;
+    Stopping surface(stop);
+    r.scene.replay(surface, &stop);
+    EXPECT_GT(surface.points, 0u);
+    EXPECT_LE(surface.points, 4096u + 512u);
+    EXPECT_EQ(surface.lines, 0u);
 }
 
 // Moves the view centre one unit to the right, a new view at each call.

@@ -114,7 +114,8 @@ private:
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
     // Draws the scene again on the canvas under the current camera, once the
-    // running operation, whose Draw is not in the scene yet, has ended.
+    // running operation, whose Draw is not in the scene yet, has ended: at once,
+    // or for a large scene on another thread, the window going on meanwhile.
     void render();
 
     // What undo puts back beside the scene, at one moment.
