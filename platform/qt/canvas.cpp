@@ -3,12 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <tuple>
+#include <utility>
 
 namespace korvesta {
 
 struct Canvas::Job {
     Raster raster;  // touched only by the other thread until it is done
     Drawing draw;
+    std::uint64_t number;  // which render it is
     std::atomic<bool> stop = false;
 };
 
@@ -102,7 +104,7 @@ void Canvas::render(const Camera& camera, const std::function<void(Surface&)>& d
 void Canvas::renderInBackground(const Camera& camera, Drawing draw) {
     stopJob();
     m_raster.ensureImage(size(), devicePixelRatioF());
-    auto job = std::make_shared<Job>(m_raster.blank(), std::move(draw));
+    auto job = std::make_shared<Job>(m_raster.blank(), std::move(draw), ++m_renders);
     job->raster.setCamera(camera);
     m_job = job;
     // The image of the same size and ratio as the one shown, made on the other thread.
@@ -114,8 +116,9 @@ void Canvas::renderInBackground(const Camera& camera, Drawing draw) {
         job->draw(job->raster, job->stop);
         if (job->stop) return;
         // The canvas outlives every job: it waits for the one running as it goes.
+        // Told by its number, the job stays the canvas's own until it is taken.
         QMetaObject::invokeMethod(
-            this, [this, job] { finish(job); }, Qt::QueuedConnection);
+            this, [this, number = job->number] { finish(number); }, Qt::QueuedConnection);
     });
     if (camera != m_shown) {
         m_shown = camera;
@@ -124,9 +127,9 @@ void Canvas::renderInBackground(const Camera& camera, Drawing draw) {
     }
 }
 
-void Canvas::finish(const std::shared_ptr<Job>& job) {
-    if (job != m_job) return;  // stopped since
-    m_job.reset();
+void Canvas::finish(std::uint64_t number) {
+    if (!m_job || m_job->number != number) return;  // stopped since
+    const std::shared_ptr<Job> job = std::exchange(m_job, nullptr);
     m_raster = std::move(job->raster);
     m_raster.takeChanged();
     update();

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -97,7 +98,7 @@ private:
     // After it.
     void changed();
     void stopJob();
-    void finish(const std::shared_ptr<Job>& job);
+    void finish(std::uint64_t number);
     // Where the image lies in the widget under the camera shown, in logical pixels.
     [[nodiscard]] QRectF shownRect() const;
 
@@ -105,8 +106,9 @@ private:
     Raster m_raster;   // the image shown
     Camera m_shown;    // the camera shown, which the raster's is until a drawing elsewhere is done
     bool m_updatePending = false;
-    std::shared_ptr<Job> m_job;  // the drawing under way elsewhere
-    RenderThread m_thread;       // last: it ends first
+    std::shared_ptr<Job> m_job;   // the drawing under way elsewhere
+    std::uint64_t m_renders = 0;  // renders started elsewhere
+    RenderThread m_thread;        // last: it ends first
 };
 
 }  // namespace korvesta
