@@ -119,7 +119,8 @@ private:
 
 // A surface that passes every call on to another and keeps it in a scene. The
 // points of a Draw pass on but are not kept: the Draw's record, which the host
-// is handed as the Draw ends, stands for them.
+// is handed as the Draw ends, stands for them. The lines of a grid or axes pass
+// are kept until the host is handed the pass's record, which then stands for them.
 class RecordingSurface : public Surface {
 public:
     RecordingSurface(Surface& target, Scene& scene) : m_target(target), m_scene(scene) {}
