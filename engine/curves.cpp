@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/draw_count.h"
 #include "engine/families.h"
 #include "engine/operations.h"
 #include "engine/view.h"
@@ -75,11 +76,19 @@ private:
 
 // The checked steps of a sample and its power routine: the portable one, or the
 // one of fused multiply-adds in the sampling loop built for processors that have
-// them.
+// them. roots: the odd roots of the Draw's exponents; noValue: why the last power
+// without a value had none.
 template <bool fused>
 struct SampleArithmetic : Checked {
+    ExponentRoots* roots;
+    mutable NoValue noValue = NoValue::noRealPower;
+
     [[nodiscard]] std::optional<double> power(double base, double exponent, double x) const {
-        return fused ? fusedPower(base, exponent, x) : korvesta::power(base, exponent, x);
+        const std::optional<double> p =
+            fused ? fusedPower(base, exponent, x, roots) : korvesta::power(base, exponent, x, roots);
+        if (!p) [[unlikely]]
+            noValue = base == 0 ? NoValue::zeroToNegative : NoValue::noRealPower;
+        return p;
     }
 };
 
@@ -118,10 +127,11 @@ private:
 
 // The sampling loop of a Draw, from curX to the end, with the coefficients of k.
 // samples: how many samples had their formula computed, also when the loop
-// leaves by an error.
+// leaves by an error; tally: what became of them.
 template <bool fused, class Formula>
 void sample(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-            Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
+            Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
+    ExponentRoots roots;
     std::uint64_t done = 0;
     struct Count {
         std::uint64_t& out;
@@ -131,14 +141,19 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
     // The two halves of a sample at curX, with the coefficients of k or, once all
     // are converted, of values.
     const auto moveOffPole = [&](auto& coefficients) {
-        if (family.spec.pole && coefficients(*family.spec.pole) == state.curX)
+        if (family.spec.pole && coefficients(*family.spec.pole) == state.curX) {
+            tally.pole(state.curX);
             state.curX = Checked{state.curX}.add(state.curX, 1);
+        }
     };
     const auto plot = [&](auto& coefficients) {
-        const SampleArithmetic<fused> fp{{state.curX}};
+        const SampleArithmetic<fused> fp{{state.curX}, &roots};
         if (const std::optional<double> y = family.formula(state.curX, coefficients, fp)) {
             state.curY = *y;
             dots.add(toSingle(state.curX), toSingle(state.curY));
+            tally.point(state.curX, state.curY);
+        } else {
+            tally.skipped(fp.noValue);
         }
         ++done;
         const double next = fp.add(state.curX, family.spec.step);
@@ -175,28 +190,28 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
 template <class Formula>
 [[gnu::target("fma"), gnu::flatten]] void sampleFused(const Family<Formula>& family, double end, std::uint64_t total,
                                                       PlotState& state, Platform& platform, Coefficients& k,
-                                                      PendingDots& dots, std::uint64_t& samples) {
-    sample<true>(family, end, total, state, platform, k, dots, samples);
+                                                      PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
+    sample<true>(family, end, total, state, platform, k, dots, samples, tally);
 }
 
 // The loop for this processor, chosen once; the fused one only for the family
 // whose default Draw it speeds up, as the other loops run a little slower in it.
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-                Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
+                Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
     static const bool hasFma = __builtin_cpu_supports("fma");
-    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples);
-    else sample<false>(family, end, total, state, platform, k, dots, samples);
+    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples, tally);
+    else sample<false>(family, end, total, state, platform, k, dots, samples, tally);
 }
 #else
 template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
-                Coefficients& k, PendingDots& dots, std::uint64_t& samples) {
+                Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
 #ifdef FP_FAST_FMA
-    sample<true>(family, end, total, state, platform, k, dots,
-                 samples);  // built for a processor with fused multiply-add
+    sample<true>(family, end, total, state, platform, k, dots, samples,
+                 tally);  // built for a processor with fused multiply-add
 #else
-    sample<false>(family, end, total, state, platform, k, dots, samples);
+    sample<false>(family, end, total, state, platform, k, dots, samples, tally);
 #endif
 }
 #endif
@@ -219,6 +234,7 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
                       .color = paletteColor(state.*family.spec.colorIndex)};
     Coefficients k(platform);
     PendingDots dots(platform.surface, record.color);
+    DrawCount tally(record.summary, platform.host.shownArea());
     // What was drawn is told as the Draw ends, however it ends.
     const auto tell = [&] {
         dots.flush();
@@ -226,7 +242,7 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
         platform.host.drew(record);
     };
     try {
-        sampleHere(family, end, total, state, platform, k, dots, record.samples);
+        sampleHere(family, end, total, state, platform, k, dots, record.samples, tally);
     } catch (...) {
         tell();
         throw;
@@ -243,12 +259,13 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     constexpr std::uint64_t stopInterval = 4096;  // samples between looks at stop
     const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
     PendingDots dots(surface, record.color);
+    ExponentRoots roots;
     double x = record.start;
     for (std::uint64_t i = 0; i < record.samples; ++i) {
         if (stop && i % stopInterval == 0 && stop->load(std::memory_order_relaxed)) [[unlikely]]
             return;
         if (family.spec.pole && k(*family.spec.pole) == x) x += 1;
-        const SampleArithmetic<false> fp{{x}};
+        const SampleArithmetic<false> fp{{x}, &roots};
         if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
         x += family.spec.step;
     }

@@ -1,6 +1,7 @@
 #include "platform/arithmetic.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -28,6 +29,20 @@ std::int16_t sub16(std::int16_t a, std::int16_t b) {
     if (difference > std::numeric_limits<std::int16_t>::max() || difference < std::numeric_limits<std::int16_t>::min())
         throw Error(ErrorKind::overflow);
     return static_cast<std::int16_t>(difference);
+}
+
+std::optional<OddRoot> oddRootOf(double exponent) {
+    if (!std::isfinite(exponent) || exponent == std::trunc(exponent)) return std::nullopt;
+    // The first odd q that gives exponent back is the fraction's own, in lowest terms.
+    for (int q = 3; q <= maxOddRootDenominator; q += 2) {
+        const double nearest = std::nearbyint(exponent * q);
+        // Beyond 2^53 a numerator is no longer exact; far below, exponent · q is
+        // within a half of p, but near that bound only within one or so.
+        if (std::fabs(nearest) > 0x1p53 - 2) break;
+        for (const double p : {nearest, nearest - 1, nearest + 1})
+            if (p / q == exponent) return OddRoot{static_cast<std::int64_t>(p), q, -std::fma(exponent, q, -p) / q};
+    }
+    return std::nullopt;
 }
 
 void raiseFloatFault(double result, std::optional<double> x, bool division) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -9,11 +11,65 @@
 
 namespace korvesta {
 
-// base raised to exponent, for finite operands. No value where the power has no
-// real result (negative base, fractional exponent) or no finite one (zero base,
-// negative exponent); throws the floating-point overflow where a real result
-// exists but exceeds the double range.
-[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x);
+// A fractional exponent that stands for a fraction p/q in lowest terms with an
+// odd q from 3 to maxOddRootDenominator: it is the double nearest to p/q, as 1/3,
+// -2/3 and 0.2 are. A negative base raised to it has the real value
+// (-1)^p · |base|^(p/q), as textbooks define it: (-8)^(1/3) = -2.
+struct OddRoot {
+    std::int64_t p;
+    int q;
+    double rest;  // p/q less the exponent, what its rounding left out
+};
+inline constexpr int maxOddRootDenominator = 99;
+// The fraction an exponent stands for, if it is such an odd root; none for a
+// whole exponent or any other.
+[[nodiscard]] std::optional<OddRoot> oddRootOf(double exponent);
+
+// The odd roots of the few exponents of one Draw, each worked out once, on the
+// first negative base raised to it.
+class ExponentRoots {
+public:
+    [[nodiscard]] std::optional<OddRoot> of(double exponent) {
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (m_exponents[i] == exponent) return m_roots[i];
+        const std::optional<OddRoot> root = oddRootOf(exponent);
+        if (m_count < m_exponents.size()) {
+            m_exponents[m_count] = exponent;
+            m_roots[m_count++] = root;
+        }
+        return root;
+    }
+
+private:
+    std::array<double, 4> m_exponents{};
+    std::array<std::optional<OddRoot>, 4> m_roots{};
+    std::size_t m_count = 0;
+};
+
+// The power as a value: base raised to exponent, for finite operands, a
+// negative base to a fractional exponent by its odd root; NaN where that has no
+// real result and an infinity where it exceeds the double range, as std::pow
+// gives them. roots, if given, remembers the odd roots of the exponents seen.
+[[nodiscard]] inline double realPower(double base, double exponent, ExponentRoots* roots = nullptr) {
+    const double p = std::pow(base, exponent);
+    if (!std::isnan(p)) [[likely]]
+        return p;
+    // Only a negative base with a fractional exponent gives NaN.
+    const std::optional<OddRoot> root = roots ? roots->of(exponent) : oddRootOf(exponent);
+    if (!root) return p;
+    // |base| to the exponent, and the first-order term of |base| to the rest, which
+    // gives (-8)^(2/3) = 4 where std::pow(8, 2/3) is a little below it.
+    double magnitude = std::pow(-base, exponent);
+    if (std::isfinite(magnitude)) magnitude += magnitude * (root->rest * std::log(-base));
+    return root->p % 2 == 0 ? magnitude : -magnitude;
+}
+
+// base raised to exponent, for finite operands, as realPower gives it. No value
+// where the power has no real result (negative base, fractional exponent that is
+// no odd root) or no finite one (zero base, negative exponent); throws the
+// floating-point overflow where a real result exists but exceeds the double range.
+[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x,
+                                                 ExponentRoots* roots = nullptr);
 
 // Palette lookup: index 0 to 15 in IRGB order, as 0x00BBGGRR.
 [[nodiscard]] Color paletteColor(std::int16_t index);
@@ -102,10 +158,10 @@ struct Split {
 }
 
 template <bool fused>
-[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x) {
+[[nodiscard]] inline std::optional<double> power(double base, double exponent, double x, ExponentRoots* roots) {
     const double p = exponent == 2   ? base * base
                      : exponent == 3 ? (fused ? fusedCube(base) : cube(base))
-                                     : std::pow(base, exponent);
+                                     : realPower(base, exponent, roots);
     if (std::isfinite(p)) [[likely]]
         return p;
     if (std::isnan(p) || base == 0) return std::nullopt;  // no real, or no finite, result
@@ -116,12 +172,15 @@ template <bool fused>
 
 // The whole exponents 2 and 3 of the default curves by exact multiplication,
 // correctly rounded; every other exponent by std::pow.
-std::optional<double> power(double base, double exponent, double x) { return detail::power<false>(base, exponent, x); }
+std::optional<double> power(double base, double exponent, double x, ExponentRoots* roots) {
+    return detail::power<false>(base, exponent, x, roots);
+}
 
 // The same values, the cube by fused multiply-adds: for code compiled for
 // processors that have them.
-[[nodiscard]] inline std::optional<double> fusedPower(double base, double exponent, double x) {
-    return detail::power<true>(base, exponent, x);
+[[nodiscard]] inline std::optional<double> fusedPower(double base, double exponent, double x,
+                                                      ExponentRoots* roots = nullptr) {
+    return detail::power<true>(base, exponent, x, roots);
 }
 
 }  // namespace korvesta

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "platform/arithmetic.h"
+
 namespace korvesta {
 
 namespace {
@@ -217,7 +219,7 @@ private:
         const bool negative = minus();
         const std::optional<double> exponent = factor();
         if (!exponent) return exponent;
-        const double p = std::pow(*base, negative ? -*exponent : *exponent);
+        const double p = realPower(*base, negative ? -*exponent : *exponent);
         return step(p, std::isnan(p) ? noRealPower : *base == 0 ? divisionByZero : overflow, at);
     }
 

@@ -63,6 +63,9 @@ public:
     // and the other way round.
     [[nodiscard]] QPointF toDevice(double x, double y) const;
     [[nodiscard]] QPointF toUser(QPointF device) const;
+    // While the surface draws, where its painter puts a point of the plane: from the
+    // target's corner, which the surface makes the painter's origin.
+    [[nodiscard]] QPointF toPainter(double x, double y) const { return {deviceX(x), deviceY(y)}; }
     [[nodiscard]] QRectF target() const { return m_target; }
     [[nodiscard]] double pixel() const { return m_pixel; }
 

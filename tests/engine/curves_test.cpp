@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "tests/engine/engine_test.h"
 
@@ -265,6 +268,112 @@ TEST_F(CurvesTest, DrawsOverlayAndUseTheirFamilysColor) {
     EXPECT_EQ(rec.dots.front().color, black);
     EXPECT_EQ(rec.dots.back().color, 0x000080u) << "palette entry 4, dark red";
     EXPECT_TRUE(rec.scales.empty());
+}
+
+// What became of the samples, as a Draw counts it for the notice that tells it.
+TEST_F(CurvesTest, SummaryCountsPointsSkippedSamplesThoseOutsideAndThePole) {
+    struct BoxText {
+        TextBox box;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        Operation op;
+        std::vector<BoxText> texts;
+        bool shown;  // the window shows -5 <= x, y <= 5
+        std::uint64_t samples, noRealPower, zeroToNegative, outside;
+        double lowY, highY;  // of the points outside, where there are any
+        std::optional<double> pole;
+    };
+    const double none = std::numeric_limits<double>::infinity();
+    for (const Case& c : {
+             Case{"all shown", drawModulusCurve, {}, true, 100000, 0, 0, 0, none, -none, std::nullopt},
+             Case{"all outside", drawPowerCurve, {{cc, "25"}}, true, 100000, 0, 0, 100000, 25, 50, std::nullopt},
+             Case{"nothing shown to count against",
+                  drawPowerCurve,
+                  {{cc, "25"}},
+                  false,
+                  100000,
+                  0,
+                  0,
+                  0,
+                  none,
+                  -none,
+                  std::nullopt},
+             Case{"part outside", drawPowerCurve, {{a, "2"}}, true, 100000, 0, 0, 77639, 5.0006, 100, std::nullopt},
+             Case{"no real root below zero",
+                  drawPowerCurve,
+                  {{r, "0.5"}},
+                  true,
+                  100000,
+                  50000,
+                  0,
+                  0,
+                  none,
+                  -none,
+                  std::nullopt},
+             Case{"odd root", drawPowerCurve, {{r, "1/3"}}, true, 100000, 0, 0, 0, none, -none, std::nullopt},
+             Case{"all undefined",
+                  drawPolynomialCurve,
+                  {{n4, "-3"}, {m4, "-1"}, {b5, "0.25"}},
+                  true,
+                  20000,
+                  20000,
+                  0,
+                  0,
+                  none,
+                  -none,
+                  std::nullopt},
+             Case{"zero to a negative power",
+                  drawPowerCurve,
+                  {{r, "-1"}, {N, "0"}, {M, "0.00025"}},
+                  true,
+                  3,
+                  0,
+                  1,
+                  2,
+                  5000,
+                  10000,
+                  std::nullopt},
+             Case{"on the pole", drawRationalCurve, {{n1, "0"}, {m1, "1"}}, true, 1, 0, 0, 0, none, -none, 0.0},
+             Case{
+                 "reversed domain", drawPowerCurve, {{N, "5"}, {M, "-5"}}, true, 0, 0, 0, 0, none, -none, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.what);
+        RecordingPlatform fresh;
+        rec = fresh;
+        if (c.shown) rec.shown = ShownArea{-5, 5, -5, 5};
+        for (const BoxText& t : c.texts) rec.setText(t.box, t.text);
+        run(c.op);
+        ASSERT_EQ(rec.draws.size(), 1u);
+        const DrawRecord& d = rec.draws.front();
+        EXPECT_EQ(d.samples, c.samples);
+        EXPECT_EQ(d.summary.skippedFor(NoValue::noRealPower), c.noRealPower);
+        EXPECT_EQ(d.summary.skippedFor(NoValue::zeroToNegative), c.zeroToNegative);
+        EXPECT_EQ(d.points(), rec.dots.size());
+        EXPECT_EQ(d.summary.outside, c.outside);
+        if (std::isinf(c.lowY)) {
+            EXPECT_EQ(d.summary.outsideLowY, c.lowY);
+        } else {
+            EXPECT_NEAR(d.summary.outsideLowY, c.lowY, 1e-4);
+        }
+        EXPECT_EQ(d.summary.outsideHighY, c.highY);
+        EXPECT_EQ(d.summary.pole, c.pole);
+    }
+}
+
+// A negative base to an exponent that stands for an odd root has the real root.
+TEST_F(CurvesTest, OddRootsOfNegativeXAreDrawn) {
+    rec.setText(r, "1/3");
+    rec.setText(N, "-8");
+    rec.setText(M, "-8");
+    run(drawPowerCurve);
+    rec.setText(r, "2/3");
+    run(drawPowerCurve);
+    rec.setText(a, "4");
+    rec.setText(r, "0.2");
+    run(drawPowerCurve);
+    EXPECT_EQ(rec.dots, (std::vector<Dot>{{-8, -2, black, 3}, {-8, 4, black, 3}, {-8, -2, black, 3}}));
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(ConversionTest, Expressions) {
              Accepted{"-2^2", -4}, Accepted{"2^3^2", 512}, Accepted{"2^-3^2", std::pow(2.0, -9.0)},
              Accepted{"1 + 2 * 3", 7}, Accepted{"10-2-3", 5}, Accepted{"8/4/2", 1}, Accepted{"2×-3", -6},
              Accepted{"-(2-5)", 3}, Accepted{"(-8)^3", -512}, Accepted{"0^0", 1},
+             // a negative base to an odd root is the real root
+             Accepted{"(-8)^(1/3)", -2}, Accepted{"(-8)^(2/3)", 4}, Accepted{"(-32)^0.2", -2},
              // implied multiplication binds tighter than × and ÷; √ takes one factor with its power
              Accepted{"1/2π", 1 / (2 * pi)}, Accepted{"6/2(1+2)", 1}, Accepted{"√2π", std::sqrt(2.0) * pi},
              Accepted{"√3^2", 3}, Accepted{"2^3π", 8 * pi}, Accepted{"2π^2", 2 * std::pow(pi, 2.0)},
@@ -154,7 +156,7 @@ TEST(ConversionTest, RefusedTexts) {
              Refused{"1/0", divisionByZero, 2}, Refused{"0/0", divisionByZero, 2},
              Refused{"1/(2-2)", divisionByZero, 2}, Refused{"0^-1", divisionByZero, 2},
              Refused{"√-4", negativeRoot, 1}, Refused{"2+√(1-2)", negativeRoot, 3},
-             Refused{"(-8)^(1/3)", noRealPower, 5},
+             Refused{"(-8)^(1/2)", noRealPower, 5}, Refused{"(-8)^0.3", noRealPower, 5},
              Refused{"1e308*10", overflow, 6}, Refused{"1e308+1e308", overflow, 6},
              Refused{"-1e308-1e308", overflow, 7}, Refused{"10^400", overflow, 3},
              Refused{"1e200(1e200)", overflow, 6}, Refused{"1e300π^200", overflow, 6},

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "platform/arithmetic.h"
 
@@ -64,6 +67,85 @@ TEST(PowerTest, WholeExponentsAtTheEdgesOfTheRange) {
         }
         EXPECT_THROW((void)fusedPower(base, exponent, 1), Error);
     }
+}
+
+// Which exponents stand for a fraction with an odd denominator up to 99: those
+// that are the double nearest to one, and no other.
+TEST(PowerTest, OddRootsOfExponents) {
+    using Fraction = std::optional<std::pair<std::int64_t, int>>;
+    const auto fraction = [](std::optional<OddRoot> root) -> Fraction {
+        if (!root) return std::nullopt;
+        return std::pair{root->p, root->q};
+    };
+    struct Case {
+        double exponent;
+        Fraction root;
+    };
+    for (const Case& c : {
+             Case{1.0 / 3, std::pair<std::int64_t, int>{1, 3}},
+             Case{2.0 / 3, std::pair<std::int64_t, int>{2, 3}},
+             Case{-1.0 / 3, std::pair<std::int64_t, int>{-1, 3}},
+             Case{5.0 / 3, std::pair<std::int64_t, int>{5, 3}},
+             Case{0.2, std::pair<std::int64_t, int>{1, 5}},
+             Case{-0.6, std::pair<std::int64_t, int>{-3, 5}},
+             Case{2.0 / 6, std::pair<std::int64_t, int>{1, 3}},  // in lowest terms
+             Case{1.0 / 99, std::pair<std::int64_t, int>{1, 99}},
+             Case{98.0 / 99, std::pair<std::int64_t, int>{98, 99}},
+             Case{1000.0 / 7, std::pair<std::int64_t, int>{1000, 7}},
+             Case{0.5, std::nullopt},  // even denominators
+             Case{0.25, std::nullopt},
+             Case{-1.5, std::nullopt},
+             Case{1.0 / 101, std::nullopt},  // beyond 99
+             Case{0.3333, std::nullopt},     // close to 1/3, but not the nearest double
+             Case{std::nextafter(1.0 / 3, 1.0), std::nullopt},
+             Case{std::numbers::pi, std::nullopt},
+             Case{2, std::nullopt},  // whole exponents need no root
+             Case{-3, std::nullopt},
+             Case{1e300, std::nullopt},
+         }) {
+        EXPECT_EQ(fraction(oddRootOf(c.exponent)), c.root) << std::hexfloat << c.exponent;
+        ExponentRoots roots;
+        EXPECT_EQ(fraction(roots.of(c.exponent)), c.root);
+        EXPECT_EQ(fraction(roots.of(c.exponent)), c.root);  // remembered
+    }
+}
+
+// A negative base to an odd root is the real root, of the sign of (-1)^p; to any
+// other fractional exponent it has no value. The power of a box's expression is the same.
+TEST(PowerTest, NegativeBasesToOddRoots) {
+    struct Case {
+        double base, exponent;
+        std::optional<double> power;
+    };
+    for (const Case& c : {
+             Case{-8, 1.0 / 3, -2},
+             Case{-32, 0.2, -2},
+             Case{-8, 2.0 / 3, 4},
+             Case{-8, -1.0 / 3, -0.5},
+             Case{-8, 5.0 / 3, -32},
+             Case{-1, 0.6, -1},
+             Case{-1, 0.4, 1},
+             Case{-0x1p-1074, 1.0 / 3, -std::cbrt(0x1p-1074)},
+             Case{-4, 0.5, std::nullopt},
+             Case{-8, 0.3333, std::nullopt},
+             Case{-8, 0.25, std::nullopt},
+             Case{8, 1.0 / 3, 2},  // positive bases as ever
+             Case{0, -1.0 / 3, std::nullopt},
+             Case{-0.0, -1.0 / 3, std::nullopt},
+         }) {
+        ExponentRoots roots;
+        EXPECT_EQ(power(c.base, c.exponent, 0), c.power) << c.base << "^" << c.exponent;
+        EXPECT_EQ(power(c.base, c.exponent, 0, &roots), c.power) << c.base << "^" << c.exponent;
+        EXPECT_EQ(fusedPower(c.base, c.exponent, 0, &roots), c.power) << c.base << "^" << c.exponent;
+        const double value = realPower(c.base, c.exponent);
+        if (c.power) {
+            EXPECT_EQ(value, *c.power) << c.base << "^" << c.exponent;
+        } else {
+            EXPECT_FALSE(std::isfinite(value)) << c.base << "^" << c.exponent;
+        }
+    }
+    // A real root beyond the double range is an overflow, like any other power.
+    EXPECT_THROW((void)power(-1e300, 5.0 / 3, 1), Error);
 }
 
 }  // namespace

@@ -119,6 +119,17 @@ TEST_F(CameraTest, DrawnAgainOnAnotherThreadThePictureHoldsTheDrawsMadeMeanwhile
     EXPECT_EQ(canvas().image(), fromThere) << "the designed picture, drawn there or here";
 }
 
+TEST_F(CameraTest, AWindowLowerThanDesignedShowsTheWholeGridDownToItsBottomLine) {
+    click("Command3");
+    window.resize(canvas().viewSize().width(), 556);
+    ASSERT_EQ(canvas().height(), 556);
+    const QPointF bottom = canvas().pixelAt({0, -5});
+    EXPECT_LT(bottom.y(), 556) << "the line y = -5 lies in the window";
+    const int row = static_cast<int>(std::floor(bottom.y()));
+    EXPECT_EQ(at(static_cast<int>(canvas().pixelAt({-2.5, 0}).x()), row), black);
+    EXPECT_EQ(canvas().pixelAt({0, 5}).y(), 0) << "and the top line in its first row";
+}
+
 TEST_F(CameraTest, PointsComputedOutsideTheDesignedAreaShowWhenTheCameraShowsThem) {
     box("N")->setText("-4");
     box("M")->setText("4");

@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include "ui/controls/face_button.h"
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/formula_label.h"
+#include "ui/controls/number_box.h"
 #include "ui/texts/text.h"
 #include "ui/window/main_window.h"
 
@@ -43,38 +47,159 @@ protected:
     }
 };
 
+// Runs of columns right of column from, across the rows of band, where image is
+// darker than back by a contrast of 3:1: the dots of an ellipsis after a text.
+int darkRuns(const QImage& image, int from, const QRect& band, QColor back) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = std::max(from, band.left()); x <= band.right(); ++x) {
+        bool dark = false;
+        for (int y = band.top(); y <= band.bottom() && !dark; ++y)
+            dark = contrastRatio(image.pixelColor(x, y), back) >= 3;
+        runs += dark && !inRun;
+        inRun = dark;
+    }
+    return runs;
+}
+
 struct Shown {
     const char* box;
     const char* text;
-    const char* leading;  // what must show of it, at least
+    const char* shown;  // what shows: the whole text, or its beginning, which three dots follow
 };
 
-TEST_F(ControlsShowTest, ABoxShowsItsWholeNumberOrItsBeginningAndAnEllipsis) {
-    for (const Shown& s :
-         {Shown{"c", "-12.25", "-1"}, Shown{"A1", "-1.25", "-1"}, Shown{"N", "-2000", "-2"}, Shown{"M", "1e-3", "1"},
-          Shown{"s", "-12.25", "-1"}, Shown{"r", "10", "1"}, Shown{"N", "-5", "-5"}, Shown{"b6", "3", "3"}}) {
-        SCOPED_TRACE(std::string(s.box) + " = " + s.text);
-        QLineEdit* edit = box(s.box);
+TEST_F(ControlsShowTest, ABoxShowsItsWholeTextDownToSevenPointsAndOtherwiseItsBeginningAndThreeDots) {
+    const QString longText = QStringLiteral("-0.") + QString(40, QLatin1Char('3'));
+    // s, a coefficient, and b5, an exponent, are 13 pixels wide; r 12; N, a domain box, 23; A1 29; c 33.
+    for (const Shown& s : {
+             Shown{"s", "1/3", "1/3"},
+             Shown{"s", "400", "400"},
+             Shown{"s", "0.5", "0.5"},
+             Shown{"s", "-20", "-20"},
+             Shown{"s", "2π", "2π"},
+             Shown{"b5", "400", "400"},
+             Shown{"r", "1/3", "1/3"},
+             Shown{"r", "-20", "-20"},
+             Shown{"r", "400", "4"},
+             Shown{"s", "(1+√5)/2", "(1"},
+             Shown{"s", "1e-3", "1"},
+             Shown{"s", "-20000", "-2"},
+             Shown{"N", "(1+√5)/2", "(1+"},
+             Shown{"N", "1e-3", "1e-3"},
+             Shown{"N", "-20000", "-20000"},
+             Shown{"N", "-0.333333333333", "-0.3"},
+             Shown{"A1", "(1+√5)/2", "(1+√5)/2"},
+             Shown{"A1", "-0.333333333333", "-0.33"},
+             Shown{"c", "(1+√5)/2", "(1+√5)/2"},
+             Shown{"c", "-12.25", "-12.25"},
+             Shown{"N", "-5", "-5"},
+             Shown{"A2", "-0.333333333333", "-0"},  // no decimal point before the dots: it would read as a fourth
+             Shown{"s", "long", "-0"},
+             Shown{"c", "long", "-0.333"},
+         }) {
+        const QString whole = std::string_view(s.text) == "long" ? longText : QString::fromUtf8(s.text);
+        SCOPED_TRACE(std::string(s.box) + " = " + whole.toStdString());
+        auto* edit = qobject_cast<NumberBox*>(box(s.box));
         ASSERT_FALSE(edit->hasFocus());
-        edit->setText(QString::fromUtf8(s.text));
+        edit->setText(whole);
         const std::vector<PaintedText> painted = TextRecorder::record(edit);
-        const QString shown = textOf(painted);
-        const QString whole = edit->text();
-        EXPECT_TRUE(shown == whole || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))))
-            << shown.toStdString();
-        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(s.leading))) << shown.toStdString();
+        const QString expected = QString::fromUtf8(s.shown);
+        EXPECT_EQ(textOf(painted), expected);
+        const bool cut = expected != whole;
+        EXPECT_EQ(edit->shownText(), cut ? expected + QChar(0x2026) : whole);
+        for (const PaintedText& t : painted) EXPECT_GE(QFontInfo(t.font).pointSizeF(), 7) << "legible";
         const QRect ink = inkOf(painted);
         EXPECT_TRUE(edit->rect().contains(ink))
             << "ink " << ink.x() << "+" << ink.width() << " in a box of " << edit->width();
+        // The dots stand apart, right of the number, dark on the box.
+        const QImage image = edit->grab().toImage();
+        const QRect band(0, ink.top(), edit->width(), ink.height());
+        EXPECT_EQ(darkRuns(image, ink.right() + 1, band, edit->palette().color(QPalette::Base)), cut ? 3 : 0);
         QTextDocument tip;
         tip.setHtml(edit->toolTip());
         EXPECT_TRUE(tip.toPlainText().contains(whole));
         EXPECT_TRUE(tip.toPlainText().contains(edit->accessibleName()));
         EXPECT_FALSE(edit->accessibleName().isEmpty());
-        // While it is edited it is an ordinary line edit, which lays out the whole text and scrolls it.
-        edit->setFocus(Qt::OtherFocusReason);
-        EXPECT_EQ(textOf(TextRecorder::record(edit)), whole);
+        edit->setText(toQString(specOf(s.box).text));
+    }
+}
+
+TEST_F(ControlsShowTest, AnEditedBoxWidensOverItsNeighboursAndComesBack) {
+    const QImage designed = window.grab().toImage();
+    const QWidget* panel = control("Picture1");
+    const QRect inside = panel->contentsRect().translated(panel->pos()).intersected(window.rect());
+    const auto* formula = qobject_cast<FormulaLabel*>(control("Label1"));
+    const std::vector<QRectF> pieces = formula->pieceRects();
+    for (const char* name : {"s", "a", "r", "cc", "N", "M", "A1", "d1", "b6", "c"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = box(name);
+        const QRect resting = edit->geometry();
+        edit->setFocus(Qt::TabFocusReason);
+        const QRect editing = edit->geometry();
+        EXPECT_GE(editing.width(), QFontMetrics(edit->font()).horizontalAdvance(QString(8, '0')));
+        EXPECT_TRUE(inside.contains(editing));
+        EXPECT_TRUE(editing.contains(resting)) << "over its own place";
+        EXPECT_EQ(window.childAt(editing.topLeft() + QPoint(1, 1)), edit) << "in front of what it covers";
+        // It grows as it is typed into, up to the panel's width, and shows the whole text.
+        for (const QString& typed : {QStringLiteral("-123.456789e-3"), QString(60, QLatin1Char('9'))}) {
+            edit->setText(typed);
+            const std::vector<PaintedText> painted = TextRecorder::record(edit);
+            if (typed.size() < 20) {
+                EXPECT_EQ(textOf(painted), typed);
+                EXPECT_TRUE(edit->rect().contains(inkOf(painted)));
+            } else {
+                EXPECT_EQ(edit->geometry().width(), inside.width());
+            }
+            EXPECT_TRUE(inside.contains(edit->geometry()));
+        }
+        EXPECT_EQ(formula->pieceRects(), pieces) << "the formula keeps its layout";
         edit->clearFocus();
+        EXPECT_EQ(edit->geometry(), resting);
+        edit->setText(toQString(specOf(name).text));
+    }
+    // Where the panel leaves room, the editor keeps clear of the boxes beside it: the domain's start
+    // widens away from its end, and s, the first coefficient, to its right.
+    box("N")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(box("N")->geometry().intersects(box("M")->geometry()));
+    box("s")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(box("s")->geometry().intersects(box("a")->geometry()));
+    control("Command1")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window.grab().toImage(), designed) << "the window as designed, pixel for pixel";
+}
+
+// The formula a row reads, with its direction marks taken out.
+QString plainFormula(const QString& text) {
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+    return plain;
+}
+
+TEST_F(ControlsShowTest, AFormulaRowTellsItsFormulaWithTheValuesAsTyped) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> typed;
+        std::vector<const char*> labels;  // the row and any label set in it
+        const char* formula;
+    };
+    for (const Case& c : {
+             Case{{{"r", "1/3"}}, {"Label1"}, "د(س) = 1 × (1 × س − 0)^(1/3) + 0"},
+             Case{{{"s", "-2"}, {"a", "0.5"}, {"bb", "2π"}, {"cc", " 1e-3 "}},
+                  {"Label1"},
+                  "د(س) = (-2) × (0.5 × س − (2π))^2 + (1e-3)"},
+             Case{{}, {"Label5", "Label17"}, "د(س) = 1 ÷ (س − 0) + 0"},
+             Case{{{"A2", ""}, {"A1", "٢٫٥"}}, {"Label5", "Label17"}, "د(س) = ٢٫٥ ÷ (س − ؟) + 0"},
+             Case{{{"d3", "-5"}}, {"Label8"}, "د(س) = 1 × |1 × س − (-5)| + 0"},
+             Case{{{"b6", "٣"}}, {"Label13"}, "د(س) = 1 + 1 × س + 1 × س^2 + 1 × س^٣"},
+         }) {
+        SCOPED_TRACE(c.formula);
+        for (const auto& [name, text] : c.typed) box(name)->setText(QString::fromUtf8(text));
+        for (const char* label : c.labels) {
+            QTextDocument tip;
+            tip.setHtml(control(label)->toolTip());
+            EXPECT_EQ(plainFormula(tip.toPlainText()).toStdString(), c.formula) << label;
+            EXPECT_EQ(plainFormula(accessible(control(label), QAccessible::Description)).toStdString(), c.formula)
+                << label;
+        }
+        for (const auto& [name, text] : c.typed) box(name)->setText(toQString(specOf(name).text));
     }
 }
 
@@ -123,9 +248,9 @@ TEST_F(ControlsShowTest, EveryControlThatTakesTheFocusShowsAFrameFromTheStart) {
         QWidget* target = control(name);
         target->setFocus(Qt::OtherFocusReason);
         const QImage focused = name == "Command1" ? startFocused : window.grab().toImage();
+        QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());  // an edited box is widened
         target->clearFocus();
         const QImage unfocused = window.grab().toImage();
-        QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());
         if (auto* panel = qobject_cast<FocusFramedPanel*>(target))
             rect = panel->visibleRect().translated(target->pos());
         expectFrame(focused, unfocused, rect, std::string(name));

@@ -2,6 +2,7 @@
 // saving and printing, the help and the tooltips.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -25,9 +28,14 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
 #include <QThread>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -184,22 +192,33 @@ TEST_F(FeaturesTest, ReadoutWritesDigitsOfTheLocale) {
     EXPECT_TRUE(shown.contains(QChar(0x066B))) << "the Arabic decimal separator: " << shown.toStdString();
 }
 
-TEST_F(FeaturesTest, CtrlCCopiesThePictureOutsideTheBoxesAndTheTextInThem) {
+TEST_F(FeaturesTest, CtrlCCopiesTheTextSelectedInABoxAndOtherwiseThePictureWithANotice) {
     click("Command1");
     QTest::mouseMove(&window.canvas(), window.freeArea().center());  // the readout shows, and is no part of the copy
     ASSERT_TRUE(readout->isVisible());
-    control("Command2")->setFocus();
-    press(Qt::CTRL | Qt::Key_C);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), window.freeArea().size());
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
-
+    auto* notice = window.findChild<QLabel*>("notice");
+    ASSERT_NE(notice, nullptr);
     auto* box = static_cast<QLineEdit*>(control("a"));
-    box->setFocus();
+    for (QWidget* focus : {control("Command2"), static_cast<QWidget*>(box)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        QGuiApplication::clipboard()->clear();
+        notice->hide();
+        focus->setFocus();
+        press(Qt::CTRL | Qt::Key_C);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), window.freeArea().size());
+        EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->text(), "نُسخ الرسم إلى الحافظة");
+    }
+    EXPECT_EQ(box->text(), "1");
+
+    notice->hide();
     box->selectAll();
     press(Qt::CTRL | Qt::Key_C);
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1");
+    EXPECT_FALSE(notice->isVisible());
 }
 
 // Run once more with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt).
@@ -235,8 +254,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, inFreeArea, window.canvas().mapToGlobal(inFreeArea));
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "", "تكبير", "تصغير",
-                                  "العرض الأصلي", "", "مساعدة"}));
+    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "ورقة عمل…", "",
+                                  "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }
@@ -380,22 +399,63 @@ TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
     EXPECT_EQ(filesUnder(home.path()), QStringList({"plot.png"}));  // and no settings of the dialog's
 }
 
-TEST_F(SaveDialogTest, FailureIsShownAndTheDrawingStays) {
+// A save that fails shows why, and then the dialog again, in the folder with the
+// name and type that were chosen, for another try; the drawing stays.
+TEST_F(SaveDialogTest, FailureIsShownAndTheDialogOpensAgainWhereItWas) {
     click("Command1");
     const QImage before = window.canvas().image();
-    const QString path = home.filePath("missing/plot.png");
-    QString message;
-    test::DialogScript script({choose(path), [&](QWidget* modal) {
-                                   auto* box = qobject_cast<QMessageBox*>(modal);
-                                   ASSERT_NE(box, nullptr);
-                                   message = box->text();
-                                   EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
-                                   box->accept();
-                               }});
-    press(Qt::CTRL | Qt::Key_S);
-    EXPECT_TRUE(script.done());
-    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    ASSERT_TRUE(QDir(home.path()).mkdir("locked"));
+    struct Case {
+        QString folder, name;  // where the dialog is and the name typed into it
+        const char* cause;
+    };
+    std::vector<Case> cases{
+        {home.path(), "plot.xyz", "امتداد الملف لا يدل على نوع صورة معروف"},
+        {home.path(), "missing/plot.png", "المجلد الذي يحويه غير موجود"},
+    };
+    if (::geteuid() != 0) {  // the super-user may write anywhere
+        ASSERT_TRUE(QFile::setPermissions(home.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back({home.filePath("locked"), "plot.png", "لا يُسمح بالكتابة في هذا المجلد"});
+    }
+    const QString svg = "رسم متجه SVG (*.svg)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QString message, folder, name, filter;
+        test::DialogScript script({[&](QWidget* modal) {
+                                       auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                       ASSERT_NE(dialog, nullptr);
+                                       dialog->setDirectory(c.folder);
+                                       if (c.name.endsWith(".png")) {
+                                           dialog->selectNameFilter(svg);
+                                           emit dialog->filterSelected(svg);
+                                       }
+                                       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(c.name);
+                                       static_cast<QDialog*>(dialog)->accept();
+                                   },
+                                   [&](QWidget* modal) {
+                                       auto* box = qobject_cast<QMessageBox*>(modal);
+                                       ASSERT_NE(box, nullptr);
+                                       message = box->text();
+                                       EXPECT_NE(buttonWithText(box, "حسنًا"), nullptr);
+                                       box->accept();
+                                   },
+                                   [&](QWidget* modal) {
+                                       auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                       ASSERT_NE(dialog, nullptr);
+                                       folder = dialog->directory().absolutePath();
+                                       name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                                       filter = dialog->selectedNameFilter();
+                                       dialog->reject();
+                                   }});
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.cause))) << message.toStdString();
+        EXPECT_EQ(folder, QDir(c.folder).absolutePath());
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(filter, c.name.endsWith(".png") ? svg : QString("صورة PNG بدقة الشاشة (*.png)"));
+    }
     EXPECT_EQ(window.canvas().image(), before);
+    EXPECT_EQ(filesUnder(home.path()), QStringList());
 }
 
 TEST_F(SaveDialogTest, NameTheFileSystemCannotTakeIsExplainedInTheDialog) {
@@ -421,7 +481,8 @@ TEST_F(SaveDialogTest, NameTheFileSystemCannotTakeIsExplainedInTheDialog) {
                                [&](QWidget* modal) {
                                    message = static_cast<QMessageBox*>(modal)->text();
                                    static_cast<QDialog*>(modal)->accept();
-                               }});
+                               },
+                               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(tooLong.contains("أطول مما يسمح به نظام الملفات")) << tooLong.toStdString();
@@ -648,6 +709,41 @@ TEST_F(FeaturesTest, F1OpensOneArabicHelpWindowThatExplainsEveryBox) {
     QApplication::setActiveWindow(help);
     QTest::keyClick(&help->browser(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(FeaturesTest, TheHelpsBulletsSitOnTheFirstLineOfTheirItems) {
+    HelpWindow help(&window);
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTextDocument* document = help.browser().document();
+    QImage page(document->size().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        document->drawContents(&painter);
+    }
+    int bullets = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.textList(), nullptr) << "no list bullet of Qt's, which stands above a tall line's baseline";
+        if (!block.text().startsWith(QChar(0x2022))) continue;
+        ++bullets;
+        // The bullet's ink, between the cursor positions before and after it on the first line.
+        const QTextLine first = block.layout()->lineAt(0);
+        const QPointF origin = document->documentLayout()->blockBoundingRect(block).topLeft();
+        const double a = origin.x() + first.cursorToX(0), b = origin.x() + first.cursorToX(1);
+        const int top = static_cast<int>(origin.y() + first.y());
+        int inkTop = INT_MAX, inkBottom = -1;
+        for (int y = top; y < top + static_cast<int>(first.height()); ++y)
+            for (int x = static_cast<int>(std::min(a, b)); x < static_cast<int>(std::max(a, b)); ++x)
+                if (qGray(page.pixel(x, y)) < 128) inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+        ASSERT_GE(inkBottom, 0) << block.text().toStdString();
+        const double baseline = origin.y() + first.y() + first.ascent();
+        const double middle = (inkTop + inkBottom + 1) / 2.0;
+        EXPECT_LE(middle, baseline) << block.text().toStdString();
+        EXPECT_GE(middle, baseline - first.ascent() / 2)
+            << "between the baseline and the letters' middle: " << block.text().toStdString();
+    }
+    EXPECT_GE(bullets, 30);
 }
 
 TEST_F(FeaturesTest, EveryButtonSaysWhatItDoes) {

@@ -297,6 +297,39 @@ TEST_F(MainWindowTest, LongDrawShowsProgressAndCancelKeepsItsPoints) {
     EXPECT_TRUE(everyPixelIs(white));
 }
 
+TEST_F(MainWindowTest, TheProgressNamesTheFamilyAndHowToStopItAndCannotBeMinimised) {
+    for (const FamilySpec& family : families) {
+        SCOPED_TRACE(family.drawButton);
+        box(controlName(family.start.box))->setText("-20000");
+        box(controlName(family.end.box))->setText("20000");
+        whileDialog<QProgressDialog>([&] { click(family.drawButton); },
+                                     [&](QProgressDialog* progress) {
+                                         EXPECT_TRUE(progress->labelText().contains(toQString(family.name)));
+                                         EXPECT_TRUE(progress->labelText().contains("Esc"));
+                                         EXPECT_EQ(progress->findChild<QPushButton*>()->text(), "إلغاء");
+                                         const Qt::WindowFlags flags = progress->windowFlags();
+                                         EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+                                         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+                                         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+                                         progress->cancel();
+                                     });
+        EXPECT_EQ(window.lastError(), ErrorKind::cancelled);
+    }
+}
+
+TEST_F(MainWindowTest, AtItsSmallestTheWindowShowsThePanelAndEveryControlWhole) {
+    window.resize(1, 1);
+    QTRY_COMPARE(window.size(), window.minimumSize());
+    EXPECT_LT(window.height(), 576);
+    EXPECT_EQ(window.width(), window.control("Picture1")->width()) << "the panel whole across";
+    for (const ControlSpec& entry : controls) {
+        if (entry.kind != Kind::button && entry.kind != Kind::textBox) continue;
+        const QWidget* control = window.control(entry.name);
+        EXPECT_TRUE(window.rect().contains(control->geometry().marginsAdded(QMargins(0, 0, 0, 2)))) << entry.name;
+    }
+    window.resize(896, 576);
+}
+
 struct Extreme {
     const char* box;
     const char* text;

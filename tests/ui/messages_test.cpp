@@ -203,8 +203,7 @@ TEST(MessagesTest, QtsOwnTextsAreArabic) {
                               test::shown<QProgressDialog>(window));
     QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command1")), Qt::LeftButton);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(cancel, QCoreApplication::translate("QProgressDialog", "Cancel"));
-    EXPECT_TRUE(arabic(cancel));
+    EXPECT_EQ(cancel, "إلغاء") << "the program's own word, as its dialogs have it";
 }
 
 }  // namespace

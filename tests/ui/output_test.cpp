@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@
 #include <limits>
 #include <vector>
 
+#include "tests/ui/dialog_script.h"
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_render.h"
 #include "ui/window/camera_control.h"
@@ -69,6 +72,16 @@ std::vector<double> darkCentres(const std::vector<int>& darkness, int threshold)
         centres.push_back(weighed / sum);
     }
     return centres;
+}
+
+// The rows a colour shows in: a curve crosses hundreds, a legend line a few dozen.
+int rowsWith(const QImage& page, QRgb color) {
+    int rows = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        rows += std::any_of(line, line + page.width(), [&](QRgb p) { return (p & 0xffffff) == (color & 0xffffff); });
+    }
+    return rows;
 }
 
 class OutputTest : public test::WindowTest {
@@ -206,8 +219,11 @@ TEST_F(OutputTest, SvgHoldsLinesAndPathsOnlyAndIsSmall) {
     const QByteArray svg = file.readAll();
     EXPECT_LT(svg.size(), 3 * 1024 * 1024);
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 599 576\""));
-    EXPECT_EQ(svg.count("<polyline"), 22 + 2);  // the grid's lines and the axes
-    EXPECT_GE(svg.count("<path"), 4);           // the dots of each Draw in paths
+    // The grid's lines, the axes and the ticks at their numbers, as the window has them.
+    const auto* overlay = window.findChild<const AxisNumbersOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(svg.count("<polyline"), 22 + 2 + static_cast<qsizetype>(overlay->layout(false).ticks.size()));
+    EXPECT_GE(svg.count("<path"), 4);  // the dots of each Draw in paths
     EXPECT_FALSE(svg.contains("<image"));
     EXPECT_GE(svg.count("<text"), 8 + 8 + 3);  // the axis numbers, 0, «س» and «ص»
 
@@ -351,6 +367,45 @@ TEST_F(OutputTest, TrueScalePrintsOneUnitAsOneCentimetre) {
     EXPECT_TRUE(boxOf(page, qRgb(255, 255, 0)).isEmpty());
 }
 
+// The three pages of a worksheet, on a yellow back with a red power curve drawn in
+// a view moved by b = 10: each on A4 at true scale with the grid of that view.
+TEST_F(OutputTest, WorksheetPagesShowTheGridOfTheViewAtTrueScaleWithOrWithoutTheCurves) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
+    const QRgb red = qRgb(128, 0, 0);
+    clickAll({"Command11", "Command11", "Command11", "Command11"});  // the power curve in dark red
+    click("Command16");                                              // on yellow
+    box("b")->setText("10");
+    box("bb")->setText("10");  // y = (x - 10)², from x = 5 to 15
+    box("N")->setText("5");
+    box("M")->setText("15");
+    clickAll({"Command4", "Command1"});
+    for (const Worksheet kind : {Worksheet::picture, Worksheet::blankGrid, Worksheet::answerKey}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QString pdf = dir.filePath("sheet.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printer.setOutputFileName(pdf);
+        ASSERT_EQ(PictureActions::printWith(printer,
+                                            [&](QPrinter& on) { return paintWorksheet(actions->source(), on, kind); }),
+                  std::nullopt);
+        const QImage page = pageOf(pdf, 254, dir);
+        EXPECT_EQ(page.width(), 2100);  // A4
+        EXPECT_NEAR(page.height(), 2970, 1);
+        EXPECT_TRUE(boxOf(page, yellow).isEmpty()) << "printed on white";
+        EXPECT_EQ(rowsWith(page, red) > 300, kind != Worksheet::blankGrid) << "the curve, where it is wanted";
+        if (kind == Worksheet::picture) continue;
+        // The sheet's grid: a light line at every unit, 1 cm apart, x from 5 to 15 (b = 10).
+        std::vector<int> columns(page.width());
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) columns[x] += std::abs(qGray(page.pixel(x, y)) - 170) < 10;
+        const std::vector<double> across = darkCentres(columns, 300);
+        ASSERT_GE(across.size(), 9u);
+        for (std::size_t i = 1; i < across.size(); ++i) EXPECT_NEAR(across[i] - across[i - 1], 100, 2);
+    }
+}
+
 TEST_F(OutputTest, WhiteBackgroundTradesTheBackColourForWhite) {
     if (!havePoppler()) GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
     for (int i = 0; i < 15; ++i) click("Command16");  // black
@@ -414,6 +469,33 @@ TEST_F(OutputTest, PrintDialogOffersTheOptionsAndThePrintFollowsThem) {
     EXPECT_NEAR(boxOf(page, black, 100).width(), 1003, 3);  // at true scale
 }
 
+TEST_F(OutputTest, WorksheetDialogOffersItsPagesAndPrintsTheOneChosen) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils missing: the printed page is not looked at";
+    clickAll({"Command11", "Command11", "Command11", "Command11", "Command1"});  // the parabola in dark red
+    const QString pdf = dir.filePath("sheet.pdf");
+    test::DialogScript script({[&](QWidget* window) {
+        auto* dialog = qobject_cast<QPrintDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* file = dialog->findChild<QLineEdit*>("filename")) file->setText(pdf);
+        const auto* group = dialog->findChild<QWidget*>("worksheetPages");
+        const auto pages = group ? group->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+        if (pages.size() == 3) {
+            EXPECT_TRUE(pages[1]->isChecked()) << "the blank grid first";
+            pages[2]->setChecked(true);  // the answer key
+        }
+        EXPECT_EQ(pages.size(), 3) << "the picture, the blank grid and the answer key";
+        dialog->accept();
+    }});
+    actions->printWorksheet();
+    ASSERT_TRUE(script.done());
+    const QImage page = pageOf(pdf, 254, dir);
+    EXPECT_EQ(page.width(), 2100);  // A4
+    EXPECT_GT(rowsWith(page, qRgb(170, 170, 170)), 1000) << "the sheet's grid";
+    EXPECT_GT(rowsWith(page, qRgb(128, 0, 0)), 300) << "and the curve of the answer key";
+}
+
 // The numbers go with the axes: an axes press that erases them takes them away.
 TEST_F(OutputTest, TheSavedPictureFollowsTheCamera) {
     clickAll({"Command3", "Command4", "Command1", "Command5"});
@@ -443,8 +525,12 @@ TEST_F(OutputTest, AxisNumbersShowWhileTheAxesAreMarkedAsDrawn) {
     clickAll({"Command3", "Command1"});
     EXPECT_EQ(numbers(), QStringList());
     click("Command4");
-    EXPECT_EQ(numbers(), QStringList({"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2",
-                                      "3", "4", "ص", "0"}));
+    QStringList shown = numbers();
+    shown.sort();
+    QStringList expected(
+        {"-4", "-3", "-2", "-1", "1", "2", "3", "4", "س", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "ص", "0"});
+    expected.sort();
+    EXPECT_EQ(shown, expected);
     click("Command4");
     EXPECT_EQ(numbers(), QStringList());
 }

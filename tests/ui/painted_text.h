@@ -2,6 +2,7 @@
 // painted in and the pixels its glyphs cover, whether or not a clip hides them.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -16,6 +17,7 @@ struct PaintedText {
     QString text;
     QColor color;
     QRect ink;  // in the widget, in pixels
+    QFont font;
 };
 
 class TextRecorder : public QPaintDevice {
@@ -76,7 +78,7 @@ private:
             for (int y = 0; y < canvas.height(); ++y)
                 for (int x = 0; x < canvas.width(); ++x)
                     if (qAlpha(canvas.pixel(x, y)) != 0) ink |= QRect(x - margin, y - margin, 1, 1);
-            texts.push_back({item.text(), painter()->pen().color(), ink});
+            texts.push_back({item.text(), painter()->pen().color(), ink, item.font()});
         }
         std::vector<PaintedText> texts;
     };

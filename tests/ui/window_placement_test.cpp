@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <vector>
 
 #include "ui/window/main_window.h"
 
@@ -53,6 +54,36 @@ TEST(WindowPlacementTest, OnASmallScreenEveryButtonOfThePanelCanBeReached) {
         EXPECT_TRUE(window.geometry().contains(onScreen)) << entry.name;
     }
     EXPECT_EQ(buttons, 14);
+}
+
+TEST(WindowPlacementTest, OnASmallScreenTheWholeGridShowsWithItsBottomLine) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_LT(window.height(), 576) << "lower than designed";
+    EXPECT_GE(window.height(), window.minimumHeight());
+    QTest::mouseClick(qobject_cast<QPushButton*>(window.control("Command3")), Qt::LeftButton);
+    // The grid's lines, eleven each way from -5 to 5, as rows and columns of the free area at least half black.
+    const QRect free = window.freeArea();
+    const QImage shown = window.canvas().picture(free);
+    const auto black = [&](int x, int y) { return shown.pixel(x, y) == qRgb(0, 0, 0); };
+    std::vector<double> rows, columns;
+    for (int y = 0; y < shown.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < shown.width(); ++x) n += black(x, y);
+        if (n > shown.width() / 2) rows.push_back(window.canvas().userAt(QPointF(free.left(), y + 0.5)).y());
+    }
+    for (int x = 0; x < shown.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y) n += black(x, y);
+        if (n > shown.height() / 2) columns.push_back(window.canvas().userAt(QPointF(free.left() + x + 0.5, 0)).x());
+    }
+    ASSERT_EQ(rows.size(), 11u);
+    ASSERT_EQ(columns.size(), 11u);
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_NEAR(rows[i], 5 - i, 0.02) << "the line of y = " << 5 - i;
+        EXPECT_NEAR(columns[i], i - 5, 0.02) << "the line of x = " << i - 5;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on an X server of 1024 by 600 pixels: the window must
 # lie inside the screen, and the lowest button of the panel, the polynomial's
-# colour, must take a real click: the polynomial is then drawn in blue.
+# colour, must take a real click: the polynomial is then drawn in blue. The
+# view is fitted to the lower window so that the grid shows whole, its bottom
+# line too.
 #
 #   xvfb_small_screen_test.sh PROGRAM CONTROL_PLACES
 set -euo pipefail
@@ -16,12 +18,17 @@ fi
 xdotool windowfocus --sync "$window"
 click Command15  # the polynomial's colour
 click Command9   # its Draw
+click Command3   # the grid
 polynomial() {
   shoot
-  for point in "-1 0" "0 1" "0.5 1.875" "1 4"; do  # y = 1 + x + x² + x³
+  for point in "-1.5 -1.625" "-0.5 0.625" "0.5 1.875" "0.9 3.439"; do  # y = 1 + x + x² + x³, off the grid's lines
     expect $point "srgb(0,0,128)"
   done
-  expect 2 -2 "srgb(255,255,255)"
+  expect 2.5 -2.5 "srgb(255,255,255)"
+  for x in -4.5 -0.5 3.5; do
+    expect "$x" 5 "srgb(0,0,0)"   # the grid's top line
+    expect "$x" -5 "srgb(0,0,0)"  # and its bottom line
+  done
   shown
 }
 wait_until 30 polynomial || true

@@ -59,8 +59,9 @@ at() {  # x y -> px py: the screen pixel that holds the user point (x, y)
   read -r px py < <(awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" -v w="$VIEW_WIDTH" -v h="$VIEW_HEIGHT" \
     -v W="$WIDTH" -v H="$HEIGHT" -v f="$FREE_LEFT" \
     'BEGIN {
-       s = (W - f) / (w - f); if (H / h < s) s = H / h
-       ox = f + (W - f - (w - f) * s) / 2 - f * s; oy = (H - h * s) / 2
+       r = H < h ? h + 1 : h  # a lower window shows the row below the view too
+       s = (W - f) / (w - f); if (H / r < s) s = H / r
+       ox = f + (W - f - (w - f) * s) / 2 - f * s; oy = (H - r * s) / 2
        printf "%d %d\n", X + int((x + 10) / (15 / w) * s + ox), Y + int((5 - y) / (10 / h) * s + oy)
      }')
 }

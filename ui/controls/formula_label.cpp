@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/controls/glyph_ink.h"
+#include "ui/controls/number_box.h"
 
 namespace korvesta {
 
@@ -73,10 +74,13 @@ QString FormulaLabel::readable() const {
 QRectF FormulaLabel::span(const std::vector<QWidget*>& anchor) const {
     QRectF united;
     for (const QWidget* widget : anchor) {
-        const QPoint topLeft = mapFrom(window(), widget->mapTo(window(), QPoint(0, 0)));
-        // A label counts by its ink, a control by its rectangle.
+        // A label counts by its ink, a control by its rectangle: a box by where it
+        // rests, also while it is widened to be edited.
+        const auto* box = qobject_cast<const NumberBox*>(widget);
+        const QRect resting = box ? box->restingGeometry() : widget->geometry();
+        const QPoint topLeft = mapFrom(window(), widget->parentWidget()->mapTo(window(), resting.topLeft()));
         const auto* label = qobject_cast<const FormulaLabel*>(widget);
-        united = united.united(label ? label->inkRect().translated(topLeft) : QRectF(topLeft, widget->size()));
+        united = united.united(label ? label->inkRect().translated(topLeft) : QRectF(topLeft, resting.size()));
     }
     return united;
 }

@@ -31,17 +31,16 @@ NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
     hide();
     m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(showTime);
     connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     parent->installEventFilter(this);
 }
 
-void NoticeBanner::showNotice(const QString& text) {
+void NoticeBanner::showNotice(const QString& text, int time) {
     setText(text);
     place();
     show();
     raise();
-    m_hideTimer.start();
+    m_hideTimer.start(time);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

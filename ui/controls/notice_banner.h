@@ -13,10 +13,11 @@ public:
     // panel: the control panel, whose right edge the free area starts from.
     NoticeBanner(QWidget& panel, QWidget* parent);
 
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, int time = showTime);
 
-    // How long a notice stays, in milliseconds.
+    // How long a notice stays, and a brief one, in milliseconds.
     static constexpr int showTime = 8000;
+    static constexpr int briefTime = 3000;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,17 @@
 #include "ui/controls/number_box.h"
 
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/glyph_ink.h"
@@ -13,7 +21,7 @@ namespace korvesta {
 namespace {
 
 constexpr double sizeStep = 0.25;  // points
-const QChar ellipsis(0x2026);
+constexpr int editorPadding = 4;   // pixels on either side of an edited text: the focus frame and a pixel beyond it
 
 // The direction a line edit lays its text out in: that of its first strong
 // letter, left to right for a number.
@@ -27,12 +35,20 @@ qsizetype leadingLength(const QString& text) {
     return digit == text.end() ? std::min<qsizetype>(1, text.size()) : (digit - text.begin()) + 1;
 }
 
+// The width of a text's ink, from its advance and the bearings of its ends:
+// quick for a long text.
+double inkWidth(const QFontMetricsF& metrics, const QString& text) {
+    if (text.isEmpty()) return 0;
+    return metrics.horizontalAdvance(text) - metrics.leftBearing(text.front()) - metrics.rightBearing(text.back());
+}
+
 }  // namespace
 
 NumberBox::NumberBox(const QString& text, const QString& description, QWidget* parent)
     : QLineEdit(text, parent), m_description(description) {
     setAccessibleName(description);
     connect(this, &QLineEdit::textChanged, this, &NumberBox::updateToolTip);
+    connect(this, &QLineEdit::textChanged, this, &NumberBox::fitEditor);
     updateToolTip();
 }
 
@@ -44,43 +60,145 @@ void NumberBox::updateToolTip() {
                    .arg(m_description.toHtmlEscaped(), direction, text().toHtmlEscaped()));
 }
 
+bool NumberBox::event(QEvent* event) {
+    // With nothing selected there is no text to copy: the window's shortcut copies its picture.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !hasSelectedText()) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    if (!m_widened) {
+        m_resting = geometry();
+        m_widened = true;
+        // Raised in front of its neighbours; it goes back under the same sibling when it rests.
+        m_above = nullptr;
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size() && !m_above; ++i)
+            if (siblings[i]->isWidgetType()) m_above = static_cast<QWidget*>(siblings[i]);
+        raise();
+    }
+    QLineEdit::focusInEvent(event);
+    fitEditor();
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Its own context menu takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason) rest();
+}
+
+void NumberBox::fitEditor() {
+    if (!m_widened) return;
+    const QFontMetricsF metrics(font());
+    const double textWidth =
+        std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QString(editedDigits, QLatin1Char('0'))));
+    const int wanted =
+        std::max(m_resting.width(), static_cast<int>(std::ceil(textWidth)) + 2 * editorPadding + cursorRect().width());
+    QRect bounds = parentWidget()->rect();
+    if (m_area) {
+        const QRect inside = m_area->contentsRect().translated(m_area->mapTo(parentWidget(), QPoint(0, 0)));
+        bounds = inside.intersected(bounds);
+    }
+    const int width = std::min(wanted, std::max(bounds.width(), m_resting.width()));
+    // From its right edge at the resting right edge to its left edge at the resting
+    // left edge, the first place that covers the fewest buttons, then the fewest
+    // other controls, of those beside it.
+    struct Other {
+        QRect rect;
+        bool button;
+    };
+    std::vector<Other> others;
+    for (const QObject* child : parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling && sibling != this && !sibling->isHidden() && sibling->focusPolicy() != Qt::NoFocus &&
+            bounds.contains(sibling->geometry()))
+            others.push_back({sibling->geometry(), qobject_cast<const QAbstractButton*>(sibling) != nullptr});
+    }
+    QRect placed;
+    std::pair<int, int> fewest{INT_MAX, INT_MAX};
+    for (int left = m_resting.right() + 1 - width; left <= m_resting.left(); ++left) {
+        QRect trial(left, m_resting.top(), width, m_resting.height());
+        if (trial.left() < bounds.left()) trial.moveLeft(bounds.left());
+        if (trial.right() > bounds.right()) trial.moveRight(bounds.right());
+        std::pair<int, int> covered{0, 0};
+        for (const Other& other : others)
+            if (other.rect.intersects(trial)) ++(other.button ? covered.first : covered.second);
+        if (covered < fewest) {
+            fewest = covered;
+            placed = trial;
+        }
+    }
+    setGeometry(placed);
+}
+
+void NumberBox::rest() {
+    if (!m_widened) return;
+    m_widened = false;
+    setGeometry(m_resting);
+    if (m_above && m_above->parentWidget() == parentWidget()) stackUnder(m_above);
+    update();
+}
+
 QRectF NumberBox::room() const {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    return QRectF(contents.marginsRemoved(textMargins())).adjusted(1, 0, -1, 0);
+    return QRectF(contents.marginsRemoved(textMargins())).adjusted(0.5, 0, -0.5, 0);
+}
+
+NumberBox::Dots NumberBox::dotsFor(const QFont& font, bool small) {
+    if (small) return {1, 1};
+    return {std::max(2, static_cast<int>(std::lround(QFontInfo(font).pixelSize() * 0.12))), 1};
 }
 
 NumberBox::Fitted NumberBox::fitted() const {
     const QString whole = text();
     const QRectF space = room();
     QFont font = this->font();
-    // Measured by advance, which is quick for a long text; the room keeps a pixel for the glyphs' overhang.
-    const auto scaleFor = [&](const QString& shown) {
-        const double width = QFontMetricsF(font).horizontalAdvance(shown);
-        return std::min(1.0, space.width() / width);
+    const auto scaleFor = [&](const QString& shown, double width) {
+        return std::min(1.0, width / inkWidth(QFontMetricsF(font), shown));
     };
-    for (double points = font.pointSizeF(); points >= smallestPointSize - 1e-9; points -= sizeStep) {
-        font.setPointSizeF(points);
-        if (const double scaleX = scaleFor(whole); scaleX >= narrowest) return {whole, font, scaleX};
+    // Set smaller step by step while the screen shows the size at least as large as the smallest.
+    QFont smallest = font;
+    for (double points = font.pointSizeF(); points > 0; points -= sizeStep) {
+        QFont trial = font;
+        trial.setPointSizeF(points);
+        if (QFontInfo(trial).pointSizeF() < smallestPointSize - 1e-9) break;
+        smallest = font = trial;
+        if (const double scaleX = scaleFor(whole, space.width()); scaleX >= narrowest) return {whole, font, scaleX, {}};
     }
-    font.setPointSizeF(smallestPointSize);
+    font = smallest;
     const qsizetype leading = leadingLength(whole);
-    if (leading >= whole.size()) return {whole, font, scaleFor(whole)};
-    const double widest = space.width() / narrowest;
+    if (leading >= whole.size()) return {whole, font, scaleFor(whole, space.width()), {}};
+    // The shortest cut keeps its sign and first digit legible, with smaller dots if need be.
+    Dots dots = dotsFor(font, false);
+    if (scaleFor(whole.left(leading), space.width() - dots.width()) < narrowest) dots = dotsFor(font, true);
+    const double room = space.width() - dots.width();
+    const double widest = room / narrowest;
     const QFontMetricsF metrics(font);
-    // The longest beginning that fits with its ellipsis, found by halving.
+    // The longest beginning that fits before the ellipsis, found by halving; a
+    // decimal point at its end would read as a fourth dot.
     qsizetype fits = leading, fails = whole.size();
     while (fails - fits > 1) {
         const qsizetype kept = (fits + fails) / 2;
-        (metrics.horizontalAdvance(whole.left(kept) + ellipsis) <= widest ? fits : fails) = kept;
+        (inkWidth(metrics, whole.left(kept)) <= widest ? fits : fails) = kept;
     }
-    const QString cut = whole.left(fits) + ellipsis;
-    return {cut, font, scaleFor(cut)};
+    while (fits > leading && (whole[fits - 1] == QLatin1Char('.') || whole[fits - 1] == QChar(0x066B))) --fits;
+    const QString cut = whole.left(fits);
+    return {cut, font, scaleFor(cut, room), dots};
+}
+
+QString NumberBox::shownText() const {
+    const Fitted shown = fitted();
+    return shown.dots.size > 0 ? shown.text + QChar(0x2026) : shown.text;
 }
 
 void NumberBox::paintEvent(QPaintEvent* event) {
-    if (hasFocus()) {
+    if (hasFocus() || m_widened) {
         QLineEdit::paintEvent(event);
         QPainter painter(this);
         drawFocusFrame(painter, rect());
@@ -96,15 +214,25 @@ void NumberBox::paintEvent(QPaintEvent* event) {
     const Qt::LayoutDirection direction = directionOf(text());
     const QRectF space = room();
     const QRectF ink = glyphInk(shown.font, shown.text, direction);
-    // Centred across the box; on the baseline a line edit would give this font.
+    // The text and its ellipsis centred across the box, the ellipsis where the
+    // text ends; on the baseline a line edit would give this font.
+    const double textWidth = ink.width() * shown.scaleX;
+    const double left = space.center().x() - (textWidth + shown.dots.width()) / 2;
+    const bool dotsFirst = direction == Qt::RightToLeft;
+    const double textLeft = dotsFirst ? left + shown.dots.width() : left;
     const QFontMetricsF metrics(shown.font);
     const double baseline = space.top() + (space.height() - metrics.height()) / 2 + metrics.ascent();
+    const double firstDot = dotsFirst ? left : textLeft + textWidth + shown.dots.gap;
+    for (int i = 0; i < 3 && shown.dots.size > 0; ++i)
+        painter.fillRect(QRectF(std::round(firstDot + i * (shown.dots.size + shown.dots.gap)),
+                                std::round(baseline) - shown.dots.size, shown.dots.size, shown.dots.size),
+                         palette().color(QPalette::Text));
     painter.setFont(shown.font);
     painter.setPen(palette().color(QPalette::Text));
     painter.setLayoutDirection(direction);
-    painter.translate(space.center().x(), baseline);
+    painter.translate(textLeft, baseline);
     painter.scale(shown.scaleX, 1);
-    painter.translate(-ink.center().x(), 0);
+    painter.translate(-ink.left(), 0);
     painter.drawText(QPointF(0, 0), shown.text);
 }
 

@@ -2,40 +2,74 @@
 
 #include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace korvesta {
 
-// A coefficient or domain box. While it has the focus it is an ordinary line
-// edit, with the focus frame round it. Otherwise it paints its text itself so
+// A coefficient or domain box. While it is edited it is an ordinary line edit,
+// with the focus frame round it, widened over its neighbours so that its whole
+// text shows: at least eight digits wide, its right edge where it stands (the
+// panel reads from right to left), moved and bounded to stay inside the area it
+// is kept in. Otherwise it stands at its place and paints its text itself so
 // that what it shows is never a different number: the whole text, condensed or
 // set smaller down to a legible size where it is too wide, and beyond that its
-// beginning (the sign and the leading digits) followed by an ellipsis. Its
-// tooltip holds its description and its whole text.
+// beginning (the sign and the leading digits) followed by three dots drawn
+// large enough to be seen. Its tooltip holds its description and its whole text.
+// Ctrl+C with no text selected is left to the window, which copies its picture.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 
 public:
     NumberBox(const QString& text, const QString& description, QWidget* parent);
 
-    // The smallest size the text is set in, in points, and the narrowest it is condensed to.
-    static constexpr double smallestPointSize = 7.5;
-    static constexpr double narrowest = 0.8;
+    // The area an edited box stays inside: the inside of area, a sibling of the box.
+    void keepInside(const QWidget* area) { m_area = area; }
+    // Where the box stands when it is not edited, in its parent.
+    [[nodiscard]] QRect restingGeometry() const { return m_widened ? m_resting : geometry(); }
+    // What the box shows while it is not edited: its whole text, or its
+    // beginning and an ellipsis ("…").
+    [[nodiscard]] QString shownText() const;
+
+    // The smallest size the text is set in, in points as the screen shows them,
+    // and the narrowest it is condensed to.
+    static constexpr double smallestPointSize = 7;
+    static constexpr double narrowest = 0.7;
+    // How many digits an edited box holds at least.
+    static constexpr int editedDigits = 8;
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The ellipsis after a cut text, in whole pixels.
+    struct Dots {
+        int size = 0, gap = 0;
+        [[nodiscard]] double width() const { return 3 * size + 3 * gap; }  // with the gap before the first
+    };
     struct Fitted {
-        QString text;  // the whole text, or its beginning and an ellipsis
+        QString text;  // the whole text, or its beginning
         QFont font;
         double scaleX;  // 1, or below where condensed
+        Dots dots;      // none for the whole text
     };
     // The room for the text and how the text is set in it when not being edited.
     [[nodiscard]] QRectF room() const;
     [[nodiscard]] Fitted fitted() const;
+    // Dots a few pixels large, or of a pixel each.
+    [[nodiscard]] static Dots dotsFor(const QFont& font, bool small);
     void updateToolTip();
+    // Widens the edited box to hold its text, or gives it back its place.
+    void fitEditor();
+    void rest();
 
     QString m_description;
+    QPointer<const QWidget> m_area;
+    bool m_widened = false;
+    QRect m_resting;
+    QPointer<QWidget> m_above;  // the sibling the box stood under before it was raised
 };
 
 }  // namespace korvesta

@@ -20,19 +20,16 @@ constexpr double halo = 2;         // the width of the back colour around a labe
 constexpr double padding = 3;      // around a label's text, room for its halo
 constexpr double minContrast = 3;  // of the axes' colour on the back colour, for it to write the numbers
 
-QFont labelFont() { return programFont(10); }
-
 // Where a text leaves ink and takes room, with its baseline's left end at the
 // origin: its advance and line height, and any ink beyond them.
-QRectF roomOf(const QString& text) {
-    const QFont font = labelFont();
+QRectF roomOf(const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font);
     const QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
     return line.united(glyphInk(font, text, Qt::LeftToRight));
 }
 
-TextSize sizeOf(const QString& text) {
-    const QRectF room = roomOf(text);
+TextSize sizeOf(const QFont& font, const QString& text) {
+    const QRectF room = roomOf(font, text);
     return {room.width() + 2 * padding, room.height() + 2 * padding};
 }
 
@@ -42,6 +39,49 @@ Box boxOf(const QRect& rect) {
 }
 
 }  // namespace
+
+QFont labelFont() { return programFont(10); }
+
+AxisNumbers layOutAxisNumbers(Box area, ViewAxis x, ViewAxis y, const QFont& font, std::span<const Box> keepClear,
+                              const QLocale& locale) {
+    const auto name = [&](LabelKind kind) { return sizeOf(font, AxisNumbersOverlay::textOf({kind, 0, 0, {}})); };
+    return layOutAxisNumbers({
+        .area = area,
+        .x = std::move(x),
+        .y = std::move(y),
+        .measure = [&](double value, int decimals) { return sizeOf(font, localNumber(value, decimals, locale)); },
+        .xName = name(LabelKind::xName),
+        .yName = name(LabelKind::yName),
+        .keepClear = keepClear,
+    });
+}
+
+void paintAxisNumbers(QPainter& painter, const AxisNumbers& numbers, const QFont& font, QColor axes, QColor back,
+                      const QLocale& locale) {
+    if (numbers.labels.empty() && numbers.ticks.empty()) return;
+    const QColor ink = contrastRatio(axes, back) >= minContrast ? axes : inkOn(back);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(axes, 1));
+    for (const Tick& tick : numbers.ticks) painter.drawLine(QPointF(tick.x0, tick.y0), QPointF(tick.x1, tick.y1));
+    painter.setFont(font);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    for (const AxisLabel& label : numbers.labels) {
+        const QString text = AxisNumbersOverlay::textOf(label, locale);
+        const QRectF room = roomOf(font, text);
+        const QPointF origin(label.box.left + padding - room.left(), label.box.top + padding - room.top());
+        // The back colour under the text and a halo round its glyphs keep the label
+        // legible over the curves and the grid: no line runs between its digits.
+        painter.fillRect(room.translated(origin), back);
+        QPainterPath outline;
+        outline.addText(origin, font, text);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.strokePath(outline, QPen(back, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(ink);
+        painter.drawText(origin, text);
+    }
+    painter.restore();
+}
 
 AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear)
     : QWidget(&window), m_window(window) {
@@ -80,16 +120,8 @@ AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
                 clear.push_back(boxOf(QRect(canvas.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size())));
     const auto column = [&canvas](double x) { return canvas.pixelAt({x, 0}).x(); };
     const auto row = [&canvas](double y) { return canvas.pixelAt({0, y}).y(); };
-    const AxisNumbersInput input{
-        .area = boxOf(free),
-        .x = {first.x(), last.x(), column},
-        .y = {first.y(), last.y(), row},
-        .measure = [](double value, int decimals) { return sizeOf(localNumber(value, decimals)); },
-        .xName = sizeOf(textOf({LabelKind::xName, 0, 0, {}})),
-        .yName = sizeOf(textOf({LabelKind::yName, 0, 0, {}})),
-        .keepClear = clear,
-    };
-    return layOutAxisNumbers(input);
+    return layOutAxisNumbers(boxOf(free), {first.x(), last.x(), column}, {first.y(), last.y(), row}, labelFont(),
+                             clear);
 }
 
 QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale) {
@@ -101,29 +133,9 @@ QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale
 }
 
 void AxisNumbersOverlay::paintOn(QPainter& painter, bool keepClear) const {
-    const AxisNumbers numbers = layout(keepClear);
-    if (numbers.labels.empty() && numbers.ticks.empty()) return;
-    const QColor back(m_window.canvas().backColor());
-    const QColor axes = toQColor(paletteColor(m_window.state().gridColorIndex));
-    const QColor ink = contrastRatio(axes, back) >= minContrast ? axes : inkOn(back);
     painter.translate(-QPointF(m_window.freeArea().topLeft()));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(axes, 1));
-    for (const Tick& tick : numbers.ticks) painter.drawLine(QPointF(tick.x0, tick.y0), QPointF(tick.x1, tick.y1));
-    painter.setFont(labelFont());
-    painter.setLayoutDirection(Qt::LeftToRight);
-    for (const AxisLabel& label : numbers.labels) {
-        const QString text = textOf(label);
-        const QRectF room = roomOf(text);
-        const QPointF origin(label.box.left + padding - room.left(), label.box.top + padding - room.top());
-        // A halo in the back colour keeps the label legible over the curves and the grid.
-        QPainterPath outline;
-        outline.addText(origin, painter.font(), text);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.strokePath(outline, QPen(back, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setPen(ink);
-        painter.drawText(origin, text);
-    }
+    paintAxisNumbers(painter, layout(keepClear), labelFont(), toQColor(paletteColor(m_window.state().gridColorIndex)),
+                     QColor(m_window.canvas().backColor()));
 }
 
 void AxisNumbersOverlay::paintOver(QImage& picture) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <span>
 #include <vector>
 
 #include "ui/features/axis_numbers.h"
@@ -14,6 +17,18 @@ class QPainter;
 namespace korvesta {
 
 class MainWindow;
+
+// The font of the axis numbers on the screen.
+[[nodiscard]] QFont labelFont();
+// The labels over area, between the user values at its edges, each axis mapped
+// by its pixelOf, in font, no label over a box of keepClear.
+[[nodiscard]] AxisNumbers layOutAxisNumbers(Box area, ViewAxis x, ViewAxis y, const QFont& font,
+                                            std::span<const Box> keepClear = {}, const QLocale& locale = QLocale());
+// Paints the labels and ticks laid out in painter's units: in the axes' colour,
+// or where that hardly shows on the back colour in the ink that does, each label
+// on the back colour.
+void paintAxisNumbers(QPainter& painter, const AxisNumbers& numbers, const QFont& font, QColor axes, QColor back,
+                      const QLocale& locale = QLocale());
 
 // The numbers on the axes, with «س» and «ص», while the axes are shown: a
 // transparent widget over the free drawing area, in front of the canvas and

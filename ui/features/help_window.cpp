@@ -1,6 +1,8 @@
 #include "ui/features/help_window.h"
 
+#include <QFontMetrics>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -10,9 +12,9 @@
 #include "engine/families.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
-#include "ui/texts/formula_text.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/texts/written_formula.h"
 #include "ui/window/form_description.h"
 
 namespace korvesta {
@@ -77,7 +79,7 @@ QString decimal(double value) {
 
 // The formula with every {name} as its box, and the names in their order.
 QString formulaWithBoxes(std::string_view formula, std::vector<std::string_view>& boxes) {
-    return withBoxes(formula, [&boxes](std::string_view name) {
+    return fillFormula(formula, [&boxes](std::string_view name) {
         boxes.push_back(name);
         return boxFace(name);
     });
@@ -143,7 +145,9 @@ QString buttonsPart() {
 QString numbersPart() {
     QString html = QStringLiteral(
         "<h2>كتابة الأعداد في الخانات</h2>"
-        "<p>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم:</p><ul>");
+        "<p>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم. وأنت تكتب في "
+        "الخانة تتسع فوق ما يجاورها حتى تظهر العبارة كلها، ثم تعود إلى مكانها. وإذا وقفت بالمؤشر على صيغة ظهرت "
+        "بالقيم المكتوبة في خاناتها:</p><ul>");
     for (const NumberForm& form : numberForms) {
         QStringList examples;
         for (const QString& example : toQString(form.example).split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -161,7 +165,8 @@ QString shortcutsPart() {
                     .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
                          escaped(command.text), escaped(command.what));
     html += QStringLiteral(
-                "<li>داخل الخانة ينسخ %1 نص الخانة كالمعتاد، لا الرسم، ويتراجع %5 عن الكتابة فيها.</li>"
+                "<li>داخل الخانة ينسخ %1 ما حُدِّد من نصها، وإن لم يُحدَّد شيء نسخ الرسم؛ ويتراجع %5 عن الكتابة "
+                "فيها.</li>"
                 "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
                 "التركيز.</li></ul>")
                 .arg(leftToRight(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
@@ -181,6 +186,23 @@ QString aboutPart() {
         .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));
 }
 
+// The lists set as paragraphs that begin with their bullet, hanging: Qt centres
+// a list's own bullet in the height of the list's font from the top of the line,
+// above the baseline of a line that Arabic letters and box faces make taller.
+QString bulleted(QString html) {
+    const QString bullet = QStringLiteral("\u2022\u00A0");
+    const int hang = QFontMetrics(programFont(11)).horizontalAdvance(bullet);
+    static const QRegularExpression list(QStringLiteral("</?ul>"));
+    return html.remove(list)
+        .replace(
+            QStringLiteral("<li>"),
+            QStringLiteral("<p style=\"margin-top:2px; margin-bottom:2px; margin-right:%1px; text-indent:-%2px;\">%3")
+                .arg(hang + 12)
+                .arg(hang)
+                .arg(bullet))
+        .replace(QStringLiteral("</li>"), QStringLiteral("</p>"));
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
@@ -193,6 +215,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     option.setTextDirection(Qt::RightToLeft);
     m_browser->document()->setDefaultTextOption(option);
     m_browser->setHtml(html());
+    // The text wraps at the window's width; the hanging first lines of the
+    // bulleted paragraphs only seem to reach beyond it.
+    m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -209,8 +234,9 @@ void HelpWindow::showOver(QWidget& parent) {
 }
 
 QString HelpWindow::html() {
-    return QStringLiteral("<html><body dir=\"rtl\">") + familiesPart() + centrePart() + buttonsPart() + numbersPart() +
-           shortcutsPart() + aboutPart() + QStringLiteral("</body></html>");
+    return QStringLiteral("<html><body dir=\"rtl\">") +
+           bulleted(familiesPart() + centrePart() + buttonsPart() + numbersPart() + shortcutsPart() + aboutPart()) +
+           QStringLiteral("</body></html>");
 }
 
 }  // namespace korvesta

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -33,6 +34,7 @@
 
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
+#include "ui/controls/notice_banner.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/texts/text.h"
@@ -43,7 +45,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 9> pictureCommands{{
+const std::array<PictureCommandSpec, 10> pictureCommands{{
     {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
@@ -53,6 +55,9 @@ const std::array<PictureCommandSpec, 9> pictureCommands{{
     {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S,
      "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
     {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
+    {PictureCommand::worksheet, "ورقة عمل…", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+     "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان وصيغ الدوال: الرسم "
+     "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل"},
     {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
      Qt::WidgetShortcut, true},
     {PictureCommand::zoomOut, "تصغير", QKeyCombination(Qt::Key_Minus), "يصغّر الرسم إلى النصف حول وسط منطقة الرسم",
@@ -83,6 +88,17 @@ constexpr std::array<ImageType, 6> imageTypes{{
 constexpr int jpegQuality = 95;
 // The most pixels an image is saved with: 256 MB in memory as it is drawn.
 constexpr double maxImagePixels = 64.0 * 1024 * 1024;
+
+// A group of the print's own options, named, in sight above the print dialog's
+// buttons, or on a page of the dialog's options where its layout is not a column.
+QGroupBox* addOptions(QPrintDialog& dialog, const QString& title, const QString& name) {
+    auto* options = new QGroupBox(title);
+    options->setObjectName(name);
+    options->setWindowTitle(title);
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, options);
+    else dialog.setOptionTabs({options});
+    return options;
+}
 
 // Why a file could not be written, told by its folder and the file system that holds the
 // folder, since the device's error seldom says: the first cause that holds, the last always.
@@ -224,6 +240,7 @@ void PictureActions::createActions() {
                 case PictureCommand::copy: copy(); break;
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
+                case PictureCommand::worksheet: printWorksheet(); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;
@@ -277,7 +294,11 @@ PictureSource PictureActions::source() const {
             .axes = axes};
 }
 
-void PictureActions::copy() { QGuiApplication::clipboard()->setImage(picture()); }
+void PictureActions::copy() {
+    QGuiApplication::clipboard()->setImage(picture());
+    // Said, since Ctrl+C in a box with nothing selected copies the picture too.
+    m_window.showNotice(QStringLiteral("نُسخ الرسم إلى الحافظة"), NoticeBanner::briefTime);
+}
 
 void PictureActions::save() {
     // What the window shows as the dialog opens; nothing is drawn while it is open.
@@ -327,8 +348,11 @@ void PictureActions::save() {
         const auto type =
             static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
         const double scale = imageTypes[type].scale * m_window.canvas().devicePixelRatioF();
-        if (const std::optional<QString> failure = savePicture(drawing, path, scale)) report(*failure);
-        return;
+        const std::optional<QString> failure = savePicture(drawing, path, scale);
+        if (!failure) return;
+        // The dialog keeps its folder, the name and the type chosen: it opens again
+        // as it was, for another try.
+        report(*failure);
     }
 }
 
@@ -379,11 +403,7 @@ void PictureActions::print() {
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
-    // The print's own options, in sight above the dialog's buttons; on a page of the
-    // dialog's options where its layout is not a column.
-    auto* options = new QGroupBox(QStringLiteral("الرسم"));
-    options->setObjectName(QStringLiteral("printOptions"));
-    options->setWindowTitle(options->title());
+    QGroupBox* options = addOptions(dialog, QStringLiteral("الرسم"), QStringLiteral("printOptions"));
     auto* white = new QCheckBox(QStringLiteral("الطباعة على خلفية بيضاء"), options);
     white->setObjectName(QStringLiteral("whiteBackground"));
     white->setChecked(m_printOptions.whiteBackground);
@@ -393,11 +413,40 @@ void PictureActions::print() {
     auto* layout = new QVBoxLayout(options);
     layout->addWidget(white);
     layout->addWidget(trueScale);
-    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) column->insertWidget(column->count() - 1, options);
-    else dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
     m_printOptions = {white->isChecked(), trueScale->isChecked()};
     if (const std::optional<QString> failure = printPicture(drawing, printer, m_printOptions)) report(*failure);
+}
+
+void PictureActions::printWorksheet() {
+    const PictureSource drawing = source();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("korvesta-worksheet"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, &m_window);
+    dialog.setWindowTitle(QStringLiteral("طباعة ورقة عمل"));
+    QGroupBox* pages = addOptions(dialog, QStringLiteral("ورقة العمل"), QStringLiteral("worksheetPages"));
+    auto* layout = new QVBoxLayout(pages);
+    constexpr std::array<std::pair<Worksheet, std::string_view>, 3> choices{{
+        {Worksheet::picture, "الرسم كما هو"},
+        {Worksheet::blankGrid, "شبكة فارغة وصيغ الدوال، يرسم عليها الطالب"},
+        {Worksheet::answerKey, "ورقة الحل: الشبكة والمنحنيات"},
+    }};
+    std::array<QRadioButton*, choices.size()> buttons{};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        buttons[i] = new QRadioButton(toQString(choices[i].second), pages);
+        buttons[i]->setObjectName(QStringLiteral("worksheet%1").arg(i));
+        buttons[i]->setChecked(choices[i].first == m_worksheet);
+        layout->addWidget(buttons[i]);
+    }
+    if (dialog.exec() != QDialog::Accepted) return;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (buttons[i]->isChecked()) m_worksheet = choices[i].first;
+    if (const std::optional<QString> failure =
+            printWith(printer, [&](QPrinter& on) { return paintWorksheet(drawing, on, m_worksheet); }))
+        report(*failure);
 }
 
 std::optional<QString> PictureActions::printPicture(const PictureSource& source, QPrinter& printer,

@@ -20,17 +20,17 @@ namespace korvesta {
 class MainWindow;
 
 // The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { undo, redo, copy, save, print, zoomIn, zoomOut, designedView, help };
+enum class PictureCommand { undo, redo, copy, save, print, worksheet, zoomIn, zoomOut, designedView, help };
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
-    QKeyCombination key;    // its shortcut, in context; a box keeps Ctrl+C for its text
+    QKeyCombination key;    // its shortcut, in context; a box with text selected keeps Ctrl+C
     std::string_view what;  // what the command does, in Arabic, for the help
     // Where the key works: in the whole window, or only while the drawing area has the focus.
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 9> pictureCommands;
+extern const std::array<PictureCommandSpec, 10> pictureCommands;
 
 // What the window offers around its picture: undoing and redoing what was
 // drawn, copying it to the clipboard, saving it as an image file and printing
@@ -51,8 +51,9 @@ public:
     [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();   // asks where and in which type, then saves; a failure is shown in Arabic
-    void print();  // asks for a printer and the print's options, then prints
+    void save();            // asks where and in which type, then saves; a failure is shown in Arabic
+    void print();           // asks for a printer and the print's options, then prints
+    void printWorksheet();  // asks for a printer and the worksheet's page, then prints it
     void showHelp();
 
     // Saves the picture of source to path in the type its extension names: svg, or
@@ -88,7 +89,8 @@ private:
     MainWindow& m_window;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
-    PrintOptions m_printOptions;  // as last chosen, for the next print
+    PrintOptions m_printOptions;                   // as last chosen, for the next print
+    Worksheet m_worksheet = Worksheet::blankGrid;  // the worksheet's page last chosen
 };
 
 }  // namespace korvesta

@@ -1,6 +1,7 @@
 #include "ui/features/picture_render.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -12,101 +13,35 @@
 #include "platform/qt/color.h"
 #include "platform/qt/painter_surface.h"
 #include "ui/controls/contrast.h"
-#include "ui/texts/formula_text.h"
+#include "ui/features/axis_numbers_overlay.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/texts/written_formula.h"
 
 namespace korvesta {
 
 namespace {
 
-// The axis numbers, in screen pixels: their size, their distance from the axis
-// (past its half width), the least room between two of them, and the least
-// distance between two, so that at the designed view every unit is numbered.
-constexpr double numberPixels = 12, numberGap = 3, numberRoom = 8, numberSpacing = 50;
-constexpr int maxNumbers = 1000;    // on one axis, whatever the view
 constexpr double numberPoints = 7;  // the smallest axis numbers, in points of the device
 
-// A number in the digits of locale, kept left to right, its minus sign on the left.
-QString number(double value, QLocale locale, int decimals) {
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return leftToRight(locale.toString(value, 'f', decimals));
-}
-
-// The step between two numbered units: 1, 2 or 5 times a power of ten, the least
-// that leaves room for a label of the given length (device units) between two.
-struct Step {
-    double value;
-    int decimals;
-};
-Step stepFor(double unitLength, double room) {
-    for (int power = -6; power <= 15; ++power)
-        for (const int mantissa : {1, 2, 5}) {
-            const double step = mantissa * std::pow(10.0, power);
-            if (step * unitLength >= room) return {step, std::max(0, -power)};
-        }
-    return {1e15, 0};
-}
-
-// The numbers of the axes over a picture drawn on surface, in colour: every
-// numbered unit of each axis that lies in the picture, the units whose label
-// would cross its edge left out, «س» at the positive end of the horizontal axis
-// and «ص» at the top of the vertical one. An axis outside the picture has none.
-void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QRgb color, const QLocale& locale) {
+// The numbers of the axes over a picture drawn on surface, laid out as the
+// window lays them out over its drawing, in screen pixels, and as large as on
+// the screen, but on paper at least numberPoints.
+void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QColor axes, QColor back) {
+    const double pixel = surface.pixel();
     const QRectF area = surface.target();
-    const double pixel = surface.pixel(), gap = numberGap * pixel;
-    const QPointF origin = surface.toDevice(0, 0);
-    const QPointF unit = surface.toDevice(1, 1) - origin;
-    const QPointF low = surface.toUser(area.bottomLeft()), high = surface.toUser(area.topRight());
-    // As large as on the screen, and on paper at least as large as its smallest print.
-    const double smallest = painter.device()->logicalDpiY() * numberPoints / 72;
-    QFont font = programFont(9);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::max(numberPixels * pixel, smallest)))));
+    const QPointF first = surface.toUser(area.topLeft()), last = surface.toUser(area.bottomRight());
+    QFont font = labelFont();
+    const double smallest = painter.device()->logicalDpiY() * numberPoints / 72 / pixel;
+    font.setPixelSize(std::max(QFontInfo(font).pixelSize(), static_cast<int>(std::ceil(smallest))));
+    const AxisNumbers numbers =
+        layOutAxisNumbers({area.left() / pixel, area.top() / pixel, area.right() / pixel, area.bottom() / pixel},
+                          {first.x(), last.x(), [&](double x) { return surface.toDevice(x, 0).x() / pixel; }},
+                          {first.y(), last.y(), [&](double y) { return surface.toDevice(0, y).y() / pixel; }}, font);
     painter.save();
     painter.setClipRect(area);
-    painter.setFont(font);
-    painter.setPen(QColor(color));
-    const QFontMetricsF metrics(font, painter.device());
-    const double height = metrics.height();
-    const auto put = [&](const QRectF& box, const QString& text) {
-        if (area.contains(box)) painter.drawText(box, Qt::AlignCenter, text);
-    };
-    const auto label = [&](double value, int decimals) { return number(value, locale, decimals); };
-    const bool xAxis = origin.y() >= area.top() && origin.y() <= area.bottom();
-    const bool yAxis = origin.x() >= area.left() && origin.x() <= area.right();
-    if (xAxis) {
-        const double widest = std::max(metrics.horizontalAdvance(label(std::floor(low.x()), 0)),
-                                       metrics.horizontalAdvance(label(std::ceil(high.x()), 0)));
-        const Step step = stepFor(std::abs(unit.x()), std::max(widest + numberRoom * pixel, numberSpacing * pixel));
-        for (double k = std::ceil(low.x() / step.value), n = 0; k * step.value <= high.x() && n < maxNumbers;
-             ++k, ++n) {
-            if (k == 0) continue;
-            const QString text = label(k * step.value, step.decimals);
-            const double width = metrics.horizontalAdvance(text);
-            put(QRectF(surface.toDevice(k * step.value, 0).x() - width / 2, origin.y() + gap, width, height), text);
-        }
-        const QString x = QStringLiteral("س");
-        const double width = metrics.horizontalAdvance(x);
-        put(QRectF(area.right() - gap - width, origin.y() - gap - height, width, height), x);
-    }
-    if (yAxis) {
-        const Step step = stepFor(std::abs(unit.y()), std::max(height + numberRoom * pixel, numberSpacing * pixel));
-        for (double k = std::ceil(low.y() / step.value), n = 0; k * step.value <= high.y() && n < maxNumbers;
-             ++k, ++n) {
-            if (k == 0) continue;
-            const QString text = label(k * step.value, step.decimals);
-            const double width = metrics.horizontalAdvance(text);
-            put(QRectF(origin.x() - gap - width, surface.toDevice(0, k * step.value).y() - height / 2, width, height),
-                text);
-        }
-        const QString y = QStringLiteral("ص");
-        put(QRectF(origin.x() + gap, area.top() + gap, metrics.horizontalAdvance(y), height), y);
-    }
-    if (xAxis && yAxis) {
-        const QString zero = label(0, 0);
-        const double width = metrics.horizontalAdvance(zero);
-        put(QRectF(origin.x() - gap - width, origin.y() + gap, width, height), zero);
-    }
+    painter.scale(pixel, pixel);
+    paintAxisNumbers(painter, numbers, font, axes, back);
     painter.restore();
 }
 
@@ -117,7 +52,7 @@ void render(const PictureSource& source, QPainter& painter, QRectF shown, QRectF
     PainterSurface surface(painter, source.viewSize, shown, target, pixel, colors);
     source.scene->replay(surface);
     surface.finish();
-    if (source.axes) paintAxisNumbers(painter, surface, colors.painted(*source.axes), QLocale());
+    if (source.axes) paintAxisNumbers(painter, surface, QColor(colors.painted(*source.axes)), QColor(colors.paper));
 }
 
 // The units of an SVG's figures per unit of the document, a logical pixel.
@@ -155,6 +90,68 @@ void paintLegend(QPainter& painter, const std::vector<LegendLine>& lines, QRectF
     }
 }
 
+// Passes on to a surface only what a worksheet's part takes from the scene: the
+// views, so that every figure stands where it was drawn, and the dots of the
+// Draws where the curves are wanted. The lines of the grid and the axes are the
+// sheet's own.
+class SheetFilter : public Surface {
+public:
+    SheetFilter(Surface& to, bool curves) : m_to(to), m_curves(curves) {}
+    void scale(double x1, double y1, double x2, double y2) override { m_to.scale(x1, y1, x2, y2); }
+    void pset(float x, float y, Color color) override {
+        if (m_curves) m_to.pset(x, y, color);
+    }
+    void psetMany(std::span<const Point> points, Color color) override {
+        if (m_curves) m_to.psetMany(points, color);
+    }
+    void line(float, float, float, float, Color) override {}
+    void cls() override {}
+    void setDrawWidth(std::int16_t width) override { m_to.setDrawWidth(width); }
+    void setBackColor(Color color) override { m_to.setBackColor(color); }
+
+private:
+    Surface& m_to;
+    bool m_curves;
+};
+
+constexpr int maxSheetLines = 200;  // of the sheet's grid in each direction, whatever the view
+
+// A worksheet's grid over the picture of surface, in the view it was left in, while
+// the surface draws: a light line at every unit, the axes in black over them.
+void paintSheetGrid(QPainter& painter, const PainterSurface& surface) {
+    const QRectF target = surface.target(), area(QPointF(0, 0), target.size());
+    const QPointF a = surface.toUser(target.topLeft()), b = surface.toUser(target.bottomRight());
+    const double pixel = surface.pixel();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(170, 170, 170), pixel, Qt::SolidLine, Qt::FlatCap));
+    const auto units = [](double from, double to, const auto& draw) {
+        int n = 0;
+        for (double u = std::ceil(std::min(from, to)); u <= std::max(from, to) && n < maxSheetLines; ++u, ++n) draw(u);
+    };
+    units(a.x(), b.x(), [&](double x) {
+        const double at = surface.toPainter(x, 0).x();
+        painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
+    });
+    units(a.y(), b.y(), [&](double y) {
+        const double at = surface.toPainter(0, y).y();
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.right(), at));
+    });
+    const QPointF origin = surface.toPainter(0, 0);
+    painter.setPen(QPen(Qt::black, 3 * pixel, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(area.left(), origin.y()), QPointF(area.right(), origin.y()));
+    painter.drawLine(QPointF(origin.x(), area.top()), QPointF(origin.x(), area.bottom()));
+    painter.restore();
+}
+
+// What a page holds: its title, lines for a student to write on, how its picture
+// is printed, and whether it is a part of a worksheet rather than the picture as drawn.
+struct PageSpec {
+    QString title;
+    PrintOptions options;
+    std::optional<Worksheet> sheet;
+};
+
 }  // namespace
 
 QImage renderImage(const PictureSource& source, double scale) {
@@ -188,7 +185,11 @@ QByteArray renderSvg(const PictureSource& source) {
     return bytes;
 }
 
-bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions options, const QString& title) {
+namespace {
+
+bool paint(const PictureSource& source, QPrinter& printer, const PageSpec& spec) {
+    const QString& title = spec.title;
+    const PrintOptions options = spec.options;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setLayoutDirection(Qt::RightToLeft);
@@ -197,14 +198,24 @@ bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions opti
     constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
     const QRectF titleArea = painter.boundingRect(page, titleFlags, title);
     painter.drawText(titleArea, titleFlags, title);
-    const double gap = titleArea.height() / 2;
+    double gap = titleArea.height() / 2, below = titleArea.bottom();
+    if (spec.sheet) {
+        // Lines for the student to write on, across the page under the title.
+        painter.setFont(programFont(11));
+        const QString lines = QStringLiteral("الاسم: %1    الصف: %2    التاريخ: %2")
+                                  .arg(QString(40, QLatin1Char('_')), QString(16, QLatin1Char('_')));
+        const QRectF area = painter.boundingRect(QRectF(page.left(), below + gap, page.width(), 0),
+                                                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, lines);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, lines);
+        below = area.bottom();
+    }
 
     painter.setFont(programFont(10));
     const std::vector<LegendLine> legend = legendOf(*source.scene);
     const double line = QFontMetricsF(painter.font(), painter.device()).lineSpacing();
     const double legendHeight =
         std::min(static_cast<double>(legend.size()) * line, std::floor(page.height() * legendShare / line) * line);
-    const double top = titleArea.bottom() + gap;
+    const double top = below + gap;
     const QRectF room(page.left(), top, page.width(), page.bottom() - top - (legend.empty() ? 0 : legendHeight + gap));
 
     QRectF shown = source.shown;
@@ -229,11 +240,37 @@ bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions opti
     target.moveTop(room.top());
     const PainterSurface::Colors colors{source.back, options.whiteBackground ? qRgb(255, 255, 255) : source.back};
     // Pens keep their width in screen pixels, whatever the camera's zoom.
-    render(source, painter, shown, target, pixel / source.zoom, colors);
+    if (!spec.sheet || *spec.sheet == Worksheet::picture) {
+        render(source, painter, shown, target, pixel / source.zoom, colors);
+    } else {
+        PainterSurface surface(painter, source.viewSize, shown, target, pixel / source.zoom, colors);
+        SheetFilter views(surface, false);
+        source.scene->replay(views);  // the view in force, for the grid
+        paintSheetGrid(painter, surface);
+        if (*spec.sheet == Worksheet::answerKey) {
+            SheetFilter curves(surface, true);
+            source.scene->replay(curves);
+        }
+        surface.finish();
+        paintAxisNumbers(painter, surface, Qt::black, QColor(colors.paper));
+    }
     if (!legend.empty())
         paintLegend(painter, legend,
                     QRectF(page.left(), target.bottom() + gap, target.right() - page.left(), legendHeight), colors);
     return painter.end();
+}
+
+}  // namespace
+
+bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions options, const QString& title) {
+    return paint(source, printer, {title, options, std::nullopt});
+}
+
+bool paintWorksheet(const PictureSource& source, QPrinter& printer, Worksheet kind) {
+    const QString title = kind == Worksheet::blankGrid ? QStringLiteral("ورقة عمل: ارسم منحنى كل دالة من الدوال الآتية")
+                          : kind == Worksheet::answerKey ? QStringLiteral("ورقة عمل: الحل")
+                                                         : QStringLiteral("ورقة عمل");
+    return paint(source, printer, {title, {.whiteBackground = true, .trueScale = true}, kind});
 }
 
 QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
@@ -247,7 +284,7 @@ QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
                QChar(0x200F);
     };
     const FamilySpec& family = families.at(record.family);
-    QString formula = withBoxes(family.writtenFormula, [&](std::string_view name) {
+    QString formula = fillFormula(family.writtenFormula, [&](std::string_view name) {
         const auto row = std::ranges::find(textBoxes, name, &TextBoxRow::name);
         return value(record.values[static_cast<std::size_t>(row->box)]);
     });

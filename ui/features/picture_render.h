@@ -47,6 +47,15 @@ struct PrintOptions {
 [[nodiscard]] bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions options,
                              const QString& title);
 
+// The pages of a worksheet: the picture as drawn; the grid of the same view,
+// blank, for the students to sketch the curves of its legend on; and that grid
+// with the curves, the answer key.
+enum class Worksheet { picture, blankGrid, answerKey };
+// A page of a worksheet, on white and at true scale, right to left: its title,
+// lines for the student's name, class and date, the picture or the grid with its
+// axes numbered, and the legend of the curves in their colours.
+[[nodiscard]] bool paintWorksheet(const PictureSource& source, QPrinter& printer, Worksheet kind);
+
 // A Draw as the legend writes it: its formula with the values it drew with, in
 // the digits of locale, each number left to right: «د(س) = 1 × (1 × س − 0)^2 + 0»,
 // and the domain.

@@ -76,7 +76,10 @@ void CameraControl::reset() {
 void CameraControl::fit() {
     const QRectF free = m_freeArea();
     const QSize view = m_canvas.viewSize();
-    const QRectF designed(free.left(), 0, view.width() - free.left(), view.height());
+    // A window lower than designed shows one row more: the grid's bottom line, just
+    // below the designed area.
+    const int rows = free.height() < view.height() ? view.height() + 1 : view.height();
+    const QRectF designed(free.left(), 0, view.width() - free.left(), rows);
     m_ring->setGeometry(free.toRect());
     if (free.isEmpty() || designed.isEmpty()) return;  // nothing shows: the fit stays
     const double zoom = std::min(free.width() / designed.width(), free.height() / designed.height());

@@ -32,7 +32,9 @@
 #include "ui/texts/color_names.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/texts/written_formula.h"
 #include "ui/window/camera_control.h"
+#include "ui/window/draw_notice.h"
 #include "ui/window/input_hold.h"
 #include "ui/window/messages.h"
 
@@ -91,6 +93,14 @@ void setFore(QWidget* widget, Color color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
+}
+
+// What the progress of a long Draw says: the family that the Draw button draws, and how to stop it.
+QString progressText(std::string_view drawButton) {
+    const auto family = std::ranges::find_if(families, [&](const FamilySpec& f) { return f.drawButton == drawButton; });
+    const QString name = family == families.end() ? QStringLiteral("المنحنى") : toQString(family->name);
+    return QStringLiteral("جارٍ رسم %1…\nللإيقاف اضغط %2 أو «إلغاء»، وتبقى النقاط التي رُسمت.")
+        .arg(name, leftToRight(QStringLiteral("Esc")));
 }
 
 }  // namespace
@@ -153,7 +163,9 @@ void MainWindow::build() {
     createControls();
     placeFormulaPieces();
     indexControls();
+    describeFormulas();
     setTabOrder();
+    setMinimumSize(minimumClientSize());
 }
 
 QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
@@ -218,6 +230,7 @@ void MainWindow::createControls() {
     for (const ControlSpec& entry : controls) {
         QWidget* widget = createControl(entry, entry.inPanel ? panel : this);
         if (entry.kind == Kind::picture) panel = widget;
+        if (auto* box = qobject_cast<NumberBox*>(widget)) box->keepInside(panel);
         widget->setObjectName(toQString(entry.name));
         if (!entry.description.empty()) widget->setAccessibleName(toQString(entry.description));
         widget->setGeometry(pixelRect(entry));
@@ -242,6 +255,43 @@ void MainWindow::placeFormulaPieces() {
         if (controls[i].kind != Kind::picture && controls[i].kind != Kind::image) covering.push_back(m_widgets[i]);
     for (QWidget* widget : covering)
         if (auto* label = qobject_cast<FormulaLabel*>(widget)) label->growToHoldInk(covering);
+}
+
+void MainWindow::describeFormulas() {
+    for (const FamilySpec& family : families) {
+        // The formula row: the label its coefficients stand in, with the labels set in it.
+        const std::string_view first = controlName(family.coefficients.front().box);
+        const auto fit = std::ranges::find_if(formulaFits, [&](const FormulaFit& f) {
+            return std::ranges::any_of(f.parts,
+                                       [&](const FormulaPart& p) { return std::ranges::count(p.anchor, first); });
+        });
+        std::vector<QWidget*> row{control(fit->label)};
+        for (const FormulaPart& part : fit->parts)
+            for (std::string_view name : part.anchor)
+                if (!name.empty() && specOf(name).kind == Kind::label) row.push_back(control(name));
+        const auto describe = [this, &family, row] {
+            const QString formula = formulaWithValues(family.writtenFormula, [this](std::string_view name) {
+                return static_cast<QLineEdit*>(control(name))->text();
+            });
+            for (QWidget* label : row) {
+                label->setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p>").arg(formula.toHtmlEscaped()));
+                label->setAccessibleDescription(formula);
+            }
+        };
+        describe();
+        for (const FamilyBox& coefficient : family.coefficients)
+            connect(m_boxes[static_cast<std::size_t>(coefficient.box)], &QLineEdit::textChanged, this, describe);
+    }
+}
+
+QSize MainWindow::minimumClientSize() const {
+    // The panel whole across, and every control that takes input down to the lowest, with a margin under it.
+    constexpr int below = 3;
+    int bottom = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == Kind::button || controls[i].kind == Kind::textBox)
+            bottom = std::max(bottom, m_widgets[i]->geometry().bottom() + 1);
+    return {control("Picture1")->width(), bottom + below};
 }
 
 void MainWindow::indexControls() {
@@ -301,7 +351,9 @@ void MainWindow::run(const Binding& binding) {
     }
     if (m_ending) return;
     m_running = true;
+    m_runningControl = binding.control;
     m_lastError.reset();
+    m_drawn.reset();
     m_runTime.start();
     m_hold->begin();
     if (binding.event == Event::change) ++m_centreEdits;
@@ -329,6 +381,12 @@ void MainWindow::run(const Binding& binding) {
     m_running = false;
     if (m_ending) return;
     for (const std::function<void()>& listener : m_afterOperation) listener();
+    // What a Draw drew is told in a notice; a Draw that failed, by its message instead.
+    const bool stopped = m_lastError == ErrorKind::cancelled;
+    if (m_drawn && (!m_lastError || stopped))
+        showNotice(drawNotice(*m_drawn, stopped,
+                              [this](std::string_view name) { return static_cast<QLineEdit*>(control(name))->text(); }),
+                   NoticeBanner::showTime);
     if (failure) report(*failure, box);
     m_hold->deliver();
 }
@@ -429,8 +487,11 @@ void MainWindow::setBackColor(Button button, Color color) {
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     if (!m_progress) {
         if (m_runTime.elapsed() < progressDelay) return true;
-        m_progress = new QProgressDialog(this);  // with Qt's own cancel button
-        m_progress->setLabelText(QStringLiteral("جارٍ رسم المنحنى…"));
+        // A title and a close button, which cancels as the button does; nothing to minimise or maximise.
+        m_progress = new QProgressDialog(
+            this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        m_progress->setLabelText(progressText(m_runningControl));
+        m_progress->setCancelButtonText(QStringLiteral("إلغاء"));
         m_progress->setWindowTitle(toQString(form1.caption));
         // Not modal: Qt would discard the input to a window that a modal dialog
         // blocks, and that input is to wait for the end of the Draw instead.
@@ -450,7 +511,22 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
     return !m_progress->wasCanceled() && !m_hold->stopRequested() && !m_ending;
 }
 
+void MainWindow::drew(const DrawRecord& record) {
+    m_scene.drew(record);
+    m_drawn = record;
+}
+
+std::optional<ShownArea> MainWindow::shownArea() const {
+    const QRect free = freeArea();
+    const QPointF corner = m_canvas->userAt(free.topLeft()),
+                  opposite = m_canvas->userAt(free.bottomRight() + QPoint(1, 1));
+    return ShownArea{std::min(corner.x(), opposite.x()), std::max(corner.x(), opposite.x()),
+                     std::min(corner.y(), opposite.y()), std::max(corner.y(), opposite.y())};
+}
+
 void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)); }
+
+void MainWindow::showNotice(const QString& text, int time) { m_notice->showNotice(text, time); }
 
 void MainWindow::quit() {
     // The window closes now; the event loop ends before any later event runs,

@@ -49,7 +49,10 @@ public:
     // Host
     [[nodiscard]] bool drawProgress(std::uint64_t done, std::uint64_t total) override;
     void notice(Notice notice) override;
-    void drew(const DrawRecord& record) override { m_scene.drew(record); }
+    // Shows text beside the panel for time milliseconds, and tells assistive tools.
+    void showNotice(const QString& text, int time);
+    void drew(const DrawRecord& record) override;
+    [[nodiscard]] std::optional<ShownArea> shownArea() const override;
     void drewLines(const LinesRecord& record) override { m_scene.drewLines(record); }
     void quit() override;
 
@@ -110,7 +113,11 @@ private:
     [[nodiscard]] QWidget* createControl(const ControlSpec& entry, QWidget* parent);
     void placeFormulaPieces();
     void indexControls();
+    // The tooltip and accessible description of each formula row: the formula with the values typed.
+    void describeFormulas();
     void setTabOrder();
+    // The smallest client area at which every control can be reached.
+    [[nodiscard]] QSize minimumClientSize() const;
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
@@ -153,9 +160,11 @@ private:
     NoticeBanner* m_notice = nullptr;  // in front of the canvas, beside the panel
     QElapsedTimer m_runTime;
     bool m_running = false;
-    bool m_ending = false;  // the program ends: nothing more runs
+    std::string_view m_runningControl;  // the control whose operation runs, or ran last
+    bool m_ending = false;              // the program ends: nothing more runs
     InputHold* m_hold = nullptr;
     std::optional<ErrorKind> m_lastError;
+    std::optional<DrawRecord> m_drawn;  // the Draw of the running operation, once it has ended
     std::vector<std::function<void()>> m_afterOperation;
 };
 
