@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "app/single_instance.h"
 #include "ui/features/features.h"
 #include "ui/features/version.h"
 #include "ui/texts/text.h"
@@ -42,9 +45,16 @@ void write(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// What the command line asks of a window that is to open.
+struct CommandLine {
+    std::optional<int> status;  // the exit status, if the program ends at once
+    bool newWindow = false;     // a window of its own, whether one runs on the display or not
+    QString display{};          // the X display named by -display, if any
+};
+
 // Answers --help and --version, and refuses what the program does not take,
-// before anything needs a display. The exit status, if the program ends here.
-std::optional<int> answerCommandLine(int argc, char** argv) {
+// before anything needs a display or asks a running instance.
+CommandLine answerCommandLine(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -55,8 +65,13 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                                   QStringLiteral("يعرض هذه المساعدة. / Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("يعرض رقم الإصدار. / Shows the version."));
+    const QCommandLineOption newWindow(
+        QStringLiteral("new-window"),
+        QStringLiteral("يفتح نافذة جديدة ولو كانت للبرنامج نافذة على الشاشة. / Opens a new window even if the "
+                       "program already shows one on the display."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(newWindow);
     for (const QtOption& option : qtOptions) {
         QCommandLineOption qt(toQString(option.name), QString());
         if (option.takesValue) qt.setValueName(QStringLiteral("value"));
@@ -67,12 +82,12 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parsed && parser.isSet(help)) {
         write(stdout, usage);
-        return 0;
+        return {.status = 0};
     }
     if (parsed && parser.isSet(version)) {
         write(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
-        return 0;
+        return {.status = 0};
     }
     if (!parsed || !parser.positionalArguments().isEmpty()) {
         const QString arabic = !parser.unknownOptionNames().isEmpty()
@@ -85,9 +100,20 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                                              .arg(parser.positionalArguments().join(QStringLiteral(" ")))
                                        : QStringLiteral("korvesta: %1").arg(parser.errorText());
         write(stderr, arabic + QLatin1Char('\n') + english + QStringLiteral("\n\n") + usage);
-        return 1;
+        return {.status = 1};
     }
-    return std::nullopt;
+    return {std::nullopt, parser.isSet(newWindow), parser.value(QStringLiteral("display"))};
+}
+
+// Brings the window in front of the others, unfolded, and gives it the focus;
+// on Wayland through the startup token of the launch that asked for it.
+void bringForward(QWidget& window, const QByteArray& startupToken) {
+    if (!startupToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", startupToken);
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 // While the application starts, Qt's messages are held back: if no window
@@ -140,8 +166,11 @@ void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("korvesta"));
     QCoreApplication::setApplicationVersion(toQString(korvesta::programVersion));
-    if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+    const CommandLine commandLine = answerCommandLine(argc, argv);
+    if (commandLine.status) return *commandLine.status;
 
+    // The desktop's token for bringing a window forward, before the window platform takes it.
+    const QByteArray startupToken = qgetenv("XDG_ACTIVATION_TOKEN");
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qtHandler = previous;
@@ -149,9 +178,27 @@ int main(int argc, char** argv) {
     for (const QString& message : std::as_const(heldMessages)) write(stderr, message + QLatin1Char('\n'));
     heldMessages.clear();
 
+    // A second launch on the same display brings the running window forward.
+    std::unique_ptr<korvesta::SingleInstance> instance;
+    const std::optional<QString> display =
+        korvesta::displayKey(QGuiApplication::platformName(),
+                             commandLine.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : commandLine.display,
+                             qEnvironmentVariable("WAYLAND_DISPLAY"));
+    // Without a runtime folder of the user's (none could be made), every launch opens its own.
+    const QString folder = display && !commandLine.newWindow
+                               ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                               : QString();
+    if (!folder.isEmpty()) {
+        instance = std::make_unique<korvesta::SingleInstance>(folder, *display);
+        if (instance->forwardToRunning(startupToken)) return 0;
+    }
+
     korvesta::configureApplication();
     korvesta::MainWindow window;
     korvesta::addFeatures(window);
+    if (instance)
+        QObject::connect(instance.get(), &korvesta::SingleInstance::comeForward, &window,
+                         [&window](const QByteArray& token) { bringForward(window, token); });
     window.show();
     return QApplication::exec();
 }

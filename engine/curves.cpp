@@ -272,7 +272,28 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     dots.flush();
 }
 
+// y at x as the Draw of the record computes it.
+template <class Formula>
+std::optional<double> valueAt(const Family<Formula>& family, const DrawRecord& record, double x) {
+    const auto k = [&record](TextBox box) { return record.values[static_cast<std::size_t>(box)]; };
+    ExponentRoots roots;
+    try {
+        return family.formula(x, k, SampleArithmetic<false>{{x}, &roots});
+    } catch (const Error&) {
+        return std::nullopt;  // a step that failed: the Draw would have stopped there
+    }
+}
+
 }  // namespace
+
+std::optional<double> valueAt(const DrawRecord& record, double x) {
+    return [&]<std::size_t... i>(std::index_sequence<i...>) {
+        std::optional<double> y;
+        ((record.family == i ? void(y = valueAt(std::get<i>(familyRows), record, x)) : void()), ...);
+        return y;
+    }
+    (std::make_index_sequence<familyCount>{});
+}
 
 void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop) {
     [&]<std::size_t... i>(std::index_sequence<i...>) {

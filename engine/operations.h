@@ -35,6 +35,12 @@ void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bo
 // Draws a grid or axes pass again from its record, in the surface's view.
 void replayLines(const LinesRecord& record, Surface& surface);
 
+// y at x as the Draw of record computes it, in the same checked arithmetic, from
+// the values it converted; none where a step has no value or fails: a power
+// without a real or a finite result, the division at the rational curve's pole, a
+// result beyond the double range. x is taken as it is, not moved off the pole.
+[[nodiscard]] std::optional<double> valueAt(const DrawRecord& record, double x);
+
 // The Draw of each row of engine/families.h.
 template <FamilyId id>
 void drawFamilyCurve(PlotState& state, Platform& platform);

@@ -1,29 +1,62 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that Korvesta needs, where missing.
+# Installs the Debian 12 packages that Korvesta needs, where missing. What
+# building needs is read from debian/control, so that the package and this
+# script name the same packages.
 #
-#   scripts/setup.sh run    what building and running the program need
-#   scripts/setup.sh test   that, and what the tests, the benchmarks, the
-#                           fuzzer and the package checks need (the default)
+#   scripts/setup.sh run       what building and running the program need
+#   scripts/setup.sh package   what dpkg-buildpackage needs to build the
+#                              Debian package, with its tests
+#   scripts/setup.sh test      both, and what the tests, the benchmarks, the
+#                              fuzzer and the package checks need (the default)
 set -euo pipefail
+control=$(dirname "$0")/../debian/control
 
-run_packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
-  fonts-liberation2 fonts-noto-core
-)
+# The packages of a relation field of debian/control ($1, e.g. Build-Depends),
+# one a line: the first of each set of alternatives, without its version,
+# architectures and build profiles; with -r, only those that building without
+# the tests (the nocheck profile) needs; never the substitutions.
+relations() {
+  local field=$1 runtime=${2:-}
+  awk -v field="$field" '
+    /^#/ { next }
+    /^[^ \t]/ { on = index(tolower($0), tolower(field) ":") == 1; if (on) sub(/^[^:]*:/, "") }
+    on { print }' "$control" | tr '\n' ' ' | tr ',' '\n' | while read -r entry; do
+    [ -n "$entry" ] || continue
+    [ "$runtime" = -r ] && [[ $entry == *'<!nocheck>'* ]] && continue
+    entry=${entry%%|*}
+    name=${entry%%[ (<[]*}
+    name=${name%:any}
+    case $name in
+      '${'*) ;;
+      debhelper-compat) echo debhelper ;;
+      *) echo "$name" ;;
+    esac
+  done
+}
+
+mapfile -t build < <(relations Build-Depends)
+mapfile -t build_alone < <(relations Build-Depends -r | grep -vx debhelper)
+# What the package pulls in to run, and recommends.
+mapfile -t running < <(relations Depends; relations Recommends)
+# Build-Depends leave out what every package build has (Debian's
+# build-essential, which dpkg-buildpackage asks for); the program alone needs
+# only its compiler of that.
+compiler=(g++)
+essential=(build-essential)
 test_packages=(
-  libgtest-dev libbenchmark-dev libx11-dev
-  xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin
+  libbenchmark-dev libx11-dev
+  xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin x11-utils weston
   clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream lintian dpkg-dev file fakeroot
-  qt6-gtk-platformtheme fonts-dejavu-core
+  desktop-file-utils appstream lintian file
+  qt6-gtk-platformtheme
 )
 
 case ${1:-test} in
-  run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  run) packages=("${compiler[@]}" "${build_alone[@]}" "${running[@]}") ;;
+  package) packages=("${essential[@]}" "${build[@]}") ;;
+  test) packages=("${essential[@]}" "${build[@]}" "${running[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: scripts/setup.sh [run|test]" >&2
+    echo "usage: scripts/setup.sh [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,9 @@
 # own on the first free display, starts the program given as $1 on it, and waits
 # for its window. Leaves $work (a scratch folder), $window (the window's id) and
 # DISPLAY set; everything is stopped and removed on exit. KORVESTA_XVFB_SCREEN
-# sets the screen, 1280x800x24 unless told.
+# sets the screen, 1280x800x24 unless told. The session is the script's own:
+# its runtime folder (where the program finds the window already open on a
+# display) and its settings are in $work.
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
@@ -16,7 +18,9 @@ Xvfb -displayfd "$fd" -screen 0 "${KORVESTA_XVFB_SCREEN:-1280x800x24}" -nolisten
 xvfb=$!
 read -r -t 20 -u "$fd" display || { cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+mkdir -m 700 "$work/runtime" "$work/config"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 
 "$1" >"$work/app.log" 2>&1 &
 app=$!

@@ -1,19 +1,14 @@
 #!/usr/bin/env bash
-# Packs a build tree as a Debian package and checks that it depends on a font
-# with Arabic letters in a face the window names: one of its dependencies has
-# such a font in every alternative. The fonts are looked up in the packages as
-# installed here (scripts/setup.sh test installs every alternative).
+# Checks that a Debian package depends on a font with Arabic letters in a face
+# the window names: one of its dependencies has such a font in every
+# alternative. The fonts are looked up in the packages as installed here
+# (scripts/setup.sh test installs every alternative).
+#
+#   check_arabic_font.sh PACKAGE.deb SOURCE_DIR
 set -euo pipefail
-build=$1
+deb=$1
 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  exit 1
-fi
-depends=$(dpkg-deb -f "$work"/korvesta_*.deb Depends)
+depends=$(dpkg-deb -f "$deb" Depends)
 named=$(grep -o 'QStringLiteral("[^"]*")' "$source/ui/texts/text_style.h" | sed 's/^QStringLiteral("\(.*\)")$/\1/')
 arabic=$(fc-list :lang=ar file family)  # one "file: family[,family]" a line
 

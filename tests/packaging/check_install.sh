@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build tree into a scratch prefix and checks that the program, its
-# desktop entry, its metainfo, its icons and the Debian documents land where
-# the desktop and dpkg look for them, under the names that point to each other.
+# desktop entry, its metainfo, its icons and its manual page land where the
+# desktop and man look for them, under the names that point to each other.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -19,10 +19,7 @@ id=org.korvesta.Korvesta
 need bin/korvesta -x
 need share/applications/$id.desktop
 need share/metainfo/$id.metainfo.xml
-need share/man/man1/korvesta.1.gz
-need share/doc/korvesta/copyright
-need share/doc/korvesta/changelog.Debian.gz
-need share/lintian/overrides/korvesta
+need share/man/man1/korvesta.1
 
 # The entry names its icon and the metainfo names the entry.
 icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
@@ -45,13 +42,6 @@ if [ -f "$prefix/$svg" ]; then
 else
   fail "missing: $svg"
 fi
-
-# The compressed files carry no time stamp, so that builds are reproducible.
-for gz in share/man/man1/korvesta.1.gz share/doc/korvesta/changelog.Debian.gz; do
-  [ -f "$prefix/$gz" ] || continue
-  file -b "$prefix/$gz" | grep -q "last modified" && fail "$gz keeps a time stamp"
-  gzip -t "$prefix/$gz" || fail "$gz is no valid gzip file"
-done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed files are in place"

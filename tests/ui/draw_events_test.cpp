@@ -23,6 +23,7 @@
 #include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/face_button.h"
+#include "ui/features/features.h"
 #include "ui/features/help_window.h"
 #include "ui/features/picture_actions.h"
 #include "ui/window/main_window.h"
@@ -223,10 +224,11 @@ TEST_F(DrawEventsTest, EscapeAndTheProgressCancelStopTheDraw) {
 }
 
 TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThatWaits) {
-    enum class End { close, exitButton, accessibleExit };
-    for (const End end : {End::close, End::exitButton, End::accessibleExit}) {
+    enum class End { close, exitButton, accessibleExit, quitKey };
+    for (const End end : {End::close, End::exitButton, End::accessibleExit, End::quitKey}) {
         SCOPED_TRACE(static_cast<int>(end));
         MainWindow other;
+        addFeatures(other);
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
         auto* start = qobject_cast<QPushButton*>(other.control("Command1"));
@@ -243,6 +245,10 @@ TEST_F(DrawEventsTest, ClosingOrTheExitButtonDuringADrawEndsItAndRunsNothingThat
                     QAccessible::queryAccessibleInterface(exit)->actionInterface()->doAction(
                         QAccessibleActionInterface::pressAction());
                     EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); })) << "the program ends at once";
+                    break;
+                case End::quitKey:
+                    QApplication::setActiveWindow(&other);
+                    QTest::keyClick(other.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
                     break;
                 }
             }},

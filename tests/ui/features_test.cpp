@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -49,6 +50,7 @@
 #include "ui/features/features.h"
 #include "ui/features/help_window.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/user_settings.h"
 #include "ui/features/version.h"
 #include "ui/window/main_window.h"
 
@@ -255,7 +257,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "ورقة عمل…", "",
-                                  "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة"}));
+                                  "خصائص الدالة", "جدول القيم", "", "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة",
+                                  "حول كورفيستا", "", "انهاء"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }
@@ -324,11 +327,13 @@ protected:
     void SetUp() override {
         FeaturesTest::SetUp();
         m_home = qgetenv("HOME");
+        m_config = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
     }
     void TearDown() override {
         qputenv("HOME", m_home);
+        qputenv("XDG_CONFIG_HOME", m_config);
         FeaturesTest::TearDown();
     }
     // Types path into the save dialog and accepts it.
@@ -352,7 +357,7 @@ protected:
     }
 
     QTemporaryDir home;
-    QByteArray m_home;
+    QByteArray m_home, m_config;
 };
 
 TEST_F(SaveDialogTest, OpensInPicturesOrHomeWithATimeStampedName) {
@@ -378,6 +383,52 @@ TEST_F(SaveDialogTest, OpensInPicturesOrHomeWithATimeStampedName) {
     EXPECT_EQ(filesUnder(home.path()), QStringList());  // cancelled: nothing written, no settings either
 }
 
+// The folder of the last picture saved is where the next save begins, in this
+// run and the next, while it is there; a save that failed changes nothing.
+TEST_F(SaveDialogTest, OpensWhereThePictureWasLastSaved) {
+    ASSERT_TRUE(QDir(home.path()).mkpath("Pictures"));
+    ASSERT_TRUE(QDir(home.path()).mkpath("lessons/week 1"));
+    const QString folder = home.filePath("lessons/week 1");
+    QString opened;
+    const auto openedIn = [&](QWidget* modal) {
+        opened = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+        static_cast<QDialog*>(modal)->reject();
+    };
+    const auto saveDialogOpensIn = [&] {
+        test::DialogScript script({openedIn});
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+        return opened;
+    };
+    EXPECT_EQ(saveDialogOpensIn(), home.filePath("Pictures"));
+    {
+        test::DialogScript script({choose(folder + "/plot.png")});
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(saveDialogOpensIn(), folder);
+    EXPECT_EQ(UserSettings::filePath(), home.filePath(".config/korvesta/korvesta.conf"));
+    QSettings kept(UserSettings::filePath(), QSettings::IniFormat);
+    EXPECT_EQ(kept.allKeys(), QStringList({"pictures/lastFolder"}));
+    EXPECT_EQ(kept.value("pictures/lastFolder").toString(), folder);
+    {
+        test::DialogScript script({choose(home.filePath("missing/plot.png")),
+                                   [](QWidget* modal) { static_cast<QMessageBox*>(modal)->accept(); },
+                                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(saveDialogOpensIn(), folder);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(saveDialogOpensIn(), home.filePath("Pictures"));
+
+    // The configuration folder the desktop names.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    EXPECT_EQ(UserSettings::filePath(), config.filePath("korvesta/korvesta.conf"));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
     click("Command1");
     const QString path = home.filePath("plot.png");
@@ -396,7 +447,8 @@ TEST_F(SaveDialogTest, ExistingFileIsReplacedOnlyAfterTheQuestion) {
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
-    EXPECT_EQ(filesUnder(home.path()), QStringList({"plot.png"}));  // and no settings of the dialog's
+    // The program's own settings, and none of the dialog's.
+    EXPECT_EQ(filesUnder(home.path()), QStringList({".config/korvesta/korvesta.conf", "plot.png"}));
 }
 
 // A save that fails shows why, and then the dialog again, in the folder with the
@@ -556,10 +608,12 @@ TEST_F(FullDiskTest, ReplacingThroughTheDialogSaysWhyAndKeepsTheOldFile) {
     const std::map<QString, QByteArray> before = contents(disk.path());
     const QString path = disk.filePath("existing.png");
     QString message;
-    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"), [&](QWidget* modal) {
+    test::DialogScript script({choose(path), answer("replaceQuestion", "استبدال"),
+                               [&](QWidget* modal) {
                                    message = static_cast<QMessageBox*>(modal)->text();
                                    static_cast<QDialog*>(modal)->accept();
-                               }});
+                               },
+                               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});  // the dialog again
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -709,6 +763,48 @@ TEST_F(FeaturesTest, F1OpensOneArabicHelpWindowThatExplainsEveryBox) {
     QApplication::setActiveWindow(help);
     QTest::keyClick(&help->browser(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
+}
+
+// The desktop's keys for the standard commands, and the commands' own keys on
+// every desktop: the offscreen platform's desktop redoes with Ctrl+Y and has
+// no key to quit.
+TEST_F(FeaturesTest, StandardKeysAndTheProgramsOwnRunTheirCommands) {
+    click("Command3");
+    const QImage grid = window.canvas().image();
+    click("Command4");
+    const QImage axes = window.canvas().image();
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(window.canvas().image(), grid);
+    press(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(window.canvas().image(), axes);
+    press(Qt::CTRL | Qt::Key_Z);
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(window.canvas().image(), axes);
+    control("a")->setFocus();
+    press(Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FeaturesTest, AboutTellsTheVersionAndTheLicenceInArabic) {
+    QString title, text, button;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    test::DialogScript script({[&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        direction = box->layoutDirection();
+        if (!box->buttons().isEmpty()) button = box->buttons().front()->text();
+        box->accept();
+    }});
+    for (QAction* action : window.canvas().actions())
+        if (action->text() == "حول كورفيستا") action->trigger();
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(title, "حول كورفيستا");
+    EXPECT_EQ(direction, Qt::RightToLeft);
+    EXPECT_EQ(button, "حسنًا");
+    for (const char* piece : {"الإصدار", "1.0.0", "رخصة MIT", "برنامج يرسم منحنيات الدوال"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << " in " << text.toStdString();
 }
 
 TEST_F(FeaturesTest, TheHelpsBulletsSitOnTheFirstLineOfTheirItems) {

@@ -3,9 +3,11 @@
 // enough for the window's designed place; KORVESTA_TEST_SCREEN ("1024x600")
 // sets another size. A second screen of the same size, at twice the pixel
 // ratio, lies to its right, and a third, at one and a half times, right of that.
+// What the program remembers goes to a configuration folder of the run's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include "ui/window/main_window.h"
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
                   extent + R"(, "dpr": 2}, {"name": "soft", "x": )" + third + ", " + extent + R"(, "dpr": 1.5}]})");
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    const QTemporaryDir config;
+    if (!config.isValid()) return 2;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     korvesta::configureApplication();
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,6 +3,7 @@
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/picture_marks.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -12,6 +13,7 @@ void addFeatures(MainWindow& window) {
     auto* readout = new CoordinateReadout(
         window.canvas(), [&window] { return window.freeArea(); }, &window);
     new AxisNumbersOverlay(window, {readout});
+    new MarksOverlay(window);
 }
 
 }  // namespace korvesta

@@ -160,10 +160,13 @@ QString numbersPart() {
 
 QString shortcutsPart() {
     QString html = QStringLiteral("<h2>اختصارات لوحة المفاتيح</h2><ul>");
-    for (const PictureCommandSpec& command : pictureCommands)
+    for (const PictureCommandSpec& command : pictureCommands) {
+        const QList<QKeySequence> keys = shortcutsOf(command);
+        if (keys.isEmpty()) continue;
         html += QStringLiteral("<li>%1: «%2»، %3.</li>")
-                    .arg(leftToRight(QKeySequence(command.key).toString(QKeySequence::NativeText)),
-                         escaped(command.text), escaped(command.what));
+                    .arg(leftToRight(keys.first().toString(QKeySequence::NativeText)), escaped(command.text),
+                         escaped(command.what));
+    }
     html += QStringLiteral(
                 "<li>داخل الخانة ينسخ %1 ما حُدِّد من نصها، وإن لم يُحدَّد شيء نسخ الرسم؛ ويتراجع %5 عن الكتابة "
                 "فيها.</li>"
@@ -176,15 +179,7 @@ QString shortcutsPart() {
     return html;
 }
 
-QString aboutPart() {
-    return QStringLiteral(
-               "<h2>حول البرنامج</h2>"
-               "<p>%1، الإصدار %2: برنامج يرسم منحنيات الدوال لطلاب الرياضيات.</p>"
-               "<p>حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد استعماله "
-               "ونسخه وتعديله ونشره وبيعه دون قيد، بشرط أن يبقى نص حقوق النسخ والترخيص مع كل نسخة منه، وهو يُقدَّم "
-               "كما هو دون أي ضمان.</p>")
-        .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));
-}
+QString aboutPart() { return QStringLiteral("<h2>حول البرنامج</h2>") + HelpWindow::aboutText(); }
 
 // The lists set as paragraphs that begin with their bullet, hanging: Qt centres
 // a list's own bullet in the height of the list's font from the top of the line,
@@ -204,6 +199,18 @@ QString bulleted(QString html) {
 }
 
 }  // namespace
+
+QString HelpWindow::aboutText() {
+    // Each paragraph right to left of its own, wherever it is shown: the first
+    // begins with the program's Latin name.
+    return QStringLiteral(
+               "<p dir=\"rtl\">%1، الإصدار %2: برنامج يرسم منحنيات الدوال لطلاب الرياضيات.</p>"
+               "<p dir=\"rtl\">حقوق النسخ © 2026 فريق كورفيستا. البرنامج حرّ، يُوزَّع بموجب رخصة MIT: يجوز لأي أحد "
+               "استعماله "
+               "ونسخه وتعديله ونشره وبيعه دون قيد، بشرط أن يبقى نص حقوق النسخ والترخيص مع كل نسخة منه، وهو يُقدَّم "
+               "كما هو دون أي ضمان.</p>")
+        .arg(leftToRight(toQString(form1.caption)), leftToRight(toQString(programVersion)));
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpWindow"));

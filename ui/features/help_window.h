@@ -22,6 +22,8 @@ public:
     [[nodiscard]] QTextBrowser& browser() const { return *m_browser; }
     // The help as rich text, built from the window's tables.
     [[nodiscard]] static QString html();
+    // What the program is, its version and its licence, as rich text.
+    [[nodiscard]] static QString aboutText();
 
 private:
     QTextBrowser* m_browser;

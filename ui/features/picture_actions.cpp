@@ -37,6 +37,10 @@
 #include "ui/controls/notice_banner.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
+#include "ui/features/key_features_window.h"
+#include "ui/features/picture_marks.h"
+#include "ui/features/user_settings.h"
+#include "ui/features/value_table_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/camera_control.h"
@@ -45,29 +49,53 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 10> pictureCommands{{
-    {PictureCommand::undo, "تراجع", Qt::CTRL | Qt::Key_Z,
+const std::array<PictureCommandSpec, 14> pictureCommands{{
+    {PictureCommand::undo, "تراجع", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
-    {PictureCommand::redo, "إعادة", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "يعيد آخر عملية أُلغيت بالتراجع"},
-    {PictureCommand::copy, "نسخ الرسم", Qt::CTRL | Qt::Key_C, "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى",
-     Qt::WindowShortcut, true},
-    {PictureCommand::save, "حفظ الرسم كصورة…", Qt::CTRL | Qt::Key_S,
+    {PictureCommand::redo, "إعادة", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+     "يعيد آخر عملية أُلغيت بالتراجع"},
+    {PictureCommand::copy, "نسخ الرسم", QKeySequence::Copy, Qt::CTRL | Qt::Key_C,
+     "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى", Qt::WindowShortcut, true},
+    {PictureCommand::save, "حفظ الرسم كصورة…", QKeySequence::Save, Qt::CTRL | Qt::Key_S,
      "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
-    {PictureCommand::print, "طباعة…", Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
-    {PictureCommand::worksheet, "ورقة عمل…", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+    {PictureCommand::print, "طباعة…", QKeySequence::Print, Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
+    {PictureCommand::worksheet, "ورقة عمل…", QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_P,
      "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان وصيغ الدوال: الرسم "
      "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل"},
-    {PictureCommand::zoomIn, "تكبير", QKeyCombination(Qt::Key_Plus), "يكبّر الرسم مرتين حول وسط منطقة الرسم",
-     Qt::WidgetShortcut, true},
-    {PictureCommand::zoomOut, "تصغير", QKeyCombination(Qt::Key_Minus), "يصغّر الرسم إلى النصف حول وسط منطقة الرسم",
-     Qt::WidgetShortcut},
-    {PictureCommand::designedView, "العرض الأصلي", QKeyCombination(Qt::Key_Home),
+    {PictureCommand::keyFeatures, "خصائص الدالة", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_I,
+     "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
+     "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات",
+     Qt::WindowShortcut, true},
+    {PictureCommand::valueTable, "جدول القيم", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_T,
+     "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة"},
+    {PictureCommand::zoomIn, "تكبير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Plus),
+     "يكبّر الرسم مرتين حول وسط منطقة الرسم", Qt::WidgetShortcut, true},
+    {PictureCommand::zoomOut, "تصغير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Minus),
+     "يصغّر الرسم إلى النصف حول وسط منطقة الرسم", Qt::WidgetShortcut},
+    {PictureCommand::designedView, "العرض الأصلي", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Home),
      "يعيد الرسم إلى عرضه الأصلي قبل كل تكبير وتحريك، وكذلك النقر المزدوج على منطقة الرسم", Qt::WidgetShortcut},
-    {PictureCommand::help, "مساعدة", QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة", Qt::WindowShortcut, true},
+    {PictureCommand::help, "مساعدة", QKeySequence::HelpContents, QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة",
+     Qt::WindowShortcut, true},
+    {PictureCommand::about, "حول كورفيستا", QKeySequence::UnknownKey, QKeyCombination(), "يعرض إصدار البرنامج ورخصته"},
+    {PictureCommand::quit, "انهاء", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q,
+     "ينهي البرنامج في الحال كزر «انهاء»، ولو في أثناء الرسم", Qt::WindowShortcut, true},
 }};
 
+QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command) {
+    QList<QKeySequence> keys;
+    if (command.standard != QKeySequence::UnknownKey) keys = QKeySequence::keyBindings(command.standard);
+    if (command.key != QKeyCombination() && !keys.contains(QKeySequence(command.key)))
+        keys << QKeySequence(command.key);
+    return keys;
+}
+
 namespace {
+
+PictureMarks marksShown(const MainWindow& window) {
+    const auto* overlay = window.findChild<const MarksOverlay*>();
+    return overlay ? overlay->marks() : PictureMarks{};
+}
 
 // The file types the save dialog offers, an image at so many times the screen's
 // resolution; any other type that the image writer knows is taken from the
@@ -214,8 +242,9 @@ bool isSvg(const QString& path) {
 
 PictureActions::PictureActions(MainWindow& window) : QObject(&window), m_window(window) {
     setObjectName(QStringLiteral("pictureActions"));
-    // Qt's own dialogs keep their history and layout among the user's settings; the program
-    // keeps none, so those go to a folder that can never be made and are neither read nor written.
+    // Qt's own dialogs keep their history and layout among the user's native settings; the
+    // program keeps its own (UserSettings) and none of theirs, so those go to a folder that can
+    // never be made and are neither read nor written.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     createActions();
 }
@@ -229,8 +258,15 @@ void PictureActions::createActions() {
             canvas.addAction(separator);
         }
         auto* action = new QAction(toQString(entry.text), &canvas);
-        action->setShortcut(QKeySequence(entry.key));
+        action->setShortcuts(shortcutsOf(entry));
         action->setShortcutContext(entry.context);
+        canvas.addAction(action);
+        if (entry.command == PictureCommand::quit) {
+            // Ends the program as the exit button does, at once.
+            connect(action, &QAction::triggered, &m_window, &MainWindow::quit);
+            m_window.setExitKeys(action->shortcuts());
+            continue;
+        }
         // A command triggered while an operation runs waits for it, as input does.
         connect(action, &QAction::triggered, this, [this, command = entry.command] {
             m_window.whenFree([this, command] {
@@ -244,11 +280,14 @@ void PictureActions::createActions() {
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;
+                case PictureCommand::keyFeatures: KeyFeaturesWindow::showOver(m_window); break;
+                case PictureCommand::valueTable: ValueTableWindow::showOver(m_window); break;
                 case PictureCommand::help: showHelp(); break;
+                case PictureCommand::about: showAbout(); break;
+                case PictureCommand::quit: break;
                 }
             });
         });
-        canvas.addAction(action);
         if (entry.command == PictureCommand::undo) m_undo = action;
         if (entry.command == PictureCommand::redo) m_redo = action;
     }
@@ -270,8 +309,10 @@ void PictureActions::createActions() {
 
 QImage PictureActions::picture() const {
     QImage shown = m_window.canvas().picture(m_window.freeArea());
-    // With what stands over the drawing as part of the picture: the numbers on the axes.
+    // With what stands over the drawing as part of the picture: the numbers on the
+    // axes, and the marks of the key features and of a table of values.
     if (const auto* numbers = m_window.findChild<const AxisNumbersOverlay*>()) numbers->paintOver(shown);
+    if (const auto* marks = m_window.findChild<const MarksOverlay*>()) marks->paintOver(shown);
     return shown;
 }
 
@@ -291,7 +332,8 @@ PictureSource PictureActions::source() const {
             .zoom = camera.zoom,
             .unitPixels = QSizeF(1 / std::abs(step.x()), 1 / std::abs(step.y())),
             .back = canvas.backColor(),
-            .axes = axes};
+            .axes = axes,
+            .marks = marksShown(m_window)};
 }
 
 void PictureActions::copy() {
@@ -349,7 +391,10 @@ void PictureActions::save() {
             static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
         const double scale = imageTypes[type].scale * m_window.canvas().devicePixelRatioF();
         const std::optional<QString> failure = savePicture(drawing, path, scale);
-        if (!failure) return;
+        if (!failure) {
+            UserSettings::setLastPictureFolder(QFileInfo(path).absolutePath());
+            return;
+        }
         // The dialog keeps its folder, the name and the type chosen: it opens again
         // as it was, for another try.
         report(*failure);
@@ -492,11 +537,25 @@ QString PictureActions::proposedFileName() {
 }
 
 QString PictureActions::proposedFolder() {
+    const QString last = UserSettings::lastPictureFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 void PictureActions::showHelp() { HelpWindow::showOver(m_window); }
+
+void PictureActions::showAbout() {
+    const auto entry = std::ranges::find(pictureCommands, PictureCommand::about, &PictureCommandSpec::command);
+    QMessageBox about(QMessageBox::NoIcon, toQString(entry->text),
+                      QStringLiteral("<h3 dir=\"rtl\">كورفيستا</h3>") + HelpWindow::aboutText(), QMessageBox::NoButton,
+                      &m_window);
+    about.setObjectName(QStringLiteral("aboutBox"));
+    about.setTextFormat(Qt::RichText);
+    about.setIconPixmap(QApplication::windowIcon().pixmap(64));
+    about.addButton(QStringLiteral("حسنًا"), QMessageBox::AcceptRole);
+    about.exec();
+}
 
 void PictureActions::report(const QString& message) {
     QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::NoButton, &m_window);

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -19,18 +21,39 @@ namespace korvesta {
 
 class MainWindow;
 
-// The commands of the drawing area's context menu, each with its shortcut.
-enum class PictureCommand { undo, redo, copy, save, print, worksheet, zoomIn, zoomOut, designedView, help };
+// The commands of the drawing area's context menu, each with its shortcuts.
+enum class PictureCommand {
+    undo,
+    redo,
+    copy,
+    save,
+    print,
+    worksheet,
+    keyFeatures,
+    valueTable,
+    zoomIn,
+    zoomOut,
+    designedView,
+    help,
+    about,
+    quit
+};
 struct PictureCommandSpec {
     PictureCommand command;
     std::string_view text;  // the menu entry, in Arabic
-    QKeyCombination key;    // its shortcut, in context; a box with text selected keeps Ctrl+C
+    // Its shortcuts, in context: the desktop's keys for the command where it has
+    // them (QKeySequence::UnknownKey where not), and the command's own key, if
+    // any, which it takes on every desktop. A box with text selected keeps Ctrl+C.
+    QKeySequence::StandardKey standard;
+    QKeyCombination key;
     std::string_view what;  // what the command does, in Arabic, for the help
     // Where the key works: in the whole window, or only while the drawing area has the focus.
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 10> pictureCommands;
+extern const std::array<PictureCommandSpec, 14> pictureCommands;
+// The shortcuts of command, the desktop's first.
+[[nodiscard]] QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command);
 
 // What the window offers around its picture: undoing and redoing what was
 // drawn, copying it to the clipboard, saving it as an image file and printing
@@ -55,6 +78,7 @@ public:
     void print();           // asks for a printer and the print's options, then prints
     void printWorksheet();  // asks for a printer and the worksheet's page, then prints it
     void showHelp();
+    void showAbout();  // the program's name, version and licence
 
     // Saves the picture of source to path in the type its extension names: svg, or
     // an image (png, jpg or jpeg, bmp) at scale device pixels per logical pixel.
@@ -78,7 +102,8 @@ public:
     [[nodiscard]] static QString printTitle();
     // The name the save dialog proposes, korvesta-YYYYMMDD-HHMMSS.png at this moment.
     [[nodiscard]] static QString proposedFileName();
-    // Where the save dialog opens: the Pictures folder, else the home folder.
+    // Where the save dialog opens: the folder a picture was last saved in, while
+    // it is there, else the Pictures folder, else the home folder.
     [[nodiscard]] static QString proposedFolder();
 
 private:

@@ -46,13 +46,23 @@ void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QColor a
 }
 
 // The scene drawn onto target of the painter's device, shown through pixel
-// device units per screen pixel, with the axis numbers over it.
+// device units per screen pixel, with the axis numbers and the marks over it.
 void render(const PictureSource& source, QPainter& painter, QRectF shown, QRectF target, double pixel,
             PainterSurface::Colors colors) {
     PainterSurface surface(painter, source.viewSize, shown, target, pixel, colors);
     source.scene->replay(surface);
     surface.finish();
     if (source.axes) paintAxisNumbers(painter, surface, QColor(colors.painted(*source.axes)), QColor(colors.paper));
+    if (source.marks.empty()) return;
+    PictureMarks marks = source.marks;
+    for (MarkLine& line : marks.lines) line.color = colors.painted(line.color);
+    for (MarkPoint& point : marks.points) point.color = colors.painted(point.color);
+    const QRectF area = surface.target();
+    const MarkMapping mapping{.toDevice = [&surface](QPointF user) { return surface.toDevice(user.x(), user.y()); },
+                              .area = area,
+                              .user = QRectF(surface.toUser(area.topLeft()), surface.toUser(area.bottomRight())),
+                              .pixel = surface.pixel()};
+    paintMarks(painter, marks, mapping, colors.paper);
 }
 
 // The units of an SVG's figures per unit of the document, a logical pixel.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "ui/features/picture_marks.h"
 
 class QPrinter;
 
@@ -26,6 +27,7 @@ struct PictureSource {
     QSizeF unitPixels;                // logical pixels per unit of x and per unit of y in the view in force
     QRgb back = qRgb(255, 255, 255);  // the back colour in force
     std::optional<QRgb> axes;         // the axes' colour while they are marked as drawn: they carry numbers
+    PictureMarks marks;               // shown over the picture: key features, points of a table
 };
 
 // The picture at scale device pixels per screen pixel, figures and pen widths

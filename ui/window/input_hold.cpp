@@ -91,6 +91,14 @@ bool InputHold::eventFilter(QObject* watched, QEvent* event) {
     const bool toOperation =
         widget && m_operationWindow && (widget == m_operationWindow || m_operationWindow->isAncestorOf(widget));
     if (!toWindow && !toOperation) return false;
+    const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
+                       event->type() == QEvent::KeyRelease;
+    if (isKey && toWindow && m_exitCommand &&
+        m_exitKeys.contains(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        if (event->type() == QEvent::KeyPress) m_exitCommand();
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Taken here, a key that is a shortcut comes as a key press, which waits

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <deque>
@@ -15,7 +17,7 @@ namespace korvesta {
 // delivered in order once the operation has ended, as if it came then. Clicks
 // and keys, shortcuts, context-menu requests, drags, the wheel and typed text wait; a drop,
 // which cannot wait, is refused. Escape asks the operation to stop, and the exit
-// control takes its clicks and Space at once. The windows of the operation itself
+// control takes its clicks and Space at once, as the exit keys do. The windows of the operation itself
 // (its progress) work as usual.
 class InputHold : public QObject {
 public:
@@ -24,6 +26,11 @@ public:
 
     // The control whose input is never held: it ends the program.
     void setExitControl(QWidget* control) { m_exit = control; }
+    // The keys that end the program: pressed while the hold lasts, they run exit at once.
+    void setExitKeys(QList<QKeySequence> keys, std::function<void()> exit) {
+        m_exitKeys = std::move(keys);
+        m_exitCommand = std::move(exit);
+    }
     // A window of the running operation, which takes its own input; cleared as the hold ends.
     void setOperationWindow(QWidget* window) { m_operationWindow = window; }
 
@@ -56,6 +63,8 @@ private:
 
     QWidget& m_window;
     QPointer<QWidget> m_exit;
+    QList<QKeySequence> m_exitKeys;
+    std::function<void()> m_exitCommand;
     QPointer<QWidget> m_operationWindow;
     std::deque<Waiting> m_waiting;
     bool m_holding = false;

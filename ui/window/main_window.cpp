@@ -528,6 +528,10 @@ void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)
 
 void MainWindow::showNotice(const QString& text, int time) { m_notice->showNotice(text, time); }
 
+void MainWindow::setExitKeys(QList<QKeySequence> keys) {
+    m_hold->setExitKeys(std::move(keys), [this] { quit(); });
+}
+
 void MainWindow::quit() {
     // The window closes now; the event loop ends before any later event runs,
     // and a running Draw stops at its next progress report.

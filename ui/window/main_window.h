@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -73,6 +75,9 @@ public:
     // Runs command now, or after the running operation in its turn with the
     // input that waits; never once the program ends.
     void whenFree(std::function<void()> command);
+    // The keys that end the program as the exit button does: at once, also
+    // while an operation runs.
+    void setExitKeys(QList<QKeySequence> keys);
     // Calls listener after each operation, and after each undo and redo, once
     // what it changed is in place.
     void afterEachOperation(std::function<void()> listener) { m_afterOperation.push_back(std::move(listener)); }

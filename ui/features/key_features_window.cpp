@@ -1,0 +1,421 @@
+#include "ui/features/key_features_window.h"
+
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QPointer>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/key_features.h"
+#include "engine/scene.h"
+#include "platform/expression.h"
+#include "ui/features/number_text.h"
+#include "ui/features/picture_marks.h"
+#include "ui/features/window_beside.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/form_description.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+
+namespace {
+
+// What each kind of curve is, in the textbook's words; %1 the formula, the
+// exponent or the degree where the kind names one.
+struct KindText {
+    CurveKind kind;
+    std::string_view words;
+};
+constexpr std::array<KindText, 10> kindTexts{{
+    {CurveKind::nothing, "لا قيمة حقيقية للدالة عند أي عدد س، فلا منحنى لها"},
+    {CurveKind::constant, "الدالة ثابتة، ومنحناها مستقيم أفقي: د(س) = %1"},
+    {CurveKind::line, "المنحنى مستقيم: د(س) = %1"},
+    {CurveKind::parabola, "المنحنى قطع مكافئ"},
+    {CurveKind::cubic, "المنحنى منحنى دالة من الدرجة الثالثة"},
+    {CurveKind::hyperbola, "المنحنى قطع زائد"},
+    {CurveKind::vShape, "المنحنى نصفا مستقيمين يلتقيان في الرأس"},
+    {CurveKind::power, "المنحنى منحنى قوة أسها %1"},
+    {CurveKind::polynomial, "المنحنى منحنى كثيرة حدود من الدرجة %1"},
+    {CurveKind::sumOfPowers, "الدالة مجموع قوى للمتغير س، ليست أسسها كلها أعدادًا صحيحة موجبة"},
+}};
+
+// Arrows of the table, which runs from right to left: up or down towards the left.
+const QString rising = QStringLiteral("↖"), falling = QStringLiteral("↙"), level = QStringLiteral("←");
+
+double valueOf(const DrawRecord& record, TextBox box) { return record.values[static_cast<std::size_t>(box)]; }
+
+QString describe(TextBox box) { return toQString(familyBoxDescription(box)); }
+
+// The boxes of the family whose texts now give other values than the Draw's.
+QStringList changedBoxes(const FamilySpec& family, const DrawRecord& record, const Controls& boxes) {
+    QStringList changed;
+    const auto check = [&](TextBox box, double drawn) {
+        if (std::isnan(drawn)) return;
+        const std::optional<double> now = evaluate(boxes.text(box)).value;
+        if (!now || *now != drawn) changed << describe(box);
+    };
+    for (const FamilyBox& box : family.coefficients) check(box.box, valueOf(record, box.box));
+    check(family.start.box, record.start);
+    check(family.end.box, record.end);
+    return changed;
+}
+
+QString kindSentence(const KeyFeatures& f, const DrawRecord& record, const QLocale& locale) {
+    QString words = toQString(std::ranges::find(kindTexts, f.kind, &KindText::kind)->words);
+    switch (f.kind) {
+    case CurveKind::constant:
+    case CurveKind::line: words = words.arg(sumText(f.simplified, locale)); break;
+    case CurveKind::power: words = words.arg(numberText(Number::of(valueOf(record, TextBox::r)), locale)); break;
+    case CurveKind::polynomial: words = words.arg(numberText(f.simplified.back().e, locale)); break;
+    default: break;
+    }
+    if (!f.because.empty()) {
+        QStringList reasons;
+        for (const TextBox box : f.because)
+            reasons << QStringLiteral("%1 = %2").arg(describe(box),
+                                                     numberText(Number::of(valueOf(record, box)), locale));
+        words += QStringLiteral("، لأن ") + reasons.join(QStringLiteral(" و"));
+    }
+    const bool formulaTold = f.kind == CurveKind::constant || f.kind == CurveKind::line;
+    if (!formulaTold && f.family == FamilyId::polynomial && !f.simplified.empty())
+        words += QStringLiteral(": د(س) = ") + sumText(f.simplified, locale);
+    return words + QStringLiteral(".");
+}
+
+QString joined(const QStringList& parts) { return parts.join(QStringLiteral("، ")); }
+
+// The features as a list, in the order a textbook asks for them.
+QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const QLocale& l) {
+    QStringList items{kindSentence(f, record, l)};
+    items << QStringLiteral("مجال التعريف: %1").arg(setText(f.domain, l));
+    items << QStringLiteral("المجال المرسوم: %1").arg(intervalText(f.drawn, l));
+    if (f.kind == CurveKind::nothing) return items;
+
+    if (f.onXAxis) items << QStringLiteral("المنحنى على محور السينات: د(س) = ٠ لكل س من مجال التعريف.");
+    else if (f.xIntercepts.empty()) items << QStringLiteral("لا يقطع المنحنى محور السينات.");
+    else {
+        QStringList points;
+        for (const Number& x : f.xIntercepts) points << pointText({x, Number(0)}, l);
+        items << QStringLiteral("يقطع المنحنى محور السينات في %1").arg(joined(points));
+    }
+    if (f.yIntercept) items << QStringLiteral("يقطع المنحنى محور الصادات في %1").arg(pointText(*f.yIntercept, l));
+    else items << QStringLiteral("لا يقطع المنحنى محور الصادات، فالعدد ٠ ليس من مجال التعريف.");
+
+    if (f.vertex) items << QStringLiteral("الرأس: %1").arg(pointText(*f.vertex, l));
+    if (f.centre) items << QStringLiteral("مركز التناظر: %1").arg(pointText(*f.centre, l));
+    QStringList axes;
+    for (const Line& axis : f.axes) axes << lineText(axis, l);
+    if (axes.size() == 1) items << QStringLiteral("محور التناظر: %1").arg(axes.front());
+    if (axes.size() > 1) items << QStringLiteral("محورا التناظر: %1").arg(joined(axes));
+    // Sums of four powers may have a symmetry that is not looked for; the other curves have none besides.
+    const bool symmetryKnown = f.kind != CurveKind::polynomial && f.kind != CurveKind::sumOfPowers;
+    if (axes.empty() && !f.centre && symmetryKnown && f.kind != CurveKind::constant && f.kind != CurveKind::line)
+        items << QStringLiteral("ليس للمنحنى محور تناظر ولا مركز تناظر.");
+    QStringList inflections;
+    for (const Point& p : f.inflections) inflections << pointText(p, l);
+    if (inflections.size() == 1) items << QStringLiteral("نقطة الانقلاب: %1").arg(inflections.front());
+    if (inflections.size() > 1) items << QStringLiteral("نقاط الانقلاب: %1").arg(joined(inflections));
+
+    QStringList asymptotes;
+    for (const Line& a : f.asymptotes) {
+        const QString kind = a.vertical         ? QStringLiteral("رأسي")
+                             : a.slope.isZero() ? QStringLiteral("أفقي")
+                                                : QStringLiteral("مائل");
+        QString text = QStringLiteral("خط تقارب %1: %2").arg(kind, lineText(a, l));
+        if (!a.vertical && a.towardsMinusInfinity != a.towardsPlusInfinity)
+            text += QStringLiteral(" عند %1").arg(boundText(Bound::infinite(a.towardsPlusInfinity ? 1 : -1), l));
+        asymptotes << text;
+    }
+    if (asymptotes.empty()) items << QStringLiteral("ليس للمنحنى خطوط تقارب.");
+    else items << asymptotes;
+
+    items << QStringLiteral("المدى: %1").arg(setText(f.range, l));
+    const auto intervals = [&l](const std::vector<Interval>& set) {
+        QStringList parts;
+        for (const Interval& i : set) parts << intervalText(i, l);
+        return parts.join(QStringLiteral(" وعلى "));
+    };
+    if (!f.increasing.empty()) items << QStringLiteral("الدالة متزايدة على %1").arg(intervals(f.increasing));
+    if (!f.decreasing.empty()) items << QStringLiteral("الدالة متناقصة على %1").arg(intervals(f.decreasing));
+    if (!f.constant.empty()) items << QStringLiteral("الدالة ثابتة على %1").arg(intervals(f.constant));
+
+    if (f.extrema.empty()) items << QStringLiteral("ليس للدالة قيم قصوى.");
+    for (const Extremum& e : f.extrema)
+        items << QStringLiteral("قيمة %1 %2 %3 عند س = %4%5")
+                     .arg(e.maximum ? QStringLiteral("عظمى") : QStringLiteral("صغرى"),
+                          e.absolute ? QStringLiteral("مطلقة") : QStringLiteral("محلية"), numberText(e.at.y, l),
+                          numberText(e.at.x, l), e.atEnd ? QStringLiteral("، عند طرف المجال") : QString());
+
+    switch (f.parity) {
+    case Parity::even: items << QStringLiteral("الدالة زوجية: منحناها متماثل حول محور الصادات."); break;
+    case Parity::odd: items << QStringLiteral("الدالة فردية: منحناها متماثل حول نقطة الأصل."); break;
+    case Parity::both: items << QStringLiteral("الدالة زوجية وفردية معًا، فهي الدالة الصفرية."); break;
+    case Parity::neither: items << QStringLiteral("الدالة ليست زوجية ولا فردية."); break;
+    }
+    return items;
+}
+
+// Where a value of the table stands in its cell: at the top, at the bottom, or
+// across both rows.
+enum class Height { top, bottom, middle };
+
+Height heightAfter(Direction before) {  // of a value a run ends at
+    return before == Direction::increasing   ? Height::top
+           : before == Direction::decreasing ? Height::bottom
+                                             : Height::middle;
+}
+Height heightBefore(Direction after) {  // of a value a run starts from
+    return after == Direction::decreasing   ? Height::top
+           : after == Direction::increasing ? Height::bottom
+                                            : Height::middle;
+}
+
+// The table of variations as the textbook draws it, x growing from right to
+// left: the row of x, the row of the derivative's sign, and the two rows of the
+// function, values high or low with the arrows between them.
+QString variationsTable(const Variations& v, const QLocale& l) {
+    const std::size_t n = v.columns.size();
+    // The cells of each row in reading order, the heading first.
+    QStringList xRow{QStringLiteral("<th>س</th>")}, signRow{QStringLiteral("<th>إشارة د′(س)</th>")};
+    QStringList top{QStringLiteral("<th rowspan=\"2\">تغيّرات د(س)</th>")}, bottom;
+    const auto cell = [](const QString& text, const QString& attributes = {}) {
+        return QStringLiteral("<td align=\"center\"%1>%2</td>").arg(attributes, text);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const Column& c = v.columns[i];
+        const Direction* before = i > 0 ? &v.directions[i - 1] : nullptr;
+        const Direction* after = i + 1 < n ? &v.directions[i] : nullptr;
+        xRow << cell(boundText(c.x, l));
+        const bool pole = c.fromLeft && c.fromRight;
+        signRow << cell(c.stationary ? numberText(Number(0), l) : pole ? QStringLiteral("‖") : QString());
+        // The values: the one at x, or the limits either side of it.
+        struct Value {
+            QString text;
+            Height height;
+        };
+        std::vector<Value> values;
+        if (c.y) {
+            const Height h = before ? heightAfter(*before) : heightBefore(*after);
+            const Height other = after ? heightBefore(*after) : h;
+            values.push_back({numberText(*c.y, l), h == other ? h : Height::middle});
+        } else {
+            if (c.fromLeft) values.push_back({boundText(*c.fromLeft, l), heightAfter(*before)});
+            if (c.fromRight) values.push_back({boundText(*c.fromRight, l), heightBefore(*after)});
+        }
+        const bool split = values.size() == 2 && values[0].height != values[1].height &&
+                           values[0].height != Height::middle && values[1].height != Height::middle;
+        if (split) {
+            // The bar between the two sides: the limit from the left stands right of
+            // it, as the text runs from right to left, the one from the right left of it.
+            const auto barred = [&](std::size_t i) {
+                return i == 0 ? values[0].text + QStringLiteral(" ‖") : QStringLiteral("‖ ") + values[1].text;
+            };
+            top << cell(barred(values[0].height == Height::top ? 0 : 1), QStringLiteral(" valign=\"top\""));
+            bottom << cell(barred(values[0].height == Height::bottom ? 0 : 1), QStringLiteral(" valign=\"bottom\""));
+        } else {
+            QStringList texts;
+            for (const Value& value : values) texts << value.text;
+            const Height h = values.empty() ? Height::middle : values.front().height;
+            const QString text = texts.join(QStringLiteral(" ‖ "));
+            if (h == Height::middle) top << cell(text, QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
+            else if (h == Height::top) top << cell(text, QStringLiteral(" valign=\"top\"")), bottom << cell({});
+            else top << cell({}), bottom << cell(text, QStringLiteral(" valign=\"bottom\""));
+        }
+        if (!after) continue;
+        xRow << cell({});
+        const QString sign = *after == Direction::increasing   ? QStringLiteral("+")
+                             : *after == Direction::decreasing ? QString(QChar(0x2212))
+                                                               : numberText(Number(0), l);
+        signRow << cell(sign);
+        const QString arrow = *after == Direction::increasing   ? rising
+                              : *after == Direction::decreasing ? falling
+                                                                : level;
+        top << cell(QStringLiteral("<big>%1</big>").arg(arrow), QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
+    }
+    // The text layout puts a table's cells from left to right whatever its
+    // direction: each row is written from its last cell to its heading. A cell
+    // spanning two rows keeps the places of the cells under it mirrored too.
+    QString rows;
+    for (QStringList* row : {&xRow, &signRow, &top, &bottom}) {
+        std::ranges::reverse(*row);
+        rows += QStringLiteral("<tr>") + row->join(QString()) + QStringLiteral("</tr>");
+    }
+    return QStringLiteral("<table dir=\"rtl\" align=\"right\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">") +
+           rows + QStringLiteral("</table>");
+}
+
+// The table of variations in words, from left to right along x: what a screen
+// reader reads, since the table's cells stand in the text from right to left.
+QString variationsInWords(const Variations& v, const QLocale& l) {
+    QStringList sentences;
+    for (std::size_t i = 0; i < v.directions.size(); ++i) {
+        const Column &left = v.columns[i], &right = v.columns[i + 1];
+        const std::optional<Bound> from = left.y ? std::optional(Bound::at(*left.y)) : left.fromRight;
+        const std::optional<Bound> to = right.y ? std::optional(Bound::at(*right.y)) : right.fromLeft;
+        if (i > 0 && !left.y && left.x.finite())
+            sentences << QStringLiteral("لا قيمة للدالة عند س = %1").arg(boundText(left.x, l));
+        QString run = QStringLiteral("من س = %1 إلى س = %2 ").arg(boundText(left.x, l), boundText(right.x, l));
+        switch (v.directions[i]) {
+        case Direction::constant:
+            run += QStringLiteral("تبقى د(س) = %1").arg(boundText(from ? *from : to.value_or(Bound{}), l));
+            break;
+        case Direction::increasing:
+        case Direction::decreasing:
+            run += v.directions[i] == Direction::increasing ? QStringLiteral("تتزايد د(س)")
+                                                            : QStringLiteral("تتناقص د(س)");
+            if (from && to) run += QStringLiteral(" من %1 إلى %2").arg(boundText(*from, l), boundText(*to, l));
+            break;
+        }
+        sentences << run;
+    }
+    return sentences.join(QStringLiteral("؛ ")) + QStringLiteral(".");
+}
+
+// boxes: the texts of the boxes now, for the family's last Draw; none for an earlier one.
+QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale& l) {
+    const FamilySpec& family = families[record.family];
+    QString html =
+        QStringLiteral("<h2>%1</h2><p>%2</p>").arg(toQString(family.name).toHtmlEscaped(), formulaText(record, l));
+    const QStringList changed = boxes ? changedBoxes(family, record, *boxes) : QStringList();
+    if (!changed.isEmpty())
+        html += QStringLiteral(
+                    "<p><b>تغيّرت بعد آخر رسم لهذه الدالة:</b> %1. الخصائص هنا للقيم التي رُسم بها المنحنى، لا لما في "
+                    "الخانات الآن.</p>")
+                    .arg(joined(changed));
+    const KeyFeatures f = keyFeatures(record);
+    if (!f.missing.empty()) {
+        QStringList missing;
+        for (const TextBox box : f.missing) missing << describe(box);
+        return html +
+               QStringLiteral("<p>توقف الرسم قبل أن يحتاج إلى %1، فلا تُعرف خصائص المنحنى.</p>").arg(joined(missing));
+    }
+    html += QStringLiteral("<ul>");
+    for (const QString& item : featureItems(f, record, l)) html += QStringLiteral("<li>%1</li>").arg(item);
+    html += QStringLiteral("</ul>");
+    if (!f.variations.columns.empty())
+        html += QStringLiteral("<h3>جدول التغيرات</h3>") + variationsTable(f.variations, l) +
+                QStringLiteral("<p>%1</p>").arg(variationsInWords(f.variations, l));
+    return html;
+}
+
+// The curves the window tells of.
+std::vector<DrawRecord> shownCurves(const Scene& scene) {
+    std::vector<DrawRecord> curves = latestDraws(scene);
+    if (curves.size() > mostCurves) curves.resize(mostCurves);
+    return curves;
+}
+
+}  // namespace
+
+std::vector<DrawRecord> latestDraws(const Scene& scene) {
+    std::vector<DrawRecord> latest;
+    const std::vector<DrawRecord> draws = scene.draws();
+    const auto same = [](const DrawRecord& a, const DrawRecord& b) {
+        const auto equal = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+        return a.family == b.family && a.start == b.start && a.end == b.end &&
+               std::ranges::equal(a.values, b.values, equal);
+    };
+    for (auto it = draws.rbegin(); it != draws.rend() && latest.size() <= mostCurves; ++it)
+        if (std::ranges::none_of(latest, [&](const DrawRecord& r) { return same(r, *it); })) latest.push_back(*it);
+    return latest;
+}
+
+KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
+    : QWidget(&window, Qt::Window),
+      m_window(window),
+      m_onPicture(new QCheckBox(QStringLiteral("إظهار الخصائص على الرسم"), this)),
+      m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("keyFeaturesWindow"));
+    setWindowTitle(QStringLiteral("خصائص الدالة"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(programFont(11));
+    m_browser->setObjectName(QStringLiteral("keyFeatures"));
+    m_browser->setAccessibleName(QStringLiteral("خصائص الدالة"));
+    m_browser->setOpenLinks(false);
+    // A caret that the keys move through the text, as a screen reader follows it.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    QTextOption option = m_browser->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    m_browser->document()->setDefaultTextOption(option);
+    m_onPicture->setObjectName(QStringLiteral("featuresOnPicture"));
+    m_onPicture->setChecked(true);
+    m_onPicture->setToolTip(
+        QStringLiteral("يرسم خطوط التقارب متقطعة ويعلّم النقاط المهمة على الرسم؛ تظهر في النسخ والحفظ والطباعة"));
+    connect(m_onPicture, &QCheckBox::toggled, this, &KeyFeaturesWindow::markPicture);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser, 1);
+    auto* options = new QVBoxLayout;
+    options->setContentsMargins(8, 4, 8, 6);
+    options->addWidget(m_onPicture);
+    layout->addLayout(options);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
+    // A Draw, a clear, an undo: what the window says follows the scene.
+    window.afterEachOperation([features = QPointer(this)] {
+        if (features && features->isVisible()) features->refresh();
+    });
+    resize(640, 700);
+}
+
+void KeyFeaturesWindow::showOver(MainWindow& window) {
+    auto* features = window.findChild<KeyFeaturesWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!features) {
+        features = new KeyFeaturesWindow(window);
+        const QRect picture = window.freeArea();  // in the canvas's logical pixels
+        placeBeside(*features, window, QRect(window.canvas().mapToGlobal(picture.topLeft()), picture.size()));
+    }
+    features->refresh();
+    features->show();
+    features->raise();
+    features->activateWindow();
+    features->m_browser->setFocus();
+}
+
+void KeyFeaturesWindow::refresh() {
+    const std::vector<DrawRecord> records = latestDraws(m_window.scene());
+    const int scrolled = m_browser->verticalScrollBar()->value();
+    m_browser->setHtml(html(records, m_window));
+    m_browser->verticalScrollBar()->setValue(scrolled);
+    markPicture();
+}
+
+void KeyFeaturesWindow::markPicture() {
+    auto* overlay = m_window.findChild<MarksOverlay*>();
+    if (!overlay) return;
+    overlay->setMarks(MarksOverlay::Kind::features, isVisible() && m_onPicture->isChecked()
+                                                        ? featureMarks(shownCurves(m_window.scene()))
+                                                        : PictureMarks{});
+}
+
+void KeyFeaturesWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    markPicture();
+}
+
+void KeyFeaturesWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    markPicture();
+}
+
+QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Controls& boxes, const QLocale& locale) {
+    QString html = QStringLiteral("<html><body dir=\"rtl\">");
+    if (records.empty()) html += QStringLiteral("<p>لم يُرسم منحنى بعد. ارسم دالة بزر «رسم» ثم اطلب خصائصها.</p>");
+    std::vector<std::uint8_t> seen;  // families whose last Draw came before
+    for (const DrawRecord& record : records.first(std::min(records.size(), mostCurves))) {
+        const bool last = std::ranges::find(seen, record.family) == seen.end();
+        if (last) seen.push_back(record.family);
+        html += curveHtml(record, last ? &boxes : nullptr, locale);
+    }
+    if (records.size() > mostCurves)
+        html += QStringLiteral("<p>ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.</p>");
+    return html + QStringLiteral("</body></html>");
+}
+
+}  // namespace korvesta

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <span>
+
+#include "engine/key_features.h"
+#include "platform/host.h"
+
+namespace korvesta {
+
+// Numbers of the key features and the table of values as a student reads them,
+// in the digits of the locale, as the coordinate readout writes them: each number
+// one left-to-right run with the minus sign U+2212 in front.
+
+// An exact number whole (٥), as its decimal where that ends (٠٫٢٥) or as a
+// fraction (٧/٣); any other "≈" and 10 significant digits (≈١٫٧٣٢٠٥٠٨٠٨).
+[[nodiscard]] QString numberText(const Number& n, const QLocale& locale = QLocale());
+// A double to 10 significant digits, without "≈": a value of the table.
+[[nodiscard]] QString decimalText(double v, const QLocale& locale = QLocale());
+// −∞ and +∞ as such.
+[[nodiscard]] QString boundText(const Bound& b, const QLocale& locale = QLocale());
+// "(x، y)".
+[[nodiscard]] QString pointText(const Point& p, const QLocale& locale = QLocale());
+// An interval as the textbook writes it, a bracket turned away from an end it
+// leaves out: [٢، +∞[.
+[[nodiscard]] QString intervalText(const Interval& i, const QLocale& locale = QLocale());
+// A set of numbers: ح for all of them, ح − {١/٣} for all but one, {٣} for one,
+// ∅ for none, else its intervals joined by ∪.
+[[nodiscard]] QString setText(std::span<const Interval> set, const QLocale& locale = QLocale());
+// A sum of powers of x, "١ + س + س² − ٢س³"; exponents that are not small whole
+// numbers raised in rich text.
+[[nodiscard]] QString sumText(std::span<const PowerTerm> terms, const QLocale& locale = QLocale());
+// A line "س = ٢" or "ص = −س + ١".
+[[nodiscard]] QString lineText(const Line& line, const QLocale& locale = QLocale());
+// The written formula of the Draw's family, rich text, with the Draw's values in
+// the places of its boxes, "؟" for a box it never converted.
+[[nodiscard]] QString formulaText(const DrawRecord& record, const QLocale& locale = QLocale());
+
+}  // namespace korvesta

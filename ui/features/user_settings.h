@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace korvesta {
+
+// What the program keeps between runs: only what a user chose beyond the
+// designed window, for now the folder a picture was last saved in. The window's
+// place, its boxes and its colours always start as designed. Kept in
+// korvesta/korvesta.conf in the user's configuration folder ($XDG_CONFIG_HOME,
+// else ~/.config), read and written at each use; a file that cannot be read or
+// written only means nothing is remembered.
+class UserSettings {
+public:
+    [[nodiscard]] static QString filePath();
+
+    // The folder a picture was last saved in, empty if none.
+    [[nodiscard]] static QString lastPictureFolder();
+    static void setLastPictureFolder(const QString& folder);
+};
+
+}  // namespace korvesta

@@ -1,0 +1,300 @@
+#include "ui/features/value_table_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/families.h"
+#include "engine/operations.h"
+#include "engine/scene.h"
+#include "platform/arithmetic.h"
+#include "platform/conversion.h"
+#include "platform/expression.h"
+#include "platform/qt/color.h"
+#include "ui/features/number_text.h"
+#include "ui/features/picture_marks.h"
+#include "ui/features/window_beside.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/main_window.h"
+#include "ui/window/messages.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr std::size_t mostRows = 10000;
+
+QString undefinedText() { return QStringLiteral("غير معرّفة"); }
+
+// The family's last Draw since the last clear, if it has one.
+std::optional<DrawRecord> lastDrawOf(const Scene& scene, std::size_t family) {
+    const std::vector<DrawRecord> draws = scene.draws();
+    const auto last = std::ranges::find(draws.rbegin(), draws.rend(), family,
+                                        [](const DrawRecord& r) { return std::size_t{r.family}; });
+    return last == draws.rend() ? std::nullopt : std::optional(*last);
+}
+
+QString shortest(double v) { return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest); }
+
+// The table, whose copy key copies the rows selected rather than the current cell.
+class ValueTable : public QTableWidget {
+public:
+    explicit ValueTable(std::function<void(std::vector<int>)> copyRows, QWidget* parent)
+        : QTableWidget(0, 2, parent), m_copyRows(std::move(copyRows)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Copy)) return QTableWidget::keyPressEvent(event);
+        std::vector<int> rows;
+        for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::ranges::sort(rows);
+        m_copyRows(std::move(rows));
+        event->accept();
+    }
+
+private:
+    std::function<void(std::vector<int>)> m_copyRows;
+};
+
+}  // namespace
+
+ValueTableWindow::ValueTableWindow(MainWindow& window)
+    : QWidget(&window, Qt::Window),
+      m_window(window),
+      m_family(new QComboBox(this)),
+      m_start(new QLineEdit(this)),
+      m_step(new QLineEdit(QStringLiteral("1"), this)),
+      m_count(new QLineEdit(QStringLiteral("11"), this)),
+      m_note(new QLabel(this)),
+      m_points(new QPushButton(QStringLiteral("نقاط الجدول"), this)) {
+    setObjectName(QStringLiteral("valueTableWindow"));
+    setWindowTitle(QStringLiteral("جدول القيم"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(programFont(11));
+    for (const FamilySpec& family : families) m_family->addItem(toQString(family.name));
+    m_family->setObjectName(QStringLiteral("tableFamily"));
+    m_start->setObjectName(QStringLiteral("tableStart"));
+    m_step->setObjectName(QStringLiteral("tableStep"));
+    m_count->setObjectName(QStringLiteral("tableCount"));
+    // A number reads from left to right, its sign first, in a form that reads from right to left.
+    for (QLineEdit* field : {m_start, m_step, m_count}) {
+        field->setLayoutDirection(Qt::LeftToRight);
+        field->setAlignment(Qt::AlignRight);
+    }
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("الدالة:"), m_family);
+    fields->addRow(QStringLiteral("البداية (س الأولى):"), m_start);
+    fields->addRow(QStringLiteral("الخطوة:"), m_step);
+    fields->addRow(QStringLiteral("عدد القيم:"), m_count);
+
+    auto* computeButton = new QPushButton(QStringLiteral("احسب"), this);
+    auto* copyButton = new QPushButton(QStringLiteral("نسخ الجدول"), this);
+    computeButton->setObjectName(QStringLiteral("tableCompute"));
+    copyButton->setObjectName(QStringLiteral("tableCopy"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(computeButton);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(m_points);
+    m_points->setObjectName(QStringLiteral("tablePoints"));
+    m_points->setCheckable(true);
+    m_points->setToolTip(QStringLiteral("يعلّم نقاط الجدول على الرسم"));
+    buttons->addStretch();
+
+    m_note->setObjectName(QStringLiteral("tableNote"));
+    m_note->setWordWrap(true);
+    m_note->setTextFormat(Qt::RichText);
+
+    m_table = new ValueTable(
+        [this](std::vector<int> selected) {
+            if (selected.empty()) return copy();
+            std::vector<TableRow> rows;
+            for (const int row : selected) rows.push_back(m_rows[static_cast<std::size_t>(row)]);
+            QGuiApplication::clipboard()->setText(tabSeparated(rows));
+        },
+        this);
+    m_table->setObjectName(QStringLiteral("valueTable"));
+    m_table->setAccessibleName(QStringLiteral("جدول القيم"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("س"), QStringLiteral("ص")});
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->addWidget(m_note);
+    layout->addWidget(m_table, 1);
+
+    connect(m_family, &QComboBox::currentIndexChanged, this, &ValueTableWindow::chooseFamily);
+    for (QLineEdit* field : {m_start, m_step, m_count})
+        connect(field, &QLineEdit::returnPressed, this, &ValueTableWindow::compute);
+    connect(computeButton, &QPushButton::clicked, this, &ValueTableWindow::compute);
+    connect(copyButton, &QPushButton::clicked, this, &ValueTableWindow::copy);
+    connect(m_points, &QPushButton::toggled, this, &ValueTableWindow::markPicture);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);  // Esc
+    // A Draw, a clear, an undo: the rows follow the family's last Draw.
+    window.afterEachOperation([table = QPointer(this)] {
+        if (table && table->isVisible()) table->compute();
+    });
+    resize(460, 620);
+}
+
+void ValueTableWindow::showOver(MainWindow& window) {
+    auto* table = window.findChild<ValueTableWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!table) {
+        table = new ValueTableWindow(window);
+        const QRect picture = window.freeArea();  // in the canvas's logical pixels
+        placeBeside(*table, window, QRect(window.canvas().mapToGlobal(picture.topLeft()), picture.size()));
+    }
+    const std::vector<DrawRecord> draws = window.scene().draws();
+    {
+        const QSignalBlocker quiet(table->m_family);
+        table->m_family->setCurrentIndex(draws.empty() ? 0 : draws.back().family);
+    }
+    table->chooseFamily();
+    table->show();
+    table->raise();
+    table->activateWindow();
+    table->m_start->setFocus();
+    table->m_start->selectAll();
+}
+
+std::vector<TableRow> ValueTableWindow::rows(const DrawRecord& record, double start, double step, std::size_t count) {
+    std::vector<TableRow> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = start + static_cast<double>(i) * step;
+        rows.push_back({x, valueAt(record, x)});
+    }
+    return rows;
+}
+
+QString ValueTableWindow::tabSeparated(std::span<const TableRow> rows) {
+    QString text = QStringLiteral("س\tص\n");
+    for (const TableRow& row : rows)
+        text += shortest(row.x) + QLatin1Char('\t') + (row.y ? shortest(*row.y) : undefinedText()) + QLatin1Char('\n');
+    return text;
+}
+
+void ValueTableWindow::markPicture() {
+    auto* overlay = m_window.findChild<MarksOverlay*>();
+    if (!overlay) return;
+    PictureMarks marks;
+    if (isVisible() && m_points->isChecked()) {
+        const QRgb color = toQColor(m_color).rgb();
+        for (const TableRow& row : m_rows)
+            if (row.y) marks.points.push_back({QPointF(row.x, *row.y), QString(), color});
+    }
+    overlay->setMarks(MarksOverlay::Kind::table, std::move(marks));
+}
+
+void ValueTableWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    markPicture();
+}
+
+void ValueTableWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    markPicture();
+}
+
+void ValueTableWindow::copy() const { QGuiApplication::clipboard()->setText(tabSeparated(m_rows)); }
+
+std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
+    if (std::optional<DrawRecord> drawn = lastDrawOf(m_window.scene(), family)) return drawn;
+    const FamilySpec& spec = families[family];
+    DrawRecord record{.family = static_cast<std::uint8_t>(family)};
+    try {
+        record.color = paletteColor(m_window.state().*spec.colorIndex);  // as its Draw would draw it
+        for (const FamilyBox& box : spec.coefficients)
+            record.values[static_cast<std::size_t>(box.box)] = fieldValue(m_window, box.box);
+        record.start = fieldValue(m_window, spec.start.box);
+        record.end = fieldValue(m_window, spec.end.box);
+    } catch (const Error& error) {
+        m_note->setText(errorMessage(error, "حساب جدول القيم").toHtmlEscaped());
+        return std::nullopt;
+    }
+    return record;
+}
+
+void ValueTableWindow::chooseFamily() {
+    if (const std::optional<DrawRecord> record = recordOf(static_cast<std::size_t>(m_family->currentIndex())))
+        m_start->setText(shortest(record->start));
+    compute();
+}
+
+void ValueTableWindow::compute() {
+    m_rows.clear();
+    m_table->setRowCount(0);
+    markPicture();
+    const auto family = static_cast<std::size_t>(m_family->currentIndex());
+    const std::optional<DrawRecord> record = recordOf(family);
+    if (!record) return;
+    const auto read = [this](QLineEdit* field, const char* name) -> std::optional<double> {
+        const Parsed parsed = evaluate(field->text().toStdString());
+        if (parsed.value) return parsed.value;
+        const QString where = parsed.position ? QStringLiteral("، والخطأ عند الحرف %1")
+                                                    .arg(leftToRight(QLocale().toString(qulonglong{*parsed.position})))
+                                              : QString();
+        m_note->setText(QStringLiteral("لا يُقرأ ما في خانة «%1» عددًا%2.").arg(QString::fromUtf8(name), where));
+        field->setFocus();
+        return std::nullopt;
+    };
+    const std::optional<double> start = read(m_start, "البداية"), step = start ? read(m_step, "الخطوة") : std::nullopt,
+                                count = step ? read(m_count, "عدد القيم") : std::nullopt;
+    if (!count) return;
+    if (!(*count >= 1 && *count <= mostRows && *count == std::floor(*count))) {
+        m_note->setText(
+            QStringLiteral("عدد القيم عدد صحيح من %1 إلى %2.")
+                .arg(leftToRight(QLocale().toString(1)), leftToRight(QLocale().toString(qulonglong{mostRows}))));
+        m_count->setFocus();
+        return;
+    }
+    if (*step == 0) {
+        m_note->setText(QStringLiteral("الخطوة صفر، فتتكرر س نفسها في كل سطر؛ اكتب خطوة غير الصفر."));
+        m_step->setFocus();
+        return;
+    }
+    const auto n = static_cast<std::size_t>(*count);
+    if (!std::isfinite(*start + static_cast<double>(n - 1) * *step)) {
+        m_note->setText(QStringLiteral("تتجاوز قيم س في هذا الجدول أكبر عدد يحسبه البرنامج."));
+        return;
+    }
+    m_rows = rows(*record, *start, *step, n);
+    m_color = record->color;
+    markPicture();
+    m_table->setRowCount(static_cast<int>(m_rows.size()));
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const TableRow& row = m_rows[i];
+        const auto item = [](const QString& text) {
+            auto* cell = new QTableWidgetItem(text);
+            cell->setTextAlignment(Qt::AlignCenter);
+            return cell;
+        };
+        m_table->setItem(static_cast<int>(i), 0, item(decimalText(row.x)));
+        m_table->setItem(static_cast<int>(i), 1, item(row.y ? decimalText(*row.y) : undefinedText()));
+    }
+    const bool drawn = lastDrawOf(m_window.scene(), family).has_value();
+    m_note->setText((drawn ? QStringLiteral("القيم كما حسبها آخر رسم لهذه الدالة: ")
+                           : QStringLiteral("لم تُرسم هذه الدالة بعد آخر مسح، فالقيم من الخانات الآن: ")) +
+                    formulaText(*record));
+}
+
+}  // namespace korvesta
