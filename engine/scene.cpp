@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/operations.h"
 
@@ -149,6 +150,21 @@ std::vector<DrawRecord> Scene::draws() const {
     std::vector<DrawRecord> records;
     for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)
         if (const auto* d = std::get_if<Draw>(&m_ops[i])) records.push_back(m_draws[d->index]);
+    return records;
+}
+
+std::vector<DrawRecord> Scene::drawsInView() const {
+    std::optional<Scale> view;
+    if (const std::optional<std::size_t> before = lastBefore<View>(m_ops, m_lastCls))
+        view = m_views[std::get<View>(m_ops[*before]).index];
+    std::vector<std::pair<std::optional<Scale>, std::size_t>> made;  // each Draw with its view
+    for (std::size_t i = m_lastCls; i < m_ops.size(); ++i) {
+        if (const auto* v = std::get_if<View>(&m_ops[i])) view = m_views[v->index];
+        if (const auto* d = std::get_if<Draw>(&m_ops[i])) made.emplace_back(view, d->index);
+    }
+    std::vector<DrawRecord> records;
+    for (const auto& [in, index] : made)
+        if (in == view) records.push_back(m_draws[index]);
     return records;
 }
 

@@ -39,6 +39,9 @@ public:
 
     // The records of the Draws since the last clear, in order.
     [[nodiscard]] std::vector<DrawRecord> draws() const;
+    // Those of them made in the view in force now, whose points lie where the
+    // current view would put them.
+    [[nodiscard]] std::vector<DrawRecord> drawsInView() const;
 
     // Operations kept, and the bytes they take. A size is also a mark to cut back to.
     [[nodiscard]] std::size_t size() const { return m_ops.size(); }

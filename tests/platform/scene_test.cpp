@@ -255,5 +255,34 @@ TEST(SceneMemoryTest, EveryOperationKeepsAtMostAKilobyte) {
     }
 }
 
+TEST(SceneDrawsTest, InViewAreTheDrawsSinceTheClearMadeInTheViewInForce) {
+    Scene scene;
+    const auto drawAt = [&scene](double start) {
+        DrawRecord record;
+        record.start = start;
+        record.samples = 1;
+        scene.drew(record);
+    };
+    const auto starts = [&scene] {
+        std::vector<double> s;
+        for (const DrawRecord& record : scene.drawsInView()) s.push_back(record.start);
+        return s;
+    };
+    drawAt(0);  // before any view: in the view of no scale
+    EXPECT_EQ(starts(), std::vector<double>{0});
+    scene.scale(-10, 5, 5, -5);
+    drawAt(1);
+    scene.scale(-20, 10, 10, -10);
+    drawAt(2);
+    scene.scale(-10, 5, 5, -5);  // back to the first view
+    drawAt(3);
+    EXPECT_EQ(starts(), (std::vector<double>{1, 3}));
+    EXPECT_EQ(scene.draws().size(), 4u);
+    scene.cls();
+    EXPECT_TRUE(starts().empty());
+    drawAt(4);  // in the view the clear left in force
+    EXPECT_EQ(starts(), std::vector<double>{4});
+}
+
 }  // namespace
 }  // namespace korvesta

@@ -256,9 +256,28 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, inFreeArea, window.canvas().mapToGlobal(inFreeArea));
     QApplication::sendEvent(&window.canvas(), &request);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(texts, QStringList({"تراجع", "إعادة", "", "نسخ الرسم", "حفظ الرسم كصورة…", "طباعة…", "ورقة عمل…", "",
-                                  "خصائص الدالة", "جدول القيم", "", "تكبير", "تصغير", "العرض الأصلي", "", "مساعدة",
-                                  "حول كورفيستا", "", "انهاء"}));
+    EXPECT_EQ(texts, QStringList({"تراجع",
+                                  "إعادة",
+                                  "",
+                                  "نسخ الرسم",
+                                  "حفظ الرسم كصورة…",
+                                  "طباعة…",
+                                  "ورقة عمل…",
+                                  "",
+                                  "خصائص الدالة",
+                                  "جدول القيم",
+                                  "",
+                                  "تكبير",
+                                  "تصغير",
+                                  "العرض الأصلي",
+                                  "",
+                                  "معاينة المنحنى أثناء الكتابة",
+                                  "إظهار المنحنى السابق",
+                                  "",
+                                  "مساعدة",
+                                  "حول كورفيستا",
+                                  "",
+                                  "انهاء"}));
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), freeAreaOfCanvas());
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWheelEvent>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/glyph_ink.h"
+#include "ui/controls/number_step.h"
 
 namespace korvesta {
 
@@ -56,8 +58,60 @@ void NumberBox::updateToolTip() {
     // The text stands on a line of its own in its own direction, so that the
     // Arabic description does not move its sign to the other end.
     const QString direction = directionOf(text()) == Qt::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl");
-    setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p><p dir=\"%2\">%3</p>")
-                   .arg(m_description.toHtmlEscaped(), direction, text().toHtmlEscaped()));
+    QString tip = QStringLiteral("<p dir=\"rtl\">%1</p><p dir=\"%2\">%3</p>")
+                      .arg(m_description.toHtmlEscaped(), direction, text().toHtmlEscaped());
+    if (!m_fault.isEmpty()) tip += QStringLiteral("<p dir=\"rtl\">%1</p>").arg(m_fault.toHtmlEscaped());
+    setToolTip(tip);
+}
+
+void NumberBox::setStepping(bool on) {
+    m_stepping = on;
+    setFocusPolicy(on ? Qt::WheelFocus : Qt::StrongFocus);
+}
+
+void NumberBox::setFault(const QString& reason) {
+    if (reason == m_fault) return;
+    m_fault = reason;
+    setAccessibleDescription(reason);
+    updateToolTip();
+    update();
+}
+
+void NumberBox::step(int count, Qt::KeyboardModifiers modifiers) {
+    const double by = count < 0 ? -stepFor(modifiers) : stepFor(modifiers);
+    QString stepped = text();
+    for (int i = 0; i < std::abs(count); ++i) {
+        const std::optional<QString> next = steppedText(stepped, by);
+        if (!next) return;
+        stepped = *next;
+    }
+    if (stepped == text()) return;
+    // As typed, so that the edit can be undone like one.
+    selectAll();
+    insert(stepped);
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (m_stepping && arrow && !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+        step(event->key() == Qt::Key_Up ? 1 : -1, event->modifiers());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::wheelEvent(QWheelEvent* event) {
+    if (!m_stepping) {
+        QLineEdit::wheelEvent(event);
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    m_wheel += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = m_wheel / QWheelEvent::DefaultDeltasPerStep;
+    m_wheel -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) step(notches, event->modifiers());
+    event->accept();
 }
 
 bool NumberBox::event(QEvent* event) {
@@ -66,6 +120,15 @@ bool NumberBox::event(QEvent* event) {
         !hasSelectedText()) {
         event->ignore();
         return true;
+    }
+    // The arrow keys that step are the box's, whatever shortcut they might make.
+    if (event->type() == QEvent::ShortcutOverride && m_stepping) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+            event->accept();
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }
@@ -202,9 +265,19 @@ void NumberBox::paintEvent(QPaintEvent* event) {
         QLineEdit::paintEvent(event);
         QPainter painter(this);
         drawFocusFrame(painter, rect());
-        return;
+    } else {
+        QPainter painter(this);
+        paintText(painter);
     }
-    QPainter painter(this);
+    if (!m_fault.isEmpty()) {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor::fromRgba(faultColor), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void NumberBox::paintText(QPainter& painter) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);

@@ -16,6 +16,9 @@ namespace korvesta {
 // beginning (the sign and the leading digits) followed by three dots drawn
 // large enough to be seen. Its tooltip holds its description and its whole text.
 // Ctrl+C with no text selected is left to the window, which copies its picture.
+// A stepping box steps its value with the up and down arrow keys and the wheel
+// (steppedText, stepFor). A box marked faulty shows a red frame and says why in
+// its tooltip and accessible description.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 
@@ -30,6 +33,15 @@ public:
     // beginning and an ellipsis ("…").
     [[nodiscard]] QString shownText() const;
 
+    // Whether the arrow keys and the wheel step the value; a stepping box takes
+    // the focus from the wheel, as a spin box does.
+    void setStepping(bool on);
+    // Marks the box as holding no number, with the reason; an empty reason clears the mark.
+    void setFault(const QString& reason);
+    [[nodiscard]] const QString& fault() const { return m_fault; }
+    // The colour of the mark.
+    static constexpr QRgb faultColor = 0xFFC00000;
+
     // The smallest size the text is set in, in points as the screen shows them,
     // and the narrowest it is condensed to.
     static constexpr double smallestPointSize = 7;
@@ -42,6 +54,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The ellipsis after a cut text, in whole pixels.
@@ -61,6 +75,9 @@ private:
     // Dots a few pixels large, or of a pixel each.
     [[nodiscard]] static Dots dotsFor(const QFont& font, bool small);
     void updateToolTip();
+    // Steps the value count times, down for a negative count; a text that is not a number stays.
+    void step(int count, Qt::KeyboardModifiers modifiers);
+    void paintText(QPainter& painter);
     // Widens the edited box to hold its text, or gives it back its place.
     void fitEditor();
     void rest();
@@ -70,6 +87,9 @@ private:
     bool m_widened = false;
     QRect m_resting;
     QPointer<QWidget> m_above;  // the sibling the box stood under before it was raised
+    bool m_stepping = false;
+    int m_wheel = 0;  // the wheel's turn not yet stepped, in eighths of a degree
+    QString m_fault;
 };
 
 }  // namespace korvesta

@@ -2,6 +2,8 @@
 
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/coordinate_readout.h"
+#include "ui/features/curve_preview.h"
+#include "ui/features/ghost_curves.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_marks.h"
 #include "ui/window/main_window.h"
@@ -14,6 +16,9 @@ void addFeatures(MainWindow& window) {
         window.canvas(), [&window] { return window.freeArea(); }, &window);
     new AxisNumbersOverlay(window, {readout});
     new MarksOverlay(window);
+    auto* preview = new CurvePreview(window);
+    // The previous curves lie under the preview, their switch beside its.
+    (new GhostCurves(window))->stackUnder(preview);
 }
 
 }  // namespace korvesta

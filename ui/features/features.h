@@ -6,7 +6,8 @@ class MainWindow;
 
 // Gives the window what it offers around its picture: copying, saving and
 // printing it from the drawing area's context menu or by shortcut, the help,
-// the coordinate readout and the numbers on the axes. The window owns them.
+// the coordinate readout, the numbers on the axes and the preview of the curve
+// being edited. The window owns them.
 void addFeatures(MainWindow& window);
 
 }  // namespace korvesta

@@ -176,6 +176,15 @@ QString shortcutsPart() {
                      leftToRight(QStringLiteral("Tab")), leftToRight(QStringLiteral("Shift+Tab")),
                      leftToRight(QStringLiteral("Space")),
                      leftToRight(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText)));
+    html.chop(5);  // the list goes on
+    html += QStringLiteral(
+                "<li>%1 و%2 أو عجلة الفأرة في خانة من خانات الدوال: تزيد قيمتها أو تنقصها واحدًا، ومع %3 "
+                "عُشرًا، ومع %4 جزءًا من مئة. وما دامت خانة من خانات دالة في التركيز وكل خاناتها أعداد، يظهر "
+                "منحناها بقيمها الحالية متقطعًا فوق الرسم، ومعه سطر يقول كيف ينتج من منحناها الأصلي، ولا يدخل "
+                "الرسم حتى يُضغط «رسم». يوقف ذلك «معاينة المنحنى أثناء الكتابة» في قائمة منطقة الرسم، ويُبقي "
+                "«إظهار المنحنى السابق» فيها المنحنى السابق لكل دالة باهتًا للمقارنة حتى المسح.</li></ul>")
+                .arg(leftToRight(QStringLiteral("↑")), leftToRight(QStringLiteral("↓")),
+                     leftToRight(QStringLiteral("Shift")), leftToRight(QStringLiteral("Ctrl")));
     return html;
 }
 

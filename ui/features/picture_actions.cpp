@@ -463,6 +463,24 @@ void PictureActions::print() {
     if (const std::optional<QString> failure = printPicture(drawing, printer, m_printOptions)) report(*failure);
 }
 
+void addViewSwitch(QWidget& canvas, QAction* toggle) {
+    const QList<QAction*> actions = canvas.actions();
+    const QString help =
+        toQString(std::ranges::find(pictureCommands, PictureCommand::help, &PictureCommandSpec::command)->text);
+    const auto at = std::ranges::find(actions, help, &QAction::text);
+    // The separator that starts the help's group, else the end.
+    QAction* before = at != actions.begin() && at != actions.end() ? *(at - 1) : nullptr;
+    const bool first =
+        std::ranges::none_of(actions, [](const QAction* a) { return a->property("viewSwitch").toBool(); });
+    if (first) {
+        auto* separator = new QAction(&canvas);
+        separator->setSeparator(true);
+        canvas.insertAction(before, separator);
+    }
+    toggle->setProperty("viewSwitch", true);
+    canvas.insertAction(before, toggle);
+}
+
 void PictureActions::printWorksheet() {
     const PictureSource drawing = source();
     QPrinter printer(QPrinter::HighResolution);

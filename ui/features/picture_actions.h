@@ -60,6 +60,10 @@ extern const std::array<PictureCommandSpec, 14> pictureCommands;
 // it, from the drawing area's context menu or by shortcut, and the help.
 // Nothing here draws into the retained picture; what is saved or printed is
 // drawn again from the scene at its own resolution.
+// Adds a switch of something shown over the picture to the drawing area's menu:
+// switches stand in a group of their own, above the help.
+void addViewSwitch(QWidget& canvas, QAction* toggle);
+
 class PictureActions : public QObject {
     Q_OBJECT
 

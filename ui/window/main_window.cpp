@@ -18,10 +18,13 @@
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 #include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "platform/error.h"
+#include "platform/expression.h"
 #include "platform/qt/color.h"
 #include "ui/controls/contrast.h"
 #include "ui/controls/face_button.h"
@@ -164,6 +167,7 @@ void MainWindow::build() {
     placeFormulaPieces();
     indexControls();
     describeFormulas();
+    watchFamilyBoxes();
     setTabOrder();
     setMinimumSize(minimumClientSize());
 }
@@ -282,6 +286,61 @@ void MainWindow::describeFormulas() {
         for (const FamilyBox& coefficient : family.coefficients)
             connect(m_boxes[static_cast<std::size_t>(coefficient.box)], &QLineEdit::textChanged, this, describe);
     }
+}
+
+void MainWindow::watchFamilyBoxes() {
+    for (const FamilySpec& family : families) {
+        std::vector<TextBox> boxes{family.start.box, family.end.box};
+        for (const FamilyBox& coefficient : family.coefficients) boxes.push_back(coefficient.box);
+        const auto heading = std::ranges::find_if(
+            controls, [&](const ControlSpec& c) { return c.kind == Kind::label && c.text == family.heading; });
+        QWidget* label = control(heading->name);
+        const auto describe = [this, &family, label] {
+            const std::optional<BoxValues> values = familyValues(family);
+            const QString line = values ? toQString(describeTransformation(family.id, *values))
+                                        : QStringLiteral("في خانات الدالة ما ليس عددًا.");
+            label->setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p>").arg(line.toHtmlEscaped()));
+            label->setAccessibleDescription(line);
+        };
+        describe();
+        for (const TextBox box : boxes) {
+            auto* numberBox = static_cast<NumberBox*>(m_boxes[static_cast<std::size_t>(box)]);
+            numberBox->setStepping(true);
+            const auto check = [numberBox, box] {
+                const QByteArray text = numberBox->text().toUtf8();
+                try {
+                    (void)toDouble(box, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+                    numberBox->setFault({});
+                } catch (const Error& error) {
+                    numberBox->setFault(errorReason(error));
+                }
+            };
+            connect(numberBox, &QLineEdit::textChanged, this, check);
+            connect(numberBox, &QLineEdit::textChanged, this, describe);
+        }
+    }
+}
+
+std::optional<BoxValues> MainWindow::familyValues(const FamilySpec& family) const {
+    BoxValues values{};
+    values.fill(std::numeric_limits<double>::quiet_NaN());
+    const auto take = [&](TextBox box) {
+        const QByteArray text = m_boxes[static_cast<std::size_t>(box)]->text().toUtf8();
+        const Parsed parsed = evaluate(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        values[static_cast<std::size_t>(box)] = parsed.value.value_or(std::numeric_limits<double>::quiet_NaN());
+        return parsed.value.has_value();
+    };
+    bool all = take(family.start.box) && take(family.end.box);
+    for (const FamilyBox& coefficient : family.coefficients) all = take(coefficient.box) && all;
+    if (!all) return std::nullopt;
+    return values;
+}
+
+const FamilySpec* MainWindow::focusedFamily() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (std::size_t i = 0; i < textBoxCount; ++i)
+        if (focus && m_boxes[i] == focus) return familyOf(static_cast<TextBox>(i));
+    return nullptr;
 }
 
 QSize MainWindow::minimumClientSize() const {

@@ -16,6 +16,7 @@
 
 #include "engine/plot_state.h"
 #include "engine/scene.h"
+#include "engine/transformation.h"
 #include "engine/undo_history.h"
 #include "platform/error.h"
 #include "platform/platform.h"
@@ -68,6 +69,11 @@ public:
     [[nodiscard]] QRect freeArea() const;
     // The control of the description with this name, or nullptr.
     [[nodiscard]] QWidget* control(std::string_view name) const;
+    // The values of a family's boxes, its coefficients and its domain, if every
+    // one holds a number now.
+    [[nodiscard]] std::optional<BoxValues> familyValues(const FamilySpec& family) const;
+    // The family whose box has the focus, if one has.
+    [[nodiscard]] const FamilySpec* focusedFamily() const;
     // Whether an operation is running.
     [[nodiscard]] bool busy() const { return m_running; }
     // The kind of error that ended the last operation, if one did.
@@ -120,6 +126,9 @@ private:
     void indexControls();
     // The tooltip and accessible description of each formula row: the formula with the values typed.
     void describeFormulas();
+    // The family boxes step their values, show when they hold no number, and
+    // each heading tells how its curve comes from its parent.
+    void watchFamilyBoxes();
     void setTabOrder();
     // The smallest client area at which every control can be reached.
     [[nodiscard]] QSize minimumClientSize() const;

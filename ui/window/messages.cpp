@@ -169,6 +169,8 @@ QString errorMessage(const Error& error, std::string_view action) {
     return QStringLiteral("تعذّر %1: %2").arg(toQString(action), what(error));
 }
 
+QString errorReason(const Error& error) { return what(error); }
+
 QString unexpectedFailureMessage(std::string_view action) {
     return QStringLiteral("تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(toQString(action));
 }

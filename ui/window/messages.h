@@ -11,6 +11,8 @@ namespace korvesta {
 // The Arabic message for an error that ended the operation described by
 // action: what went wrong and where.
 [[nodiscard]] QString errorMessage(const Error& error, std::string_view action);
+// What went wrong and where, without the operation: a box's fault, for its tooltip.
+[[nodiscard]] QString errorReason(const Error& error);
 
 // The Arabic text of a notice: what the press drew but cannot show, and why.
 [[nodiscard]] QString noticeText(Notice notice);

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/preview.h"
+#include "engine/transformation.h"
+
+namespace korvesta {
+namespace {
+
+using enum TextBox;
+
+// The boxes at the texts the window opens with, with some changed.
+BoxValues valuesWith(std::initializer_list<std::pair<TextBox, double>> changed) {
+    BoxValues values{};
+    for (const TextBoxRow& row : textBoxes)
+        values[static_cast<std::size_t>(row.box)] = std::stod(std::string(row.firstText));
+    for (const auto& [box, value] : changed) values[static_cast<std::size_t>(box)] = value;
+    return values;
+}
+
+struct Case {
+    FamilyId family;
+    std::initializer_list<std::pair<TextBox, double>> changed;
+    std::string_view expected;
+};
+
+TEST(TransformationTest, SaysHowEachCurveComesFromItsParent) {
+    using enum FamilyId;
+    const Case cases[] = {
+        {power, {}, "المنحنى الأصلي ص = س² نفسه، دون تحويل"},
+        {power, {{bb, 2}}, "من ص = س²: انسحاب أفقي وحدتين إلى اليمين"},
+        {power, {{bb, -3}, {cc, -1}}, "من ص = س²: انسحاب أفقي ٣ وحدات إلى اليسار، انسحاب رأسي وحدة واحدة إلى الأسفل"},
+        {power, {{cc, 11}}, "من ص = س²: انسحاب رأسي ١١ وحدة إلى الأعلى"},
+        {power, {{s, 3}}, "من ص = س²: تمدد رأسي بمعامل ٣"},
+        {power, {{s, 0.5}}, "من ص = س²: تضييق رأسي بمعامل ١/٢"},
+        {power, {{s, -2}}, "من ص = س²: تمدد رأسي بمعامل ٢، انعكاس في محور السينات"},
+        {power, {{a, 2}, {bb, 2}, {r, 3}}, "من ص = س³: انسحاب أفقي وحدة واحدة إلى اليمين، تضييق أفقي بمعامل ١/٢"},
+        {power, {{a, 3}, {bb, 1}}, "من ص = س²: انسحاب أفقي ١/٣ وحدة إلى اليمين، تضييق أفقي بمعامل ١/٣"},
+        {power,
+         {{a, -1}, {bb, 2}},
+         "من ص = س²: انسحاب أفقي وحدتين إلى اليسار، انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)² = س²)"},
+        {power,
+         {{a, -1}},
+         "من ص = س²: انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)² = س²)، فالمنحنى هو الأصلي نفسه"},
+        {power, {{a, -1}, {r, 3}}, "من ص = س³: انعكاس في محور الصادات"},
+        {power, {{a, 0.5}, {r, 0.5}}, "من ص = س^(١/٢): تمدد أفقي بمعامل ٢"},
+        {power,
+         {{a, -1}, {r, 2.0 / 3}},
+         "من ص = س^(٢/٣): انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)^(٢/٣) = س^(٢/٣))، فالمنحنى هو الأصلي نفسه"},
+        {power, {{a, -1}, {r, 1.0 / 3}}, "من ص = س^(١/٣): انعكاس في محور الصادات"},
+        {power, {{a, 0}, {bb, 8}, {r, 1.0 / 3}}, "مستقيم أفقي ص = −٢، لأن معامل س داخل القوس صفر"},
+        {power, {{r, 4}, {s, -1}, {cc, 2.5}}, "من ص = س⁴: انسحاب رأسي ٥/٢ وحدة إلى الأعلى، انعكاس في محور السينات"},
+        {power, {{a, 0}, {bb, 2}, {cc, 1}}, "مستقيم أفقي ص = ٥، لأن معامل س داخل القوس صفر"},
+        {power, {{a, 0}, {bb, 2}, {r, 0.5}}, "لا نقاط للمنحنى، لأن معامل س داخل القوس صفر"},
+        {power, {{s, 0}, {cc, -2}}, "مستقيم أفقي ص = −٢، لأن المعامل أمام القوس صفر"},
+        {power, {{r, 0}}, "مستقيم أفقي ص = ١، لأن الأس صفر"},
+        {rational, {}, "المنحنى الأصلي ص = ١/س نفسه، دون تحويل"},
+        {rational,
+         {{A1, -4}, {A2, -1}, {A3, 2}},
+         "من ص = ١/س: انسحاب أفقي وحدة واحدة إلى اليسار، انسحاب رأسي وحدتين إلى الأعلى، تمدد رأسي بمعامل ٤، انعكاس في "
+         "محور السينات"},
+        {rational, {{A1, 0.25}, {A2, 1.5}}, "من ص = ١/س: انسحاب أفقي ٣/٢ وحدة إلى اليمين، تضييق رأسي بمعامل ١/٤"},
+        {rational, {{A1, 0}, {A3, 3}}, "مستقيم أفقي ص = ٣، لأن البسط صفر"},
+        {modulus, {}, "المنحنى الأصلي ص = |س| نفسه، دون تحويل"},
+        {modulus,
+         {{d2, -1}},
+         "من ص = |س|: انعكاس في محور الصادات (لا يغيّر المنحنى لأن |−س| = |س|)، فالمنحنى هو الأصلي نفسه"},
+        {modulus,
+         {{d1, 2}, {d3, 3}, {d4, -1}},
+         "من ص = |س|: انسحاب أفقي ٣ وحدات إلى اليمين، انسحاب رأسي وحدة واحدة إلى الأسفل، تمدد رأسي بمعامل ٢"},
+        {modulus,
+         {{d2, -2}, {d3, 4}},
+         "من ص = |س|: انسحاب أفقي وحدتين إلى اليسار، تضييق أفقي بمعامل ١/٢، انعكاس في محور الصادات (لا يغيّر المنحنى "
+         "لأن |−س| = |س|)"},
+        {modulus, {{d1, -0.123}}, "من ص = |س|: تضييق رأسي بمعامل ٠٫١٢٣، انعكاس في محور السينات"},
+        {modulus, {{d1, 0}, {d4, 2}}, "مستقيم أفقي ص = ٢، لأن المعامل أمام القيمة المطلقة صفر"},
+        {modulus, {{d2, 0}, {d1, 2}, {d3, -3}, {d4, 1}}, "مستقيم أفقي ص = ٧، لأن معامل س داخل القيمة المطلقة صفر"},
+        {polynomial, {}, "كثيرة حدود من الدرجة الثالثة (دالة تكعيبية)، حدودها: ص = س³ + س² + س + ١"},
+        {polynomial, {{b4, 0}, {b3, -2}, {b1, 0}}, "كثيرة حدود من الدرجة الثانية (دالة تربيعية)، حدودها: ص = −٢س² + س"},
+        {polynomial, {{b3, 0}, {b4, 0}, {b2, -1}}, "كثيرة حدود من الدرجة الأولى (دالة خطية)، حدودها: ص = −س + ١"},
+        {polynomial, {{b6, 7}, {b4, 0.25}}, "كثيرة حدود من الدرجة السابعة، حدودها: ص = ١/٤ س⁷ + س² + س + ١"},
+        {polynomial, {{b5, 1}, {b6, 1}, {b4, -2}}, "دالة ثابتة، كثيرة حدود من الدرجة صفر: ص = ١"},
+        {polynomial, {{b1, 0}, {b2, 0}, {b3, 0}, {b4, 0}}, "الدالة الصفرية: ص = ٠"},
+        {polynomial, {{b5, 0.5}}, "ليست كثيرة حدود، لأن الأس ١/٢ ليس عددًا صحيحًا غير سالب: ص = س³ + س + س^(١/٢) + ١"},
+        {polynomial, {{b6, -1}}, "ليست كثيرة حدود، لأن الأس −١ ليس عددًا صحيحًا غير سالب: ص = س² + س + ١ + س⁻¹"},
+    };
+    for (const Case& c : cases) {
+        std::string changed;
+        for (const auto& [box, value] : c.changed)
+            changed += std::string(textBoxes[static_cast<std::size_t>(box)].name) + "=" + std::to_string(value) + " ";
+        EXPECT_EQ(describeTransformation(c.family, valuesWith(c.changed)), c.expected)
+            << familyOf(c.family).name << " with " << changed;
+    }
+}
+
+TEST(TransformationTest, WritesNumbersInArabicDigitsAsSmallFractions) {
+    const std::pair<double, std::string_view> cases[] = {
+        {0, "٠"},
+        {-0.0, "٠"},
+        {7, "٧"},
+        {-12, "−١٢"},
+        {0.5, "١/٢"},
+        {-2.0 / 3, "−٢/٣"},
+        {0.1, "١/١٠"},
+        {1.0 / 12, "١/١٢"},
+        {1.0 / 13, "٠٫٠٧٦٩٢٣١"},
+        {3.14159265, "٣٫١٤١٥٩"},
+        {1e20, "١e+٢٠"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(arabicNumber(value), text) << value;
+}
+
+// Every point of a line lies on the curve or, where a line was cut, on the band's edge.
+void expectOnCurve(const std::vector<PreviewLine>& lines, double (*curve)(double), const PreviewSpan& span) {
+    for (const PreviewLine& line : lines) {
+        ASSERT_GE(line.size(), 2u);
+        for (const PreviewPoint& p : line) {
+            EXPECT_GE(p.x, span.from);
+            EXPECT_LE(p.x, span.to);
+            EXPECT_GE(p.y, span.yLow - 1e-9);
+            EXPECT_LE(p.y, span.yHigh + 1e-9);
+            const bool onEdge = std::fabs(p.y - span.yLow) < 1e-9 || std::fabs(p.y - span.yHigh) < 1e-9;
+            if (!onEdge) {
+                EXPECT_DOUBLE_EQ(p.y, curve(p.x)) << p.x;
+            }
+        }
+    }
+}
+
+TEST(PreviewTest, ParabolaIsOneLineCutToTheBand) {
+    const PreviewSpan span{-5, 5, 1000, -5, 5};
+    const auto lines = previewCurve(FamilyId::power, valuesWith({}), span);
+    // Above y = 5 beyond |x| = √5 on both sides: one line between, cut at the band's top.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].front().x, -std::sqrt(5), 1e-4);  // where the chord meets the band's edge
+    EXPECT_NEAR(lines[0].back().x, std::sqrt(5), 1e-4);
+    expectOnCurve(
+        lines, [](double x) { return x * x; }, span);
+}
+
+TEST(PreviewTest, HyperbolaBreaksAtItsPole) {
+    for (const double pole : {0.0, 0.01, 0.005}) {  // between samples, and on one
+        const PreviewSpan span{-5, 5, 1000, -5, 5};
+        const auto lines = previewCurve(FamilyId::rational, valuesWith({{A2, pole}}), span);
+        ASSERT_EQ(lines.size(), 2u) << pole;
+        EXPECT_LT(lines[0].back().x, pole);
+        EXPECT_GT(lines[1].front().x, pole);
+        EXPECT_DOUBLE_EQ(lines[0].front().y, 1 / (-5 - pole));
+        EXPECT_DOUBLE_EQ(lines[1].back().y, 1 / (5 - pole));
+    }
+    // Where the band holds the whole jump the pole still breaks the line.
+    const PreviewSpan tall{-1, 1, 10, -1e9, 1e9};
+    EXPECT_EQ(previewCurve(FamilyId::rational, valuesWith({{A2, 0.05}}), tall).size(), 2u);
+}
+
+TEST(PreviewTest, LeavesOutWhereThePowerHasNoValue) {
+    const PreviewSpan span{-5, 5, 100, -10, 10};
+    const auto lines = previewCurve(FamilyId::power, valuesWith({{r, 0.5}}), span);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].front().x, 0);
+    EXPECT_EQ(lines[0].back(), (PreviewPoint{5, std::sqrt(5)}));
+    expectOnCurve(
+        lines, [](double x) { return std::sqrt(x); }, span);
+}
+
+TEST(PreviewTest, TakesTheRealOddRootOfANegativeBaseAsADrawDoes) {
+    const PreviewSpan span{-8, 8, 16, -10, 10};
+    const auto lines = previewCurve(FamilyId::power, valuesWith({{r, 1.0 / 3}}), span);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].front(), (PreviewPoint{-8, -2}));
+    EXPECT_EQ(lines[0].back(), (PreviewPoint{8, 2}));
+}
+
+TEST(PreviewTest, AnEmptyDomainShowsNothingAndADomainOfOneXOnePoint) {
+    EXPECT_TRUE(previewCurve(FamilyId::modulus, valuesWith({}), {5, -5, 100, -5, 5}).empty());
+    EXPECT_TRUE(previewCurve(FamilyId::modulus, valuesWith({{d1, 0}, {d4, 9}}), {-5, 5, 100, -5, 5}).empty());
+    const auto one = previewCurve(FamilyId::modulus, valuesWith({}), {2, 2, 100, -5, 5});
+    ASSERT_EQ(one.size(), 1u);  // one x, one point
+    EXPECT_EQ(one[0], (PreviewLine{{2, 2}}));
+}
+
+}  // namespace
+}  // namespace korvesta
