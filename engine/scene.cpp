@@ -168,6 +168,22 @@ std::vector<DrawRecord> Scene::drawsInView() const {
     return records;
 }
 
+std::vector<std::optional<SurfaceView>> Scene::drawViews() const {
+    std::optional<SurfaceView> view;
+    const auto viewOf = [this](const View& v) {
+        const Scale& s = m_views[v.index];
+        return SurfaceView{s.x1, s.y1, s.x2, s.y2};
+    };
+    for (std::size_t i = 0; i < m_lastCls; ++i)
+        if (const auto* v = std::get_if<View>(&m_ops[i])) view = viewOf(*v);
+    std::vector<std::optional<SurfaceView>> views;
+    for (std::size_t i = m_lastCls; i < m_ops.size(); ++i) {
+        if (const auto* v = std::get_if<View>(&m_ops[i])) view = viewOf(*v);
+        if (std::holds_alternative<Draw>(m_ops[i])) views.push_back(view);
+    }
+    return views;
+}
+
 std::size_t Scene::bytes() const {
     return m_ops.capacity() * sizeof(Op) + m_views.capacity() * sizeof(Scale) +
            m_draws.capacity() * sizeof(DrawRecord) + m_lines.capacity() * sizeof(LinesRecord);

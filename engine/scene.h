@@ -48,6 +48,9 @@ public:
     [[nodiscard]] std::size_t bytes() const;
     // Whether anything that shows, or a view, was kept after mark: pen widths alone draw nothing.
     [[nodiscard]] bool changedSince(std::size_t mark) const;
+    // The view each Draw of draws() was drawn in, in the same order; none where
+    // no view had been set.
+    [[nodiscard]] std::vector<std::optional<SurfaceView>> drawViews() const;
 
     // The operations after a mark, as truncate cuts them off.
     class Tail;

@@ -36,6 +36,13 @@ public:
     virtual void setBackColor(Color color) = 0;
 };
 
+// A view as Surface::scale takes it: the user coordinates of the client area's
+// upper-left and lower-right corners.
+struct SurfaceView {
+    double x1, y1, x2, y2;
+    bool operator==(const SurfaceView&) const = default;
+};
+
 // A coordinate for the surface, rounded to single precision; beyond that range
 // it becomes an infinity of its sign.
 [[nodiscard]] inline float toSingle(double v) {

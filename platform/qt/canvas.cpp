@@ -137,6 +137,21 @@ void Canvas::finish(std::uint64_t number) {
     emit rendered();
 }
 
+QPointF Canvas::userAt(QPointF pixel, const SurfaceView& view) const {
+    // In the steps of scale, mapped and userAt, so that the current view gives the same bits.
+    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_shown.zoom,
+                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_shown.zoom;
+    return {view.x1 + (pixel.x() - m_shown.offset.x()) * perPixelX,
+            view.y1 + (pixel.y() - m_shown.offset.y()) * perPixelY};
+}
+
+QPointF Canvas::pixelAt(QPointF user, const SurfaceView& view) const {
+    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_shown.zoom,
+                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_shown.zoom;
+    return {(user.x() - view.x1) / perPixelX + m_shown.offset.x(),
+            (user.y() - view.y1) / perPixelY + m_shown.offset.y()};
+}
+
 QRectF Canvas::shownRect() const {
     const Camera& at = m_raster.camera();
     const double k = m_shown.zoom / at.zoom;

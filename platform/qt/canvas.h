@@ -66,6 +66,10 @@ public:
     // Its inverse: the point of the widget, in logical pixels, at user coordinates;
     // floored, the pixel that holds them.
     [[nodiscard]] QPointF pixelAt(QPointF user) const { return m_raster.pixelAt(user, m_shown); }
+    // The same two under another view, where what was drawn in that view shows
+    // under the current camera.
+    [[nodiscard]] QPointF userAt(QPointF pixel, const SurfaceView& view) const;
+    [[nodiscard]] QPointF pixelAt(QPointF user, const SurfaceView& view) const;
     // The picture as shown in a rectangle of the widget (logical pixels): the drawing
     // composed over the back colour, in device pixels, with the device pixel ratio set.
     [[nodiscard]] QImage picture(const QRect& area) const;

@@ -266,6 +266,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "",
                                   "خصائص الدالة",
                                   "جدول القيم",
+                                  "قيمة عند س…",
                                   "",
                                   "تكبير",
                                   "تصغير",
@@ -632,7 +633,10 @@ TEST_F(FullDiskTest, ReplacingThroughTheDialogSaysWhyAndKeepsTheOldFile) {
                                    message = static_cast<QMessageBox*>(modal)->text();
                                    static_cast<QDialog*>(modal)->accept();
                                },
-                               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});  // the dialog again
+                               [](QWidget* modal) {  // the save dialog again, after the failure
+                                   EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
+                                   static_cast<QDialog*>(modal)->reject();
+                               }});
     press(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();

@@ -1,5 +1,6 @@
 #include "ui/features/coordinate_readout.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -34,7 +35,7 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     m_canvas.installEventFilter(this);
     // Under a pointer that stays still, the point changes with the view and the camera.
     connect(&m_canvas, &Canvas::mappingChanged, this, [this] {
-        if (isVisible()) follow(m_pointer);
+        if (m_pointerIn && !m_pinned) follow(m_pointer);
     });
 }
 
@@ -47,7 +48,10 @@ bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseMove: follow(static_cast<QMouseEvent*>(event)->position()); break;
         case QEvent::Leave:
-        case QEvent::Hide: hide(); break;
+        case QEvent::Hide:
+            m_pointerIn = false;
+            if (!m_pinned) hide();
+            break;
         case QEvent::Resize:
             if (isVisible()) place();
             break;
@@ -57,9 +61,29 @@ bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {
     return QLabel::eventFilter(watched, event);
 }
 
+void CoordinateReadout::pin(const QString& text) {
+    m_pinned = true;
+    setText(text);
+    place();
+    show();
+    raise();
+    // Said at each step of a trace, as the pointer's coordinates are not.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void CoordinateReadout::unpin() {
+    if (!m_pinned) return;
+    m_pinned = false;
+    if (m_pointerIn) follow(m_pointer);
+    else hide();
+}
+
 void CoordinateReadout::follow(QPointF pixel) {
     m_pointer = pixel;
-    if (!m_freeArea().contains(pixel.toPoint())) {
+    m_pointerIn = m_freeArea().contains(pixel.toPoint());
+    if (m_pinned) return;
+    if (!m_pointerIn) {
         hide();
         return;
     }

@@ -25,6 +25,12 @@ public:
     // digits of locale; each number is kept left to right inside the Arabic text.
     [[nodiscard]] static QString textFor(QPointF user, const QLocale& locale = QLocale());
 
+    // Shows text in place of the pointer's coordinates, wherever the pointer is,
+    // until unpin; the pointer's again after it.
+    void pin(const QString& text);
+    void unpin();
+    [[nodiscard]] bool pinned() const { return m_pinned; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,6 +41,8 @@ private:
     Canvas& m_canvas;
     std::function<QRect()> m_freeArea;
     QPointF m_pointer;  // where the pointer was last, in the canvas's logical pixels
+    bool m_pinned = false;
+    bool m_pointerIn = false;  // the pointer is over the free area
 };
 
 }  // namespace korvesta

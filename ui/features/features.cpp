@@ -3,6 +3,7 @@
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/curve_preview.h"
+#include "ui/features/curve_trace.h"
 #include "ui/features/ghost_curves.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_marks.h"
@@ -19,6 +20,7 @@ void addFeatures(MainWindow& window) {
     auto* preview = new CurvePreview(window);
     // The previous curves lie under the preview, their switch beside its.
     (new GhostCurves(window))->stackUnder(preview);
+    new CurveTrace(window, *readout);
 }
 
 }  // namespace korvesta

@@ -171,7 +171,10 @@ QString shortcutsPart() {
                 "<li>داخل الخانة ينسخ %1 ما حُدِّد من نصها، وإن لم يُحدَّد شيء نسخ الرسم؛ ويتراجع %5 عن الكتابة "
                 "فيها.</li>"
                 "<li>%2 و%3: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%4: الضغط على الزر الذي عليه "
-                "التركيز.</li></ul>")
+                "التركيز.</li>"
+                "<li>النقر على منحنى مرسوم أو قربه يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات "
+                "س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها إلى النقطة التالية أو السابقة "
+                "(ومع Shift مئة نقطة)، وPage Up وPage Down إلى المنحنى التالي أو السابق، وEsc ينهي التتبّع.</li></ul>")
                 .arg(leftToRight(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText)),
                      leftToRight(QStringLiteral("Tab")), leftToRight(QStringLiteral("Shift+Tab")),
                      leftToRight(QStringLiteral("Space")),

@@ -40,6 +40,7 @@
 #include "ui/features/key_features_window.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/user_settings.h"
+#include "ui/features/value_at_dialog.h"
 #include "ui/features/value_table_window.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
@@ -49,7 +50,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 14> pictureCommands{{
+const std::array<PictureCommandSpec, 15> pictureCommands{{
     {PictureCommand::undo, "تراجع", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
@@ -69,6 +70,9 @@ const std::array<PictureCommandSpec, 14> pictureCommands{{
      Qt::WindowShortcut, true},
     {PictureCommand::valueTable, "جدول القيم", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_T,
      "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة"},
+    {PictureCommand::valueAt, "قيمة عند س…", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_L,
+     "يسأل عن قيمة س (عدد أو عملية حسابية) ويعرض ص عندها لكل منحنى مرسوم كما حسبها الرسم، أو «غير معرّفة» أو "
+     "«خارج المجال»"},
     {PictureCommand::zoomIn, "تكبير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Plus),
      "يكبّر الرسم مرتين حول وسط منطقة الرسم", Qt::WidgetShortcut, true},
     {PictureCommand::zoomOut, "تصغير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Minus),
@@ -277,6 +281,7 @@ void PictureActions::createActions() {
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
                 case PictureCommand::worksheet: printWorksheet(); break;
+                case PictureCommand::valueAt: ValueAtDialog::ask(m_window.scene(), &m_window); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;

@@ -31,6 +31,7 @@ enum class PictureCommand {
     worksheet,
     keyFeatures,
     valueTable,
+    valueAt,
     zoomIn,
     zoomOut,
     designedView,
@@ -51,7 +52,7 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 14> pictureCommands;
+extern const std::array<PictureCommandSpec, 15> pictureCommands;
 // The shortcuts of command, the desktop's first.
 [[nodiscard]] QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command);
 

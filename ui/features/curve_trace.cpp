@@ -1,0 +1,266 @@
+#include "ui/features/curve_trace.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/surface.h"
+#include "ui/controls/contrast.h"
+#include "ui/features/coordinate_readout.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr double dotRadius = 1;        // a dot of width 3 reaches one pixel beyond its own
+constexpr int clickSlack = 2;          // a click may move this far, in pixels, and still be a click
+constexpr std::uint64_t looks = 2048;  // samples looked at in each pass of the search of a click
+constexpr double markerRadius = 6;     // in logical pixels
+
+bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
+    return a.family == b.family && a.samples == b.samples && a.color == b.color &&
+           std::memcmp(&a.start, &b.start, sizeof a.start) == 0 && std::memcmp(&a.end, &b.end, sizeof a.end) == 0 &&
+           std::memcmp(a.values.data(), b.values.data(), sizeof a.values) == 0;
+}
+
+// The pixel that holds the dot of a sample, as the canvas plotted it in the view of its Draw.
+std::optional<QPointF> dotPixel(const Canvas& canvas, const std::optional<SurfaceView>& view, double x, double y) {
+    const QPointF user(toSingle(x), toSingle(y));
+    const QPointF p = view ? canvas.pixelAt(user, *view) : canvas.pixelAt(user);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return std::nullopt;
+    return QPointF(std::floor(p.x()), std::floor(p.y()));
+}
+
+// The point of a curve nearest to a pixel, among the samples from first to last:
+// every one of them where they are few, else every so many, and again closer about
+// the nearest found, until the samples are next to each other.
+struct Hit {
+    std::uint64_t sample;
+    double y;
+    double distance;  // in pixels, between the pixel and the dot's
+};
+std::optional<Hit> nearestPoint(const Canvas& canvas, const std::optional<SurfaceView>& view,
+                                const DrawSamples& samples, QPointF pixel, std::uint64_t first, std::uint64_t last) {
+    const QPointF at(std::floor(pixel.x()), std::floor(pixel.y()));
+    std::optional<Hit> best;
+    for (;;) {
+        const std::uint64_t stride = std::max<std::uint64_t>(1, (last - first) / looks);
+        for (std::uint64_t i = first; i <= last; i += stride) {
+            const std::optional<double> y = samples.y(i);
+            if (!y) continue;
+            const std::optional<QPointF> dot = dotPixel(canvas, view, samples.x(i), *y);
+            if (!dot) continue;
+            const double d = std::hypot(dot->x() - at.x(), dot->y() - at.y());
+            if (!best || d < best->distance) best = Hit{i, *y, d};
+            if (last - i < stride) break;
+        }
+        if (stride == 1 || !best) return best;
+        first = best->sample > stride ? best->sample - stride : 0;
+        last = std::min(best->sample + stride, samples.count() - 1);
+    }
+}
+
+}  // namespace
+
+CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
+    : QWidget(&window), m_window(window), m_readout(readout), m_canvas(&window.canvas()) {
+    setObjectName(QStringLiteral("curveTrace"));
+    setAccessibleName(QStringLiteral("تتبّع المنحنى"));
+    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    // Installed after the camera's, so it sees the canvas's keys first.
+    window.canvas().installEventFilter(this);
+    window.afterEachOperation([trace = QPointer(this)] {
+        if (trace) trace->followScene();
+    });
+    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
+    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
+    place();
+    hide();
+}
+
+QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const QLocale& locale) {
+    return QStringLiteral("%1:   س = %2   ص = %3")
+        .arg(toQString(family.name), localValue(x, locale), localValue(y, locale));
+}
+
+bool CurveTrace::traceAt(QPointF pixel) {
+    const Canvas& canvas = m_window.canvas();
+    const std::vector<DrawRecord> draws = m_window.scene().draws();
+    const std::vector<std::optional<SurfaceView>> views = m_window.scene().drawViews();
+    const double across = reach + dotRadius + 1;
+    struct Found {
+        std::size_t curve;
+        Hit hit;
+    };
+    std::optional<Found> found;
+    // The last drawn first: it lies on top.
+    for (std::size_t c = draws.size(); c-- > 0;) {
+        const DrawSamples samples(draws[c]);
+        if (samples.count() == 0) continue;
+        const auto xAt = [&](QPointF p) { return views[c] ? canvas.userAt(p, *views[c]).x() : canvas.userAt(p).x(); };
+        double from = xAt(pixel - QPointF(across, 0)), to = xAt(pixel + QPointF(across, 0));
+        if (from > to) std::swap(from, to);
+        const std::optional<Hit> hit =
+            nearestPoint(canvas, views[c], samples, pixel, samples.nearest(from), samples.nearest(to));
+        if (hit && hit->distance <= reach + dotRadius && (!found || hit->distance < found->hit.distance))
+            found = Found{c, *hit};
+    }
+    if (!found) return false;
+    m_record = draws[found->curve];
+    m_view = views[found->curve];
+    go(found->curve, DrawSamples(draws[found->curve]), found->hit.sample);
+    return true;
+}
+
+void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample) {
+    m_curve = curve;
+    m_sample = sample;
+    m_samples.emplace(std::move(samples));
+    m_y = m_samples->y(sample).value_or(0);
+    m_readout.pin(textFor(families[m_record->family], x(), m_y));
+    place();
+    show();
+    update();
+}
+
+void CurveTrace::step(std::int64_t samples) {
+    if (!m_samples || samples == 0) return;
+    const std::uint64_t last = m_samples->count() - 1;
+    const std::uint64_t target =
+        samples > 0
+            ? (last - m_sample < static_cast<std::uint64_t>(samples) ? last : m_sample + samples)
+            : (m_sample < static_cast<std::uint64_t>(-samples) ? 0 : m_sample - static_cast<std::uint64_t>(-samples));
+    if (target == m_sample) return;
+    if (const std::optional<std::uint64_t> next = m_samples->plottedFrom(target, samples > 0);
+        next && *next != m_sample)
+        go(m_curve, *m_samples, *next);
+}
+
+void CurveTrace::nextCurve(int direction) {
+    if (!m_samples) return;
+    const std::vector<DrawRecord> draws = m_window.scene().draws();
+    const std::vector<std::optional<SurfaceView>> views = m_window.scene().drawViews();
+    const std::size_t n = draws.size();
+    const double at = x();
+    for (std::size_t k = 1; k < n; ++k) {
+        const std::size_t c = (m_curve + n + (direction > 0 ? k : n - k)) % n;
+        DrawSamples samples(draws[c]);
+        if (samples.count() == 0) continue;
+        const std::uint64_t near = samples.nearest(at);
+        const std::optional<std::uint64_t> up = samples.plottedFrom(near, true),
+                                           down = samples.plottedFrom(near, false);
+        std::optional<std::uint64_t> pick = up;
+        if (down && (!up || std::abs(samples.x(*down) - at) <= std::abs(samples.x(*up) - at))) pick = down;
+        if (!pick) continue;
+        m_record = draws[c];
+        m_view = views[c];
+        go(c, std::move(samples), *pick);
+        return;
+    }
+}
+
+void CurveTrace::end() {
+    if (!m_samples) return;
+    m_samples.reset();
+    m_record.reset();
+    m_readout.unpin();
+    hide();
+}
+
+QPointF CurveTrace::markerAt() const {
+    if (!m_samples) return {};
+    const std::optional<QPointF> dot = dotPixel(m_window.canvas(), m_view, x(), m_y);
+    return dot ? *dot + QPointF(0.5, 0.5) : QPointF(qQNaN(), qQNaN());
+}
+
+void CurveTrace::followScene() {
+    if (!m_samples) return;
+    const std::vector<DrawRecord> draws = m_window.scene().draws();
+    if (m_curve >= draws.size() || !sameDraw(draws[m_curve], *m_record)) end();
+    else update();
+}
+
+bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
+    // The canvas as kept: while the window is destroyed, it is no window any more.
+    if (watched != m_canvas) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressedAt = mouse->position();
+            m_moved = false;
+        }
+        return false;  // the camera takes it too: a drag moves the picture
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressedAt && (mouse->position() - *m_pressedAt).manhattanLength() > clickSlack) m_moved = true;
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !m_pressedAt) return false;
+        const bool click = !m_moved;
+        m_pressedAt.reset();
+        if (click && m_window.freeArea().contains(mouse->position().toPoint()) && !m_window.busy() &&
+            !traceAt(mouse->position()))
+            end();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: m_pressedAt.reset(); return false;  // the camera's: back to the designed view
+    case QEvent::Resize: place(); return false;
+    case QEvent::KeyPress: {
+        if (!m_samples) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const std::int64_t by = key->modifiers() & Qt::ShiftModifier ? bigStep : 1;
+        switch (key->key()) {
+        case Qt::Key_Left: step(-by); return true;
+        case Qt::Key_Right: step(by); return true;
+        case Qt::Key_PageUp: nextCurve(1); return true;
+        case Qt::Key_PageDown: nextCurve(-1); return true;
+        case Qt::Key_Escape: end(); return true;
+        default: return false;
+        }
+    }
+    default: return false;
+    }
+}
+
+void CurveTrace::paintEvent(QPaintEvent*) {
+    if (!m_samples) return;
+    const QPointF centre = markerAt() - QPointF(m_window.freeArea().topLeft());
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y())) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor back(m_window.canvas().backColor());
+    const QColor ink = inkOn(back);
+    // A ring in the colour that stands out on the back colour, with a halo of the
+    // back colour that keeps it apart from the curve under it, and a cross.
+    for (const auto& [colour, width] : {std::pair{back, 4.0}, std::pair{ink, 2.0}}) {
+        painter.setPen(QPen(colour, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, markerRadius, markerRadius);
+        painter.drawLine(centre - QPointF(markerRadius + 4, 0), centre - QPointF(markerRadius - 2, 0));
+        painter.drawLine(centre + QPointF(markerRadius - 2, 0), centre + QPointF(markerRadius + 4, 0));
+        painter.drawLine(centre - QPointF(0, markerRadius + 4), centre - QPointF(0, markerRadius - 2));
+        painter.drawLine(centre + QPointF(0, markerRadius - 2), centre + QPointF(0, markerRadius + 4));
+    }
+}
+
+void CurveTrace::place() {
+    const QRect free = m_window.freeArea();
+    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
+}
+
+}  // namespace korvesta

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QLocale>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/draw_samples.h"
+#include "engine/families.h"
+#include "platform/surface.h"
+
+namespace korvesta {
+
+class CoordinateReadout;
+class MainWindow;
+
+// The trace of a drawn curve. A click on or near a curve (a click that does not
+// move: a drag still moves the picture) puts a marker on the point of the curve
+// nearest to it, and the readout shows that sample's x and y as the Draw
+// computed them, with the family's name. While the drawing area has the focus,
+// the left and right arrows move to the next point of the curve (with Shift a
+// hundred samples on), Page Up and Page Down to the next and the previous curve
+// of the scene, and Escape ends the trace; a click away from every curve ends it
+// too. The marker is a transparent widget over the free area that takes no
+// input, never part of the picture; it follows the camera, and the trace ends
+// when its curve goes (undo, clear).
+class CurveTrace : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double reach = 5;            // from a click to a curve's dot, in logical pixels
+    static constexpr std::int64_t bigStep = 100;  // samples, with Shift
+
+    CurveTrace(MainWindow& window, CoordinateReadout& readout);
+
+    // Starts a trace at the point of a curve nearest to pixel (the canvas's
+    // logical pixels), if one lies within reach; whether one did.
+    bool traceAt(QPointF pixel);
+    // Moves by samples (left if negative) to the nearest point that way; at the
+    // curve's end, or where no point follows, it stays.
+    void step(std::int64_t samples);
+    // To the next curve of the scene (+1) or the previous one (-1), round the
+    // scene's Draws, at its point nearest to the x traced.
+    void nextCurve(int direction);
+    void end();
+
+    [[nodiscard]] bool tracing() const { return m_samples.has_value(); }
+    // What is traced: the curve's place among the scene's Draws, the sample, its x and y.
+    [[nodiscard]] std::size_t curve() const { return m_curve; }
+    [[nodiscard]] std::uint64_t sample() const { return m_sample; }
+    [[nodiscard]] double x() const { return m_samples ? m_samples->x(m_sample) : 0; }
+    [[nodiscard]] double y() const { return m_y; }
+    // The centre of the marker, in the canvas's logical pixels: the centre of the sample's dot.
+    [[nodiscard]] QPointF markerAt() const;
+
+    // What the readout says of a sample: «الدالة الكسرية: س = 0.5   ص = 2».
+    [[nodiscard]] static QString textFor(const FamilySpec& family, double x, double y,
+                                         const QLocale& locale = QLocale());
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Traces sample of the scene's Draw curve, which has a point there.
+    void go(std::size_t curve, DrawSamples samples, std::uint64_t sample);
+    // After an operation, an undo or a redo: the trace ends if its curve went.
+    void followScene();
+    void place();
+
+    MainWindow& m_window;
+    CoordinateReadout& m_readout;
+    const QObject* m_canvas;
+    std::optional<DrawRecord> m_record;  // the Draw traced
+    std::optional<SurfaceView> m_view;   // the view it was drawn in
+    std::optional<DrawSamples> m_samples;
+    std::size_t m_curve = 0;
+    std::uint64_t m_sample = 0;
+    double m_y = 0;
+    // A left click on the canvas, while its button is held.
+    std::optional<QPointF> m_pressedAt;
+    bool m_moved = false;
+};
+
+}  // namespace korvesta

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QLocale>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/expression.h"
+#include "platform/host.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace korvesta {
+
+class Scene;
+
+// «قيمة عند س»: asks for an x, as any box takes it (a number or an expression),
+// and shows y at it for every curve of the scene, the first drawn first, as its
+// Draw computed it from the values it converted. A window of its own, from right
+// to left, whose table a screen reader reads row by row.
+class ValueAtDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ValueAtDialog(const Scene& scene, QWidget* parent);
+
+    // Opens the dialog over parent and returns once it is closed.
+    static void ask(const Scene& scene, QWidget* parent);
+
+    // What a curve is at x: its y in the digits of locale; «خارج المجال» outside
+    // the domain of its Draw; «غير معرّفة» where it has no real value, on the
+    // rational curve's pole among them.
+    [[nodiscard]] static QString valueText(const DrawRecord& record, double x, const QLocale& locale = QLocale());
+    // Why the text of x gives no number, in Arabic, with the character where it lies.
+    [[nodiscard]] static QString problemText(const Parsed& parsed);
+
+private:
+    void compute();
+
+    std::vector<DrawRecord> m_draws;
+    QLineEdit* m_x;
+    QLabel* m_problem;
+    QTableWidget* m_table;
+};
+
+}  // namespace korvesta
