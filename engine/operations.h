@@ -32,6 +32,9 @@ inline constexpr double drawSampleLimit = 3e10;
 // in its view. A stop set, from any thread, ends it within a few thousand samples.
 void replayDraw(const DrawRecord& record, Surface& surface, const std::atomic<bool>* stop = nullptr);
 
+// Draws a grid or axes pass again from its record, in the surface's view.
+void replayLines(const LinesRecord& record, Surface& surface);
+
 // y at x as the Draw of record computes it, in the same checked arithmetic, from
 // the values it converted; none where a step has no value or fails: a power
 // without a real or a finite result, the division at the rational curve's pole, a

@@ -40,13 +40,12 @@ void unitLines(double centre, DrawLine drawLine) {
     }
 }
 
-// One pass of the grid; true where single precision puts two of its lines on one
-// coordinate.
-bool drawGrid(std::int16_t colorIndex, Centre centre, Platform& platform) {
+// The lines of one pass of the grid; true where single precision puts two of
+// its lines on one coordinate.
+bool gridLines(Centre centre, Color color, Surface& surface) {
     const Checked fp;
     const float left = toSingle(fp.sub(centre.b, 5)), right = toSingle(fp.add(centre.b, 5));
     const float bottom = toSingle(fp.sub(centre.c, 5)), top = toSingle(fp.add(centre.c, 5));
-    Surface& surface = platform.surface;
     bool merged = false;
     std::optional<float> previous;  // the line before in the same direction; rounding keeps their order
     const auto place = [&](double at) {
@@ -58,33 +57,54 @@ bool drawGrid(std::int16_t colorIndex, Centre centre, Platform& platform) {
     unitLines(centre.b, [&](double x) {
         surface.setDrawWidth(1);
         const float at = place(x);
-        surface.line(at, bottom, at, top, paletteColor(colorIndex));
+        surface.line(at, bottom, at, top, color);
     });
     previous.reset();
     unitLines(centre.c, [&](double y) {
         surface.setDrawWidth(1);
         const float at = place(y);
-        surface.line(left, at, right, at, paletteColor(colorIndex));
+        surface.line(left, at, right, at, color);
     });
     return merged;
 }
 
-// One pass of the axes, at the pen width the caller has set. Gives the axis that
-// lies across the grid's square but whose two ends single precision puts on one
-// point; an axis outside the square is simply not in the view.
-std::optional<Notice> drawAxes(std::int16_t colorIndex, Centre centre, Platform& platform) {
+// The lines of one pass of the axes, at the pen width the caller has set. Gives
+// the axis that lies across the grid's square but whose two ends single precision
+// puts on one point; an axis outside the square is simply not in the view.
+std::optional<Notice> axesLines(Centre centre, Color color, Surface& surface) {
     const Checked fp;
-    const Color color = paletteColor(colorIndex);
     const double left = fp.sub(centre.b, 5), right = fp.add(centre.b, 5);
     const double bottom = fp.sub(centre.c, 5), top = fp.add(centre.c, 5);
-    platform.surface.line(toSingle(left), 0, toSingle(right), 0, color);
-    platform.surface.line(0, toSingle(bottom), 0, toSingle(top), color);
+    surface.line(toSingle(left), 0, toSingle(right), 0, color);
+    surface.line(0, toSingle(bottom), 0, toSingle(top), color);
     if (bottom <= 0 && 0 <= top && toSingle(left) == toSingle(right)) return Notice::xAxisLost;
     if (left <= 0 && 0 <= right && toSingle(bottom) == toSingle(top)) return Notice::yAxisLost;
     return std::nullopt;
 }
 
+// A pass of the grid, told to the host as its record.
+bool drawGrid(std::int16_t colorIndex, Centre centre, Platform& platform) {
+    const Color color = paletteColor(colorIndex);
+    const bool merged = gridLines(centre, color, platform.surface);
+    platform.host.drewLines({LinesRecord::Kind::grid, centre.b, centre.c, color});
+    return merged;
+}
+
+// A pass of the axes, likewise.
+std::optional<Notice> drawAxes(std::int16_t colorIndex, Centre centre, Platform& platform) {
+    const Color color = paletteColor(colorIndex);
+    const std::optional<Notice> lost = axesLines(centre, color, platform.surface);
+    platform.host.drewLines({LinesRecord::Kind::axes, centre.b, centre.c, color});
+    return lost;
+}
+
 }  // namespace
+
+void replayLines(const LinesRecord& record, Surface& surface) {
+    const Centre centre{record.b, record.c};
+    if (record.kind == LinesRecord::Kind::grid) gridLines(centre, record.color, surface);
+    else axesLines(centre, record.color, surface);
+}
 
 void toggleGrid(PlotState& state, Platform& platform) {
     const Centre centre = applyView(platform);

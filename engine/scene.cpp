@@ -21,7 +21,7 @@ std::optional<std::size_t> lastBefore(const Ops& ops, std::size_t end) {
 
 }  // namespace
 
-void Scene::replay(Surface& surface) const {
+void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
     // What a clear leaves in force, from the operations before the last one.
     std::optional<Scale> view;
     std::int16_t width = 1;
@@ -34,13 +34,24 @@ void Scene::replay(Surface& surface) const {
     if (view) surface.scale(view->x1, view->y1, view->x2, view->y2);
     surface.setDrawWidth(width);
     if (back) surface.setBackColor(*back);
-    play(std::span(m_ops).subspan(m_lastCls), m_views, m_draws, surface,
-         [&](const DrawRecord& record) { replayDraw(record, surface); });
+    for (const Op& op : std::span(m_ops).subspan(m_lastCls)) {
+        if (stop && stop->load(std::memory_order_relaxed)) return;
+        play(
+            std::span(&op, 1), {m_views, m_draws, m_lines}, surface,
+            [&](const DrawRecord& record) { replayDraw(record, surface, stop); },
+            [&](const LinesRecord& record) { replayLines(record, surface); });
+    }
 }
 
-template <class Target, class OnDraw>
-void Scene::play(std::span<const Op> ops, std::span<const Scale> views, std::span<const DrawRecord> draws,
-                 Target& target, OnDraw onDraw) {
+std::uint64_t Scene::samples() const {
+    std::uint64_t n = 0;
+    for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)
+        if (const auto* d = std::get_if<Draw>(&m_ops[i])) n += m_draws[d->index].samples;
+    return n;
+}
+
+template <class Target, class OnDraw, class OnLines>
+void Scene::play(std::span<const Op> ops, const Records& records, Target& target, OnDraw onDraw, OnLines onLines) {
     for (const Op& op : ops) {
         std::visit(
             [&](const auto& o) {
@@ -50,10 +61,11 @@ void Scene::play(std::span<const Op> ops, std::span<const Scale> views, std::spa
                 if constexpr (std::is_same_v<T, Width>) target.setDrawWidth(o.width);
                 if constexpr (std::is_same_v<T, Back>) target.setBackColor(o.color);
                 if constexpr (std::is_same_v<T, View>) {
-                    const Scale& s = views[o.index];
+                    const Scale& s = records.views[o.index];
                     target.scale(s.x1, s.y1, s.x2, s.y2);
                 }
-                if constexpr (std::is_same_v<T, Draw>) onDraw(draws[o.index]);
+                if constexpr (std::is_same_v<T, Draw>) onDraw(records.draws[o.index]);
+                if constexpr (std::is_same_v<T, Lines>) onLines(records.lines[o.index]);
             },
             op);
     }
@@ -86,6 +98,52 @@ void Scene::drew(const DrawRecord& record) {
     if (record.samples == 0) return;  // nothing to draw again
     m_ops.push_back(Draw{static_cast<std::uint32_t>(m_draws.size())});
     m_draws.push_back(record);
+}
+
+namespace {
+
+// Takes the lines drawn on it, and nothing else.
+class LineTaker : public Surface {
+public:
+    void scale(double, double, double, double) override {}
+    void pset(float, float, Color) override {}
+    void line(float x1, float y1, float x2, float y2, Color color) override {
+        lines.push_back({x1, y1, x2, y2, color});
+    }
+    void cls() override {}
+    void setDrawWidth(std::int16_t) override {}
+    void setBackColor(Color) override {}
+
+    struct Taken {
+        float x1, y1, x2, y2;
+        Color color;
+    };
+    std::vector<Taken> lines;
+};
+
+}  // namespace
+
+void Scene::drewLines(const LinesRecord& record) {
+    LineTaker taker;
+    replayLines(record, taker);
+    // Only lines that the record draws again exactly give way to it.
+    const std::size_t n = taker.lines.size();
+    if (n == 0 || n > m_ops.size() - m_lastCls) return;
+    const std::size_t first = m_ops.size() - n;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto* kept = std::get_if<Line>(&m_ops[first + i]);
+        const LineTaker::Taken& t = taker.lines[i];
+        if (!kept || kept->x1 != t.x1 || kept->y1 != t.y1 || kept->x2 != t.x2 || kept->y2 != t.y2 ||
+            kept->color != t.color)
+            return;
+    }
+    m_ops.resize(first);
+    keepLines(record);
+}
+
+void Scene::keepLines(const LinesRecord& record) {
+    m_ops.push_back(Lines{static_cast<std::uint32_t>(m_lines.size())});
+    m_lines.push_back(record);
 }
 
 std::vector<DrawRecord> Scene::draws() const {
@@ -127,7 +185,8 @@ std::vector<std::optional<SurfaceView>> Scene::drawViews() const {
 }
 
 std::size_t Scene::bytes() const {
-    return m_ops.capacity() * sizeof(Op) + m_views.capacity() * sizeof(Scale) + m_draws.capacity() * sizeof(DrawRecord);
+    return m_ops.capacity() * sizeof(Op) + m_views.capacity() * sizeof(Scale) +
+           m_draws.capacity() * sizeof(DrawRecord) + m_lines.capacity() * sizeof(LinesRecord);
 }
 
 bool Scene::changedSince(std::size_t mark) const {
@@ -140,9 +199,11 @@ Scene::Tail Scene::truncate(std::size_t mark) {
     mark = std::min(mark, m_ops.size());
     // Each view and Draw was kept with its operation, so those of the tail are the last ones.
     const std::optional<std::size_t> view = lastBefore<View>(m_ops, mark), draw = lastBefore<Draw>(m_ops, mark),
-                                     width = lastBefore<Width>(m_ops, mark), cls = lastBefore<Cls>(m_ops, mark);
+                                     lines = lastBefore<Lines>(m_ops, mark), width = lastBefore<Width>(m_ops, mark),
+                                     cls = lastBefore<Cls>(m_ops, mark);
     const std::size_t views = view ? std::get<View>(m_ops[*view]).index + 1 : 0;
     const std::size_t draws = draw ? std::get<Draw>(m_ops[*draw]).index + 1 : 0;
+    const std::size_t passes = lines ? std::get<Lines>(m_ops[*lines]).index + 1 : 0;
     Tail tail;
     tail.m_width = width ? std::get<Width>(m_ops[*width]).width : std::int16_t{1};
     if (view) tail.m_view = m_views[views - 1];
@@ -150,12 +211,15 @@ Scene::Tail Scene::truncate(std::size_t mark) {
     for (Op& op : tail.m_ops) {
         if (auto* v = std::get_if<View>(&op)) v->index -= static_cast<std::uint32_t>(views);
         if (auto* d = std::get_if<Draw>(&op)) d->index -= static_cast<std::uint32_t>(draws);
+        if (auto* l = std::get_if<Lines>(&op)) l->index -= static_cast<std::uint32_t>(passes);
     }
     tail.m_views.assign(m_views.begin() + static_cast<std::ptrdiff_t>(views), m_views.end());
     tail.m_draws.assign(m_draws.begin() + static_cast<std::ptrdiff_t>(draws), m_draws.end());
+    tail.m_lines.assign(m_lines.begin() + static_cast<std::ptrdiff_t>(passes), m_lines.end());
     m_ops.resize(mark);
     m_views.resize(views);
     m_draws.resize(draws);
+    m_lines.resize(passes);
     m_width = tail.m_width;
     m_view = view ? static_cast<std::ptrdiff_t>(views) - 1 : -1;
     m_lastCls = cls.value_or(0);
@@ -165,7 +229,9 @@ Scene::Tail Scene::truncate(std::size_t mark) {
 void Scene::append(const Tail& tail) {
     setDrawWidth(tail.m_width);
     if (tail.m_view) scale(tail.m_view->x1, tail.m_view->y1, tail.m_view->x2, tail.m_view->y2);
-    play(tail.m_ops, tail.m_views, tail.m_draws, *this, [this](const DrawRecord& record) { drew(record); });
+    play(
+        tail.m_ops, {tail.m_views, tail.m_draws, tail.m_lines}, *this,
+        [this](const DrawRecord& record) { drew(record); }, [this](const LinesRecord& record) { keepLines(record); });
 }
 
 void RecordingSurface::scale(double x1, double y1, double x2, double y2) {

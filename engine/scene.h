@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,15 +14,19 @@
 namespace korvesta {
 
 // What has been drawn on the surface, in order, each operation with what it
-// needs to draw itself again exactly: the views set, the lines of the grid and
-// the axes, the pen widths and back colours, the clears, and each Draw as its
-// record rather than its points. The picture is a view of the scene; an image
+// needs to draw itself again exactly: the views set, the lines drawn, the pen
+// widths and back colours, the clears, each Draw as its record rather than its
+// points, and each pass of the grid or the axes as its record rather than its
+// lines. The picture is a view of the scene; an image
 // of it is only its cache.
 class Scene {
 public:
     // Everything drawn since the last clear, drawn again on surface, after the
-    // view, pen width and back colour in force at that clear.
-    void replay(Surface& surface) const;
+    // view, pen width and back colour in force at that clear. A stop set, from any
+    // thread, ends it soon, between operations or inside a Draw.
+    void replay(Surface& surface, const std::atomic<bool>* stop = nullptr) const;
+    // The samples of the Draws since the last clear: about what a replay costs.
+    [[nodiscard]] std::uint64_t samples() const;
 
     void scale(double x1, double y1, double x2, double y2);
     void line(float x1, float y1, float x2, float y2, Color color);
@@ -29,6 +34,8 @@ public:
     void setDrawWidth(std::int16_t width);
     void setBackColor(Color color);
     void drew(const DrawRecord& record);
+    // The lines kept last are those that record draws: the record is kept in their place.
+    void drewLines(const LinesRecord& record);
 
     // The records of the Draws since the last clear, in order.
     [[nodiscard]] std::vector<DrawRecord> draws() const;
@@ -72,20 +79,31 @@ private:
     struct Draw {
         std::uint32_t index;  // into m_draws
     };
+    struct Lines {
+        std::uint32_t index;  // into m_lines
+    };
     struct Scale {
         double x1, y1, x2, y2;
         bool operator==(const Scale&) const = default;
     };
-    using Op = std::variant<Line, Cls, Width, Back, View, Draw>;
+    using Op = std::variant<Line, Cls, Width, Back, View, Draw, Lines>;
+    // What the operations of a View, a Draw and a Lines index.
+    struct Records {
+        std::span<const Scale> views;
+        std::span<const DrawRecord> draws;
+        std::span<const LinesRecord> lines;
+    };
 
-    // Hands each operation to target, a surface or a scene, and each Draw to onDraw.
-    template <class Target, class OnDraw>
-    static void play(std::span<const Op> ops, std::span<const Scale> views, std::span<const DrawRecord> draws,
-                     Target& target, OnDraw onDraw);
+    // Hands each operation to target, a surface or a scene, each Draw to onDraw
+    // and each Lines to onLines.
+    template <class Target, class OnDraw, class OnLines>
+    static void play(std::span<const Op> ops, const Records& records, Target& target, OnDraw onDraw, OnLines onLines);
+    void keepLines(const LinesRecord& record);
 
     std::vector<Op> m_ops;
     std::vector<Scale> m_views;
     std::vector<DrawRecord> m_draws;
+    std::vector<LinesRecord> m_lines;
     std::size_t m_lastCls = 0;   // the index of the last clear in m_ops, or 0
     std::int16_t m_width = 1;    // the pen width and view in force, so that a
     std::ptrdiff_t m_view = -1;  // call that changes neither is not kept
@@ -97,16 +115,18 @@ public:
 
 private:
     friend class Scene;
-    std::vector<Op> m_ops;  // a View or Draw indexes the tail's own views and Draws
+    std::vector<Op> m_ops;  // a View, Draw or Lines indexes the tail's own records
     std::vector<Scale> m_views;
     std::vector<DrawRecord> m_draws;
+    std::vector<LinesRecord> m_lines;
     std::int16_t m_width = 1;     // in force where the tail was cut
     std::optional<Scale> m_view;  // likewise, if one was set
 };
 
 // A surface that passes every call on to another and keeps it in a scene. The
 // points of a Draw pass on but are not kept: the Draw's record, which the host
-// is handed as the Draw ends, stands for them.
+// is handed as the Draw ends, stands for them. The lines of a grid or axes pass
+// are kept until the host is handed the pass's record, which then stands for them.
 class RecordingSurface : public Surface {
 public:
     RecordingSurface(Surface& target, Scene& scene) : m_target(target), m_scene(scene) {}

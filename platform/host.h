@@ -68,6 +68,16 @@ struct DrawRecord {
     [[nodiscard]] std::uint64_t points() const { return samples - summary.allSkipped(); }
 };
 
+// A pass of the grid or of the axes as what draws its lines again: the centre
+// of the view it was drawn around, as converted, and its colour. A grid pass
+// sets its own pen width; an axes pass draws at the one in force.
+struct LinesRecord {
+    enum class Kind : std::uint8_t { grid, axes };
+    Kind kind = Kind::grid;
+    double b = 0, c = 0;
+    Color color = 0;
+};
+
 // What the program's host offers an operation besides drawing and controls.
 class Host {
 public:
@@ -82,6 +92,8 @@ public:
     // What the window shows of the plane as a Draw starts, for the Draw to count
     // its points outside it; none counts every point as shown.
     [[nodiscard]] virtual std::optional<ShownArea> shownArea() const { return std::nullopt; }
+    // Called by a grid or axes pass once it has drawn all its lines.
+    virtual void drewLines(const LinesRecord&) {}
     // Ends the program at once; nothing is saved.
     virtual void quit() = 0;
 };

@@ -2,93 +2,43 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSignalBlocker>
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <tuple>
 #include <utility>
 
-#include "platform/error.h"
-#include "platform/qt/clip.h"
-#include "platform/qt/color.h"
-
 namespace korvesta {
 
-namespace {
+struct Canvas::Job {
+    Raster raster;  // touched only by the other thread until it is done
+    Drawing draw;
+    std::uint64_t number;  // which render it is
+    std::atomic<bool> stop = false;
+};
 
-constexpr int maxWidth = 64;  // logical pixels
-
-// floor for a value well inside the int range, without a library call.
-int floorToInt(double v) {
-    const int t = static_cast<int>(v);
-    return t > v ? t - 1 : t;
-}
-
-}  // namespace
-
-Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(viewSize), m_back(qRgb(255, 255, 255)) {
+Canvas::Canvas(QSize viewSize, QWidget* parent) : QWidget(parent), m_viewSize(viewSize), m_raster(viewSize) {
     setLayoutDirection(Qt::LeftToRight);  // the drawing is never mirrored
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(viewSize);
-    ensureImage(viewSize);
+    m_raster.ensureImage(viewSize, devicePixelRatioF());
 }
 
-bool Canvas::ensureImage(QSize logical) {
-    const double ratio = devicePixelRatioF();
-    const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
-                       static_cast<int>(std::ceil(logical.height() * ratio)));
-    if (!m_image.isNull() && ratio == m_ratio && m_image.width() >= wanted.width() &&
-        m_image.height() >= wanted.height())
-        return false;
-    const bool rescaled = !m_image.isNull() && ratio != m_ratio;
-    // Grow only, so that shrinking and enlarging again keeps what was drawn.
-    QImage old = ratio == m_ratio || m_image.isNull() ? m_image
-                                                      : m_image.scaled(m_image.size() * (ratio / m_ratio),
-                                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage grown(wanted.expandedTo(old.size()), QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
-    if (!old.isNull()) {
-        QPainter painter(&grown);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(old.size())), old, QRectF(old.rect()));
-    }
-    m_image = std::move(grown);
-    m_image.setDevicePixelRatio(ratio);
-    m_ratio = ratio;
-    m_imageSize = m_image.size();
-    m_logicalWidth = m_image.width() / ratio;
-    m_logicalHeight = m_image.height() / ratio;
-    forgetLastDot();
-    mapped();
-    return rescaled;
-}
+Canvas::~Canvas() { stopJob(); }
 
 void Canvas::followRatio() {
-    if (ensureImage(size())) emit ratioChanged();
+    if (m_raster.ensureImage(size(), devicePixelRatioF())) emit ratioChanged();
 }
 
-void Canvas::mapped() {
-    m_thinning.reset();
-    m_unitsPerPixelX = m_unitsPerColumn / m_camera.zoom;
-    m_unitsPerPixelY = m_unitsPerRow / m_camera.zoom;
-    // The user coordinates of the image's edges moved out by a margin.
-    constexpr double margin = maxWidth + 2;  // logical pixels, beyond any dot's reach
-    const QPointF x0y0 = userAt(QPointF(-margin, -margin));
-    const QPointF x1y1 = userAt(QPointF(m_logicalWidth + margin, m_logicalHeight + margin));
-    m_reach = {std::min(x0y0.x(), x1y1.x()), std::max(x0y0.x(), x1y1.x()), std::min(x0y0.y(), x1y1.y()),
-               std::max(x0y0.y(), x1y1.y())};
+void Canvas::drawing() {
+    if (!m_job) return;
+    stopJob();
+    emit renderAbandoned();
 }
 
-void Canvas::changed() { changed(rect()); }
-
-void Canvas::changed(const QRect& area) {
-    // The widget is asked to repaint what changed since the last request, once,
+void Canvas::changed() {
+    const QRect area = m_raster.takeChanged();
+    if (area.isEmpty()) return;
+    // Where the image shows as drawn, only what changed is painted again, once,
     // when the event loop next turns.
-    m_dirty |= area;
+    m_dirty |= m_raster.camera() == m_shown ? area : rect();
     if (!m_updatePending) {
         m_updatePending = true;
         QMetaObject::invokeMethod(
@@ -101,287 +51,144 @@ void Canvas::changed(const QRect& area) {
     }
 }
 
+std::shared_ptr<const Surface::Thinning> Canvas::thinning() const { return m_raster.thinning(); }
+
+void Canvas::stopJob() {
+    if (m_job) m_job->stop = true;
+    m_job.reset();
+}
+
 void Canvas::scale(double x1, double y1, double x2, double y2) {
-    const double perColumn = (x2 - x1) / m_viewSize.width(), perRow = (y2 - y1) / m_viewSize.height();
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(perColumn) || !std::isfinite(perRow) ||
-        perColumn == 0 || perRow == 0)
-        throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
-    if (x1 == m_left && y1 == m_top && perColumn == m_unitsPerColumn && perRow == m_unitsPerRow) return;
-    m_left = x1;
-    m_top = y1;
-    m_unitsPerColumn = perColumn;
-    m_unitsPerRow = perRow;
-    mapped();
-    emit mappingChanged();
+    drawing();
+    const auto before = m_raster.view();
+    m_raster.scale(x1, y1, x2, y2);
+    if (m_raster.view() != before) emit mappingChanged();
 }
 
-void Canvas::render(const Camera& camera, const std::function<void(Surface&)>& draw) {
-    const auto mapping = [this] { return std::tuple(m_left, m_top, m_unitsPerColumn, m_unitsPerRow, m_camera); };
-    const auto before = mapping();
-    {
-        // What the drawing sets on its way, views among them, is no change to tell.
-        const QSignalBlocker quiet(this);
-        ensureImage(size());
-        m_camera = camera;
-        mapped();
-        cls();
-        draw(*this);
-    }
-    if (mapping() != before) emit mappingChanged();
-}
-
-QPointF Canvas::userAt(QPointF pixel) const {
-    return {m_left + (pixel.x() - m_camera.offset.x()) * m_unitsPerPixelX,
-            m_top + (pixel.y() - m_camera.offset.y()) * m_unitsPerPixelY};
-}
-
-QPointF Canvas::userAt(QPointF pixel, const SurfaceView& view) const {
-    // In the steps of scale, mapped and userAt, so that the current view gives the same bits.
-    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_camera.zoom,
-                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_camera.zoom;
-    return {view.x1 + (pixel.x() - m_camera.offset.x()) * perPixelX,
-            view.y1 + (pixel.y() - m_camera.offset.y()) * perPixelY};
-}
-
-QPointF Canvas::pixelAt(QPointF user, const SurfaceView& view) const {
-    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_camera.zoom,
-                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_camera.zoom;
-    return {(user.x() - view.x1) / perPixelX + m_camera.offset.x(),
-            (user.y() - view.y1) / perPixelY + m_camera.offset.y()};
-}
-
-inline void Canvas::dot(float x, float y, QRgb stored) {
-    if (!(x >= m_reach.xLow && x <= m_reach.xHigh && y >= m_reach.yLow && y <= m_reach.yHigh)) return;  // also NaN
-    const double cx = column(x), cy = row(y);
-    const double w = m_width;
-    if (!(cx > -w && cx < m_logicalWidth + w && cy > -w && cy < m_logicalHeight + w)) return;  // also NaN
-    // The w by w square of logical pixels centred on the pixel that holds the point.
-    const int half = (m_width - 1) / 2;
-    square(floorToInt(cx) - half, floorToInt(cy) - half, stored);
-}
-
-inline void Canvas::square(int x0, int y0, QRgb stored) {
-    int x1 = x0 + m_width, y1 = y0 + m_width;
-    if (m_ratio != 1) {
-        x0 = static_cast<int>(std::lround(x0 * m_ratio));
-        y0 = static_cast<int>(std::lround(y0 * m_ratio));
-        x1 = static_cast<int>(std::lround(x1 * m_ratio));
-        y1 = static_cast<int>(std::lround(y1 * m_ratio));
-    }
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, m_imageSize.width());
-    y1 = std::min(y1, m_imageSize.height());
-    if (x0 >= x1 || y0 >= y1) return;
-    // Most samples of a curve fall on the dot before them.
-    if (m_lastDot.valid && m_lastDot.x0 == x0 && m_lastDot.y0 == y0 && m_lastDot.x1 == x1 && m_lastDot.y1 == y1 &&
-        m_lastDot.stored == stored)
-        return;
-    m_lastDot = {true, x0, y0, x1, y1, stored};
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (int j = y0; j < y1; ++j) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + j * stride);
-        std::fill(line + x0, line + x1, stored);
-    }
-    // The square in the widget's logical pixels, whole ones that cover it.
-    if (m_ratio == 1) changed(QRect(x0, y0, x1 - x0, y1 - y0));
-    else changed(QRectF(x0 / m_ratio, y0 / m_ratio, (x1 - x0) / m_ratio, (y1 - y0) / m_ratio).toAlignedRect());
-}
-
-void Canvas::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
-
-struct Canvas::Placement {
-    double left, top, perPixelX, perPixelY, offsetX, offsetY;
-    double xLow, xHigh, yLow, yHigh;
-    double width, height, pen;  // the image's size and the pen width
-    int half;
-};
-
-Canvas::Placement Canvas::placement() const {
-    return {m_left,
-            m_top,
-            m_unitsPerPixelX,
-            m_unitsPerPixelY,
-            m_camera.offset.x(),
-            m_camera.offset.y(),
-            m_reach.xLow,
-            m_reach.xHigh,
-            m_reach.yLow,
-            m_reach.yHigh,
-            m_logicalWidth,
-            m_logicalHeight,
-            static_cast<double>(m_width),
-            (m_width - 1) / 2};
-}
-
-namespace {
-
-using Placement = Canvas::Placement;
-
-// Where a run of points falls, worked out for all of them at once: for each, whether
-// it is in reach and its square can touch the image, and if so the column and row
-// of the square's upper-left pixel before clipping; and whether it falls on the
-// same square as the point before it. The same tests, in the same arithmetic, as a
-// dot alone makes. Logical pixels equal device pixels here.
-constexpr std::size_t chunk = 256;
-
-struct Placed {
-    std::array<int, chunk> x0, y0;
-    std::array<std::uint8_t, chunk> shown;
-    // Shown, and not on the square of the point before it: the points that can
-    // change the image. A point on the square of the point before it changes
-    // nothing: that square was drawn, or was the one drawn last, or lay outside
-    // the image.
-    alignas(8) std::array<std::uint8_t, chunk> draws;
-};
-
-inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
-    const Placement m = placement;  // a copy that nothing written here can alias
-    const double lowX = -m.pen, highX = m.width + m.pen, lowY = -m.pen, highY = m.height + m.pen;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double x = points[j].x, y = points[j].y;
-        const bool reach = (x >= m.xLow) & (x <= m.xHigh) & (y >= m.yLow) & (y <= m.yHigh);
-        const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
-        const bool shown = reach & (cx > lowX) & (cx < highX) & (cy > lowY) & (cy < highY);
-        // Held inside the image's reach, so that every lane converts; a lane not
-        // shown keeps what it gets.
-        const double sx = cx > lowX ? (cx < highX ? cx : highX) : lowX;
-        const double sy = cy > lowY ? (cy < highY ? cy : highY) : lowY;
-        const int tx = static_cast<int>(sx), ty = static_cast<int>(sy);
-        out.x0[j] = (tx > sx ? tx - 1 : tx) - m.half;
-        out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
-        out.shown[j] = shown;
-    }
-    out.draws[0] = out.shown[0];
-    for (std::size_t j = 1; j < n; ++j)
-        out.draws[j] = out.shown[j] & !(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]));
-    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) out.draws[j] = 0;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[gnu::target("avx2"), gnu::flatten]] void placeWide(const Placement& m, const Surface::Point* points, std::size_t n,
-                                                     Placed& out) {
-    placeLanes(m, points, n, out);
-}
-void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) placeWide(m, points, n, out);
-    else placeLanes(m, points, n, out);
-}
-#else
-void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
-    placeLanes(m, points, n, out);
-}
-#endif
-
-// Points thinned for a canvas at a device pixel ratio of 1.
-class CanvasThinning : public Surface::Thinning {
-public:
-    explicit CanvasThinning(const Placement& m) : m_placement(m) {}
-    std::size_t thin(std::span<const Surface::Point> in, Surface::Point* out) const override {
-        Placed placed;
-        std::size_t kept = 0;
-        for (std::size_t first = 0; first < in.size(); first += chunk) {
-            const std::size_t n = std::min(chunk, in.size() - first);
-            place(m_placement, in.data() + first, n, placed);
-            for (std::size_t j = 0; j < n; ++j) {
-                out[kept] = in[first + j];
-                kept += placed.draws[j];
-            }
-        }
-        return kept;
-    }
-
-private:
-    Placement m_placement;
-};
-
-}  // namespace
-
-std::shared_ptr<const Surface::Thinning> Canvas::thinning() const {
-    if (m_ratio != 1) return nullptr;
-    if (!m_thinning) m_thinning = std::make_shared<CanvasThinning>(placement());
-    return m_thinning;
+void Canvas::pset(float x, float y, Color color) {
+    drawing();
+    m_raster.pset(x, y, color);
+    changed();
 }
 
 void Canvas::psetMany(std::span<const Point> points, Color color) {
-    const QRgb stored = storedOf(color);
-    if (m_ratio != 1) {
-        for (const Point& p : points) dot(p.x, p.y, stored);
-        return;
-    }
-    const Placement m = placement();
-    Placed placed;
-    for (std::size_t first = 0; first < points.size(); first += chunk) {
-        const std::size_t n = std::min(chunk, points.size() - first);
-        place(m, points.data() + first, n, placed);
-        // Eight points at a time past those that change nothing.
-        for (std::size_t word = 0; word < n; word += 8) {
-            std::uint64_t draws;
-            std::memcpy(&draws, placed.draws.data() + word, sizeof draws);
-            for (; draws != 0; draws &= draws - 1) {
-                const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(draws)) / 8;
-                square(placed.x0[j], placed.y0[j], stored);
-            }
-        }
-    }
-}
-
-QRgb Canvas::storedOf(Color color) {
-    if (!m_lastColor.valid || color != m_lastColor.color) {
-        const QRgb rgb = toQColor(color).rgb();
-        m_lastColor = {true, color, rgb == m_back ? QRgb{0} : rgb};
-    }
-    return m_lastColor.stored;
+    drawing();
+    m_raster.psetMany(points, color);
+    changed();
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, Color color) {
-    forgetLastDot();
-    double c0 = column(x1), r0 = row(y1), c1 = column(x2), r1 = row(y2);
-    if (!std::isfinite(c0) || !std::isfinite(r0) || !std::isfinite(c1) || !std::isfinite(r1)) return;
-    // Whole pixels: both ends are the pixels that hold the end points.
-    const double margin = m_width + 1;
-    if (!clip(c0, r0, c1, r1, -margin, m_logicalWidth + margin, m_logicalHeight + margin)) return;
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(QPen(QColor::fromRgba(storedOf(color)), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPointF(std::floor(c0) + 0.5, std::floor(r0) + 0.5),
-                     QPointF(std::floor(c1) + 0.5, std::floor(r1) + 0.5));
+    drawing();
+    m_raster.line(x1, y1, x2, y2, color);
     changed();
 }
 
 void Canvas::cls() {
-    m_image.fill(Qt::transparent);
-    forgetLastDot();
+    drawing();
+    m_raster.cls();
     changed();
 }
 
 void Canvas::setDrawWidth(std::int16_t width) {
-    const int clamped = std::clamp<int>(width, 1, maxWidth);
-    if (clamped != m_width) m_thinning.reset();
-    m_width = clamped;
+    drawing();
+    m_raster.setDrawWidth(width);
 }
 
 void Canvas::setBackColor(Color color) {
-    // Only what shows through the drawing changes.
-    m_back = toQColor(color).rgb();
-    m_lastColor.valid = false;
-    forgetLastDot();
+    drawing();
+    m_raster.setBackColor(color);
     changed();
 }
 
+void Canvas::render(const Camera& camera, const std::function<void(Surface&)>& draw) {
+    stopJob();
+    const auto mapping = [this] { return std::tuple(m_raster.view(), m_shown); };
+    const auto before = mapping();
+    m_raster.ensureImage(size(), devicePixelRatioF());
+    m_raster.setCamera(camera);
+    m_shown = camera;
+    m_raster.cls();
+    draw(m_raster);
+    changed();
+    if (mapping() != before) emit mappingChanged();
+    emit rendered();
+}
+
+void Canvas::renderInBackground(const Camera& camera, Drawing draw) {
+    stopJob();
+    m_raster.ensureImage(size(), devicePixelRatioF());
+    auto job = std::make_shared<Job>(m_raster.blank(), std::move(draw), ++m_renders);
+    job->raster.setCamera(camera);
+    m_job = job;
+    // The image of the same size and ratio as the one shown, made on the other thread.
+    const QSize device = m_raster.image().size();
+    const double ratio = m_raster.ratio();
+    m_thread.post([this, job, device, ratio] {
+        if (job->stop) return;
+        job->raster.allocate(device, ratio);
+        job->draw(job->raster, job->stop);
+        if (job->stop) return;
+        // The canvas outlives every job: it waits for the one running as it goes.
+        // Told by its number, the job stays the canvas's own until it is taken.
+        QMetaObject::invokeMethod(
+            this, [this, number = job->number] { finish(number); }, Qt::QueuedConnection);
+    });
+    if (camera != m_shown) {
+        m_shown = camera;
+        update();
+        emit mappingChanged();
+    }
+}
+
+void Canvas::finish(std::uint64_t number) {
+    if (!m_job || m_job->number != number) return;  // stopped since
+    const std::shared_ptr<Job> job = std::exchange(m_job, nullptr);
+    m_raster = std::move(job->raster);
+    m_raster.takeChanged();
+    update();
+    followRatio();  // the widget may have grown, or moved to another screen
+    emit rendered();
+}
+
+QPointF Canvas::userAt(QPointF pixel, const SurfaceView& view) const {
+    // In the steps of scale, mapped and userAt, so that the current view gives the same bits.
+    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_shown.zoom,
+                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_shown.zoom;
+    return {view.x1 + (pixel.x() - m_shown.offset.x()) * perPixelX,
+            view.y1 + (pixel.y() - m_shown.offset.y()) * perPixelY};
+}
+
+QPointF Canvas::pixelAt(QPointF user, const SurfaceView& view) const {
+    const double perPixelX = (view.x2 - view.x1) / m_viewSize.width() / m_shown.zoom,
+                 perPixelY = (view.y2 - view.y1) / m_viewSize.height() / m_shown.zoom;
+    return {(user.x() - view.x1) / perPixelX + m_shown.offset.x(),
+            (user.y() - view.y1) / perPixelY + m_shown.offset.y()};
+}
+
+QRectF Canvas::shownRect() const {
+    const Camera& at = m_raster.camera();
+    const double k = m_shown.zoom / at.zoom;
+    const QSizeF logical = QSizeF(m_raster.image().size()) / m_raster.ratio();
+    return {m_shown.offset - at.offset * k, logical * k};
+}
+
 QImage Canvas::picture(const QRect& area) const {
+    const double ratio = m_raster.ratio();
     const QRect within = area.intersected(rect());
-    const QRectF source(QPointF(within.topLeft()) * m_ratio, QSizeF(within.size()) * m_ratio);
+    const QRectF source(QPointF(within.topLeft()) * ratio, QSizeF(within.size()) * ratio);
     QImage shown(source.size().toSize(), QImage::Format_RGB32);
-    shown.fill(m_back);
+    shown.fill(m_raster.backColor());
     {
         QPainter painter(&shown);
-        painter.drawImage(QRectF(QPointF(0, 0), source.size()), m_image, source);
+        if (m_raster.camera() == m_shown) {
+            painter.drawImage(QRectF(QPointF(0, 0), source.size()), m_raster.image(), source);
+        } else {
+            painter.scale(ratio, ratio);
+            painter.translate(-QPointF(within.topLeft()));
+            painter.drawImage(shownRect(), m_raster.image());
+        }
     }
-    shown.setDevicePixelRatio(m_ratio);
+    shown.setDevicePixelRatio(ratio);
     return shown;
 }
 
@@ -395,15 +202,22 @@ bool Canvas::event(QEvent* event) {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-    if (devicePixelRatioF() != m_ratio) followRatio();
+    if (devicePixelRatioF() != m_raster.ratio()) followRatio();
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, QColor(m_back));
-    painter.drawImage(area, m_image, QRectF(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio));
+    painter.fillRect(area, QColor(m_raster.backColor()));
+    const double ratio = m_raster.ratio();
+    if (m_raster.camera() == m_shown) {
+        painter.drawImage(area, m_raster.image(), QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    } else {
+        // Drawn again elsewhere meanwhile: what there is, where the camera shown puts it.
+        painter.setClipRect(area);
+        painter.drawImage(shownRect(), m_raster.image());
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
-    ensureImage(size());
+    m_raster.ensureImage(size(), devicePixelRatioF());
     QWidget::resizeEvent(event);
 }
 

@@ -99,6 +99,9 @@ public:
         draws.push_back(record);
         if (scene) scene->drew(record);
     }
+    void drewLines(const LinesRecord& record) override {
+        if (scene) scene->drewLines(record);
+    }
     std::optional<ShownArea> shownArea() const override { return shown; }
     void quit() override { quitCalled = true; }
 
@@ -114,7 +117,7 @@ public:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
     std::vector<Notice> notices;
     std::vector<DrawRecord> draws;
-    Scene* scene = nullptr;          // where Draws go as they end, as in the window
+    Scene* scene = nullptr;          // where Draws and grid and axes passes go as they end, as in the window
     std::optional<ShownArea> shown;  // what the window shows, for a Draw to count its points outside it
     mutable std::vector<TextBox> reads;
     std::uint64_t stopAfter = UINT64_MAX;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <array>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 #include "platform/arithmetic.h"
 #include "platform/qt/canvas.h"
@@ -232,6 +235,97 @@ TEST_F(CanvasTest, RepeatedDotDrawsAgainAfterALineOrAClear) {
     canvas.cls();
     canvas.pset(10.5f, 565.5f, red);
     EXPECT_EQ(count(redRgb), 9);
+}
+
+// Drawn again on another thread: until it is done the widget shows its image
+// moved and scaled to the new camera at once, and then the image the other
+// thread drew, the same as one drawn here.
+class BackgroundRenderTest : public CanvasTest {
+protected:
+    static void dot(Surface& s) {
+        s.setDrawWidth(1);
+        s.pset(100.5f, 565.5f, red);  // designed pixel (100, 10)
+    }
+    // The picture drawn here under camera.
+    static QImage drawnHere(const Camera& camera) {
+        Canvas here{QSize(896, 576)};
+        here.show();
+        here.scale(0, 576, 896, 0);
+        here.render(camera, dot);
+        return here.image();
+    }
+    const Camera zoomed{2, QPointF(300, 250)};
+    QSignalSpy rendered{&canvas, &Canvas::rendered};
+    QSignalSpy abandoned{&canvas, &Canvas::renderAbandoned};
+};
+
+TEST_F(BackgroundRenderTest, TheOldImageShowsMovedAndScaledUntilTheNewOneIsDone) {
+    canvas.render({}, dot);
+    rendered.clear();
+    QSignalSpy mapped(&canvas, &Canvas::mappingChanged);
+    std::atomic<bool> release = false;
+    canvas.renderInBackground(zoomed, [&](Surface& s, const std::atomic<bool>& stop) {
+        while (!release && !stop) std::this_thread::yield();
+        dot(s);
+    });
+    EXPECT_EQ(canvas.camera(), zoomed);
+    EXPECT_EQ(mapped.count(), 1) << "the readout follows at once";
+    EXPECT_EQ(canvas.pixelAt(QPointF(100.5, 565.5)), QPointF(501, 271));
+    EXPECT_TRUE(canvas.rendering());
+    // Designed pixel (100, 10) scaled by 2 covers columns 500 and 501 of rows 270 and 271.
+    EXPECT_EQ(count(redRgb), 4);
+    for (int y = 270; y <= 271; ++y)
+        for (int x = 500; x <= 501; ++x) EXPECT_EQ(at(x, y), redRgb) << x << "," << y;
+    release = true;
+    ASSERT_TRUE(rendered.wait(30000));
+    EXPECT_FALSE(canvas.rendering());
+    EXPECT_EQ(count(redRgb), 1);
+    EXPECT_EQ(at(501, 271), redRgb);
+    EXPECT_EQ(canvas.image(), drawnHere(zoomed));
+    EXPECT_EQ(abandoned.count(), 0);
+}
+
+TEST_F(BackgroundRenderTest, ANewCameraStopsTheDrawingUnderWayWhichNeverShows) {
+    std::atomic<bool> started = false, stopped = false;
+    canvas.renderInBackground({3, QPointF(-100, 0)}, [&](Surface& s, const std::atomic<bool>& stop) {
+        started = true;
+        while (!stop) std::this_thread::yield();
+        stopped = true;
+        s.pset(1.5f, 1.5f, yellow);
+    });
+    while (!started) std::this_thread::yield();
+    canvas.renderInBackground(zoomed, [](Surface& s, const std::atomic<bool>&) { dot(s); });
+    ASSERT_TRUE(rendered.wait(30000));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(canvas.camera(), zoomed);
+    EXPECT_EQ(canvas.image(), drawnHere(zoomed));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rendered.count(), 1);
+    EXPECT_EQ(count(yellowRgb), 0);
+}
+
+// What is drawn on the canvas while another thread draws the picture again goes
+// into the image shown, under its camera; the other drawing, which lacks it, stops
+// and never shows, and the canvas says it wants drawing again.
+TEST_F(BackgroundRenderTest, DrawingMeanwhileAbandonsTheDrawingUnderWayAndKeepsWhatIsDrawn) {
+    std::atomic<bool> started = false, release = false, done = false;
+    canvas.renderInBackground(zoomed, [&](Surface& s, const std::atomic<bool>&) {
+        started = true;
+        while (!release) std::this_thread::yield();
+        s.pset(1.5f, 1.5f, yellow);
+        done = true;
+    });
+    while (!started) std::this_thread::yield();
+    canvas.pset(100.5f, 565.5f, red);
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_FALSE(canvas.rendering());
+    release = true;
+    while (!done) std::this_thread::yield();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rendered.count(), 0);
+    EXPECT_EQ(count(yellowRgb), 0);
+    EXPECT_EQ(count(redRgb), 4) << "drawn under the identity, shown zoomed";
+    EXPECT_EQ(at(500, 270), redRgb);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"errorLateConversion", {{r, "0.5"}, {s, "x"}}, {modulus, power, rational}},
         Case{"cancelled", {{N, "-50"}, {M, "50"}}, {toggleAxes, power}, 2},
         Case{"pole", {{n1, "-0.00007"}}, {rational, modulus}},  // the second x is exactly the pole, 0
+        // Far from zero single precision merges lines of the grid.
+        Case{"farCentre", {{b, "1e8"}}, {toggleGrid, toggleAxes, cycleGridColor, toggleGrid, toggleGrid}},
         Case{"movedCentreAndClear",
              {{b, "2"}, {c, "-1"}},
              {power, toggleAxes, modulus, clearDrawing, toggleGrid, polynomial, rational}}),
@@ -188,6 +191,68 @@ TEST(SceneTailTest, KeptAgainAfterAnotherPenWidthAndViewATailDrawsAtItsOwn) {
     r.scene.scale(-20, 10, 10, -10);  // and another view
     r.scene.append(tail);
     EXPECT_EQ(r.replayed(), regridded);
+}
+
+// A stop ends a replay inside a Draw within a few thousand samples, and before
+// the operations after it: here the surface sets it as the first points arrive.
+TEST(SceneStopTest, AStopEndsTheReplayInsideADrawAndBeforeWhatFollows) {
+    class Stopping : public Surface {
+    public:
+        explicit Stopping(std::atomic<bool>& stop) : m_stop(stop) {}
+        void scale(double, double, double, double) override {}
+        void pset(float, float, Color) override { ++points; }
+        void psetMany(std::span<const Point> p, Color) override {
+            points += p.size();
+            m_stop = true;
+        }
+        void line(float, float, float, float, Color) override { ++lines; }
+        void cls() override {}
+        void setDrawWidth(std::int16_t) override {}
+        void setBackColor(Color) override {}
+        std::size_t points = 0, lines = 0;
+
+    private:
+        std::atomic<bool>& m_stop;
+    };
+    Recorded r(Case{"", {{N, "-500"}, {M, "500"}}, {}});  // ten million samples
+    r.run(power);
+    r.run(toggleGrid);
+    std::atomic<bool> stop = false;
+    Stopping surface(stop);
+    r.scene.replay(surface, &stop);
+    EXPECT_GT(surface.points, 0u);
+    EXPECT_LE(surface.points, 4096u + 512u);
+    EXPECT_EQ(surface.lines, 0u);
+}
+
+// Moves the view centre one unit to the right, a new view at each call.
+void shiftCentre(PlotState& state, Platform& platform) {
+    auto& controls = static_cast<test::RecordingPlatform&>(platform.controls);
+    controls.setText(TextBox::b, std::to_string(std::stoi(controls.text(TextBox::b)) + 1));
+    markViewChanged(state, platform);
+}
+
+// Each kind of operation, pressed again and again after a clear, keeps at most a
+// kilobyte in the scene for each press, the room its vectors hold in reserve included.
+TEST(SceneMemoryTest, EveryOperationKeepsAtMostAKilobyte) {
+    const std::vector<std::pair<const char*, std::vector<Operation>>> kinds{
+        {"grid", {toggleGrid}},
+        {"axes", {toggleAxes}},
+        {"draws", {power, rational, modulus, polynomial}},
+        {"colours", {cycleGridColor, cyclePowerColor, cycleBackColor}},
+        {"views", {shiftCentre, toggleAxes}},
+        {"clears", {toggleGrid, clearDrawing}},
+    };
+    constexpr int presses = 1000;
+    for (const auto& [name, operations] : kinds) {
+        SCOPED_TRACE(name);
+        // Short Draws: a Draw is kept as its record whatever its domain.
+        Recorded r(Case{"", {{b, "0"}, {M, "-4.99"}, {m1, "-4.99"}, {m2, "-4.99"}, {m4, "-4.99"}}, {}});
+        r.run(clearDrawing);
+        const std::size_t before = r.scene.bytes();
+        for (int i = 0; i < presses; ++i) EXPECT_FALSE(r.run(operations[i % operations.size()]));
+        EXPECT_LE(static_cast<double>(r.scene.bytes() - before) / presses, 1024.0);
+    }
 }
 
 TEST(SceneDrawsTest, InViewAreTheDrawsSinceTheClearMadeInTheViewInForce) {

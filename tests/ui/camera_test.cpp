@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -87,6 +88,35 @@ TEST_F(CameraTest, AZoomByTwoAboutTheOriginPutsOneOneTwiceAsFarWithWidthsInPixel
     EXPECT_EQ(at(715, 460), white);
     EXPECT_EQ(at(716, 460), black);
     EXPECT_EQ(at(717, 460), white);
+}
+
+// A scene drawn again on another thread gives the picture drawn here; a Draw
+// made while it is drawn is in it once, and of zooms in a row the last shows.
+TEST_F(CameraTest, DrawnAgainOnAnotherThreadThePictureHoldsTheDrawsMadeMeanwhile) {
+    window.setRenderHereUpTo(0);
+    QSignalSpy rendered(&canvas(), &Canvas::rendered);
+    const auto waitForRender = [&] {
+        while (canvas().rendering()) ASSERT_TRUE(rendered.wait(30000));
+    };
+    click("Command3");
+    click("Command4");
+    click("Command1");
+    window.camera().zoomBy(2, canvas().pixelAt({0, 0}));
+    ASSERT_TRUE(canvas().rendering()) << "done only once the window takes the image";
+    button("Command2")->click();  // a Draw while the scene is drawn again
+    waitForRender();
+    EXPECT_EQ(window.scene().draws().size(), 2u);
+    EXPECT_EQ(canvas().image(), drawnAgain());
+    for (int notch = 0; notch < 5; ++notch) turnWheel(&canvas(), QPointF(700 - 20 * notch, 200), 120);
+    waitForRender();
+    EXPECT_EQ(canvas().image(), drawnAgain());
+    window.camera().reset();
+    waitForRender();
+    window.setRenderHereUpTo(MainWindow::renderHereUpTo);
+    const QImage fromThere = canvas().image();
+    window.camera().zoomIn();
+    window.camera().reset();
+    EXPECT_EQ(canvas().image(), fromThere) << "the designed picture, drawn there or here";
 }
 
 TEST_F(CameraTest, AWindowLowerThanDesignedShowsTheWholeGridDownToItsBottomLine) {

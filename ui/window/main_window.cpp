@@ -17,7 +17,9 @@
 #include <QTranslator>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <memory>
 
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
@@ -226,6 +228,7 @@ void MainWindow::createControls() {
         *m_canvas, [this] { return freeArea(); }, [this] { render(); });
     // A new pixel ratio draws the scene again, sharp at that ratio.
     connect(m_canvas, &Canvas::ratioChanged, this, [this] { render(); });
+    connect(m_canvas, &Canvas::renderAbandoned, this, [this] { render(); });
 
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
@@ -502,7 +505,16 @@ void MainWindow::render() {
     m_renderWaits = true;
     whenFree([this] {
         m_renderWaits = false;
-        m_canvas->render(m_camera->camera(), [this](Surface& surface) { m_scene.replay(surface); });
+        if (m_scene.samples() + m_scene.size() * samplesPerOperation <= m_renderHereUpTo) {
+            m_canvas->render(m_camera->camera(), [this](Surface& surface) { m_scene.replay(surface); });
+            return;
+        }
+        // A copy of the scene, which the next operation does not touch; one that
+        // draws before the copy is drawn again abandons it and renders anew.
+        auto scene = std::make_shared<const Scene>(m_scene);
+        m_canvas->renderInBackground(m_camera->camera(), [scene](Surface& surface, const std::atomic<bool>& stop) {
+            scene->replay(surface, &stop);
+        });
     });
 }
 

@@ -56,6 +56,7 @@ public:
     void showNotice(const QString& text, int time);
     void drew(const DrawRecord& record) override;
     [[nodiscard]] std::optional<ShownArea> shownArea() const override;
+    void drewLines(const LinesRecord& record) override { m_scene.drewLines(record); }
     void quit() override;
 
     [[nodiscard]] Canvas& canvas() { return *m_canvas; }
@@ -100,6 +101,14 @@ public:
     // of that moment back, which runs before the picture is drawn again.
     void addUndoState(std::function<UndoHistory::Restore()> capture) { m_undoStates.push_back(std::move(capture)); }
 
+    // A scene that takes more samples than this to draw again, counting each
+    // operation as samplesPerOperation, is drawn again on another thread, and the
+    // window goes on meanwhile; a smaller one is drawn at once, in some 30 ms at
+    // most (BM_RenderDefaultScene draws 400,000 samples again in 6 ms). Tests may lower it.
+    static constexpr std::uint64_t renderHereUpTo = 2'000'000;
+    static constexpr std::uint64_t samplesPerOperation = 1000;
+    void setRenderHereUpTo(std::uint64_t samples) { m_renderHereUpTo = samples; }
+
     // A Draw that has run this long shows its progress, in milliseconds; from then
     // on the window takes its events (held back, but for the stop) at each of the
     // Draw's reports.
@@ -129,7 +138,8 @@ private:
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
     // Draws the scene again on the canvas under the current camera, once the
-    // running operation, whose Draw is not in the scene yet, has ended.
+    // running operation, whose Draw is not in the scene yet, has ended: at once,
+    // or for a large scene on another thread, the window going on meanwhile.
     void render();
 
     // What undo puts back beside the scene, at one moment.
@@ -157,7 +167,8 @@ private:
     std::uint64_t m_centreEdits = 0;
     std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
     CameraControl* m_camera = nullptr;
-    bool m_renderWaits = false;       // a render waits for the running operation
+    bool m_renderWaits = false;  // a render waits for the running operation
+    std::uint64_t m_renderHereUpTo = renderHereUpTo;
     std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
