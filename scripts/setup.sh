@@ -44,7 +44,7 @@ mapfile -t running < <(relations Depends; relations Recommends)
 compiler=(g++)
 essential=(build-essential)
 test_packages=(
-  libbenchmark-dev libx11-dev
+  libbenchmark-dev libx11-dev libxtst-dev
   xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin x11-utils weston
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian file
