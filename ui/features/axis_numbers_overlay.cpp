@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <tuple>
 
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
@@ -97,14 +98,26 @@ AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*>
     }
     window.canvas().installEventFilter(this);
     window.afterEachOperation([overlay = QPointer(this)] {
-        if (overlay) overlay->update();
+        if (overlay) overlay->follow();
     });
     // A zoom or a move of the picture moves the numbers with it.
     connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
     // Behind the panel and whatever stands in front of the drawing.
     if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
     place();
-    show();
+    follow();
+}
+
+void AxisNumbersOverlay::follow() {
+    // Hidden while there are no numbers, and painted again only when what they are
+    // drawn with changes: an operation that leaves it so (most Draws) repaints
+    // nothing under the numbers. The mapping tells its own changes.
+    const std::tuple<int, int, QRgb> with(m_window.state().axesShown, m_window.state().gridColorIndex,
+                                          m_window.canvas().backColor());
+    setVisible(std::get<0>(with) == 1);
+    if (with == m_drawnWith) return;
+    m_drawnWith = with;
+    update();
 }
 
 AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {

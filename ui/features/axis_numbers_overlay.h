@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "ui/features/axis_numbers.h"
@@ -61,9 +62,12 @@ protected:
 
 private:
     void place();
+    // Shows the numbers as the state has them after an operation.
+    void follow();
 
     MainWindow& m_window;
     std::vector<QPointer<QWidget>> m_keepClear;
+    std::tuple<int, int, QRgb> m_drawnWith{-1, -1, 0};  // the axes' flag and colour, and the back colour, painted
 };
 
 }  // namespace korvesta
