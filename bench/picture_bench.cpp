@@ -34,9 +34,16 @@ struct DefaultPicture {
     QTemporaryDir folder;
 };
 
-DefaultPicture& defaultPicture() {
-    static DefaultPicture picture;  // built once, on the first benchmark that needs it
+// Built once, on the first benchmark that needs it, and gone before the application.
+std::unique_ptr<DefaultPicture>& heldPicture() {
+    static std::unique_ptr<DefaultPicture> picture;
     return picture;
+}
+
+DefaultPicture& defaultPicture() {
+    std::unique_ptr<DefaultPicture>& picture = heldPicture();
+    if (!picture) picture = std::make_unique<DefaultPicture>();
+    return *picture;
 }
 
 // One pointer move over the free area: the readout's new text, placed and painted.
@@ -121,5 +128,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    korvesta::heldPicture().reset();  // its window before the application that it needs
     return 0;
 }
