@@ -246,6 +246,11 @@ TEST_F(AxisNumbersWindowTest, NumbersWriteTheLocalesDigitsWithTheMinusOnTheLeftA
     EXPECT_TRUE(minusLeftOfDigits(CoordinateReadout::textFor({-2.5, -1}, egypt).section(QStringLiteral("ص"), 1)));
     EXPECT_TRUE(minusLeftOfDigits(localNumber(-4, 0, egypt)));
     EXPECT_TRUE(minusLeftOfDigits(localNumber(-0.5, 1, QLocale(QLocale::English, QLocale::UnitedStates))));
+    // The lines that the engine writes in Arabic-Indic digits take the window's.
+    const QString line = QStringLiteral("تضييق أفقي بمعامل ١/٣، ٠٫٥");
+    EXPECT_EQ(withLocalDigits(line, QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("تضييق أفقي بمعامل 1/3، 0.5"));
+    EXPECT_EQ(withLocalDigits(line, egypt), line);
     QLocale::setDefault(egypt);
     click("Command4");
     EXPECT_EQ(texts(LabelKind::xNumber), (QStringList{"-٤", "-٣", "-٢", "-١", "١", "٢", "٣", "٤"}));

@@ -137,7 +137,7 @@ void CurvePreview::paintOn(QPainter& painter) const {
     paintCurve(painter, m_window, m_family->id, m_values, m_values[static_cast<std::size_t>(m_family->start.box)],
                m_values[static_cast<std::size_t>(m_family->end.box)],
                QPen(color, penWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
-    paintLine(painter, toQString(describeTransformation(m_family->id, m_values)));
+    paintLine(painter, withLocalDigits(toQString(describeTransformation(m_family->id, m_values))));
 }
 
 void CurvePreview::paintLine(QPainter& painter, const QString& line) const {

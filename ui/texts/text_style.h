@@ -57,6 +57,18 @@ inline constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x20
 [[nodiscard]] inline QString localValue(double value, const QLocale& locale = QLocale()) {
     return leftToRight(localValueText(value, locale));
 }
+// A text whose numbers are written in Arabic-Indic digits, with the locale's
+// digits and decimal sign in their place, so that the window's numbers are of
+// one kind everywhere.
+[[nodiscard]] inline QString withLocalDigits(QString text, const QLocale& locale = QLocale()) {
+    const QString zero = locale.zeroDigit(), point = locale.decimalPoint();
+    if (zero.size() != 1 || zero[0] == QChar(0x0660)) return text;
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669) c = QChar(zero[0].unicode() + (c.unicode() - 0x0660));
+        else if (c.unicode() == 0x066B && point.size() == 1) c = point[0];
+    }
+    return text;
+}
 // A user's text kept in one run in the direction its own first strong letter
 // gives it, as it showed where it was typed.
 [[nodiscard]] inline QString asWritten(const QString& text) {

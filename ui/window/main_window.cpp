@@ -297,7 +297,7 @@ void MainWindow::watchFamilyBoxes() {
         QWidget* label = control(heading->name);
         const auto describe = [this, &family, label] {
             const std::optional<BoxValues> values = familyValues(family);
-            const QString line = values ? toQString(describeTransformation(family.id, *values))
+            const QString line = values ? withLocalDigits(toQString(describeTransformation(family.id, *values)))
                                         : QStringLiteral("في خانات الدالة ما ليس عددًا.");
             label->setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p>").arg(line.toHtmlEscaped()));
             label->setAccessibleDescription(line);
