@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
@@ -114,18 +115,21 @@ void ChallengeView::buildBanner() {
     top->addWidget(seedLabel);
     top->addWidget(m_seed);
     top->addWidget(m_title, 1);
+    auto* buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
     const auto button = [&](const QString& text, const QString& name, auto slot) {
         auto* b = new QPushButton(text, m_banner);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::clicked, this, slot);
-        top->addWidget(b);
+        buttons->addWidget(b);
     };
     button(QStringLiteral("تحقق"), QStringLiteral("challengeCheckButton"), [this] { check(); });
     button(QStringLiteral("الحل"), QStringLiteral("challengeRevealButton"), [this] { reveal(); });
     button(QStringLiteral("تحدٍّ جديد"), QStringLiteral("challengeNewButton"),
            [this] { start(QRandomGenerator::global()->bounded(1u, largestSeed + 1)); });
-    button(QStringLiteral("إنهاء"), QStringLiteral("challengeEndButton"), [this] { end(); });
+    button(QStringLiteral("إنهاء التحدي"), QStringLiteral("challengeEndButton"), [this] { end(); });
+    buttons->addStretch(1);
     m_answer = new QLabel(m_banner);
     m_answer->setObjectName(QStringLiteral("challengeAnswer"));
     m_answer->setWordWrap(true);
@@ -212,8 +216,10 @@ void ChallengeView::place() {
     const QPoint corner = m_window.canvas().mapTo(&m_window, free.topLeft());
     setGeometry(QRect(corner, free.size()));
     const int width = std::max(1, free.width() - 2 * bannerMargin);
-    m_banner->setFixedWidth(width);
-    m_banner->adjustSize();
+    // As high as its lines need at that width, the answer's wrapped.
+    QLayout* layout = m_banner->layout();
+    m_banner->setFixedSize(
+        width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height());
     m_banner->move(corner + QPoint(bannerMargin, bannerMargin));
 }
 
