@@ -162,6 +162,13 @@ ChallengeVerdict checkChallenge(const Challenge& challenge, FamilyId family, con
     return verdict;
 }
 
+std::optional<PredictedPoint> predictedPointOf(const DrawRecord& record) {
+    const KeyFeatures features = keyFeatures(record);
+    if (features.vertex) return PredictedPoint{*features.vertex, true};
+    if (features.centre) return PredictedPoint{*features.centre, false};
+    return std::nullopt;
+}
+
 std::string describeVerdict(const ChallengeVerdict& verdict) {
     if (verdict.matches) return "أحسنت! المنحنى يطابق المنحنى المطلوب.";
     std::string same, other;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/families.h"
+#include "engine/key_features.h"
 #include "engine/transformation.h"
 
 namespace korvesta {
@@ -54,5 +56,14 @@ inline constexpr double challengeTolerance = 1e-6;
 
 // The verdict in Arabic, one line.
 [[nodiscard]] std::string describeVerdict(const ChallengeVerdict& verdict);
+
+// What a student predicts before a Draw: where its curve turns, its vertex, or
+// else, for a curve without one, its centre of symmetry. Neither for a curve with
+// neither, such as a line.
+struct PredictedPoint {
+    Point at;
+    bool vertex = false;  // else the centre
+};
+[[nodiscard]] std::optional<PredictedPoint> predictedPointOf(const DrawRecord& record);
 
 }  // namespace korvesta

@@ -121,6 +121,34 @@ TEST(ChallengeTest, SaysWhichFeaturesAlreadyMatch) {
     EXPECT_EQ(describeVerdict({.matches = true, .features = {}}), "أحسنت! المنحنى يطابق المنحنى المطلوب.");
 }
 
+TEST(ChallengeTest, APredictionIsOfTheVertexElseTheCentre) {
+    using enum FamilyId;
+    const struct {
+        Challenge curve;
+        std::optional<std::pair<double, double>> at;
+        bool vertex;
+    } cases[] = {
+        {target(power, {{s, -1}, {a, 2}, {bb, 3}, {r, 2}, {cc, 1}}), {{1.5, 1}}, true},
+        {target(modulus, {{d1, 2}, {d2, -1}, {d3, 1}, {d4, -2}}), {{-1, -2}}, true},
+        {target(rational, {{A1, 3}, {A2, -2}, {A3, 0.5}}), {{-2, 0.5}}, false},
+        {target(power, {{s, 1}, {a, 1}, {bb, 1}, {r, 3}, {cc, 2}}), {{1, 2}}, false},
+        {target(power, {{s, 1}, {a, 1}, {bb, 1}, {r, 1}, {cc, 2}}), std::nullopt, false},  // a line
+    };
+    for (const auto& c : cases) {
+        DrawRecord record;
+        record.family = static_cast<std::uint8_t>(c.curve.family);
+        record.values = c.curve.values;
+        record.start = -5;
+        record.end = 5;
+        const std::optional<PredictedPoint> point = predictedPointOf(record);
+        ASSERT_EQ(point.has_value(), c.at.has_value());
+        if (!point) continue;
+        EXPECT_EQ(point->at.x.value, c.at->first);
+        EXPECT_EQ(point->at.y.value, c.at->second);
+        EXPECT_EQ(point->vertex, c.vertex);
+    }
+}
+
 TEST(ChallengeTest, TheSameSeedGivesTheSameChallengeEverywhere) {
     // The generator's raw output is the same on every machine, so these are too.
     const Challenge first = makeChallenge(1);

@@ -7,6 +7,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/features/challenge_view.h"
 #include "ui/features/curve_preview.h"
+#include "ui/features/vertex_prediction.h"
 
 namespace korvesta::test {
 namespace {
@@ -107,6 +108,36 @@ TEST_F(ChallengeViewTest, TheSolutionShowsTheCoefficients) {
     EXPECT_EQ(box("A1")->text(), QStringLiteral("1"));  // nothing filled in
     view->start(43);
     EXPECT_TRUE(view->answer().isEmpty());
+}
+
+TEST_F(ChallengeViewTest, APredictedVertexIsComparedWithTheNextDraw) {
+    auto* prediction = window.findChild<VertexPrediction*>();
+    ASSERT_NE(prediction, nullptr);
+    const auto clickAt = [&](double x, double y) {
+        QTest::mouseClick(&window.canvas(), Qt::LeftButton, {}, window.canvas().pixelAt({x, y}).toPoint());
+    };
+    clickAt(0, 0);  // off: a click marks nothing
+    EXPECT_FALSE(prediction->prediction());
+    action("predictionSwitch")->trigger();
+    ASSERT_TRUE(prediction->switchedOn());
+    clickAt(2, 0);
+    ASSERT_TRUE(prediction->prediction());
+    EXPECT_NEAR(prediction->prediction()->x(), 2, 0.05);
+    EXPECT_NEAR(prediction->prediction()->y(), 0, 0.05);
+    EXPECT_FALSE(prediction->actual());
+    const QImage before = window.canvas().image();
+    prediction->repaint();
+    EXPECT_EQ(window.canvas().image(), before);  // the mark is no part of the picture
+
+    type("bb", QStringLiteral("1"));
+    type("cc", QStringLiteral("2"));
+    click("Command1");  // (x − 1)² + 2
+    ASSERT_TRUE(prediction->actual());
+    EXPECT_TRUE(prediction->actual()->vertex);
+    EXPECT_EQ(prediction->actual()->at.x.value, 1);
+    EXPECT_EQ(prediction->actual()->at.y.value, 2);
+    click("Command4");  // another operation leaves the comparison as it is
+    EXPECT_EQ(prediction->actual()->at.x.value, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/features/ghost_curves.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_marks.h"
+#include "ui/features/vertex_prediction.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -23,6 +24,7 @@ void addFeatures(MainWindow& window) {
     (new GhostCurves(window))->stackUnder(preview);
     // The curve to match lies under the preview too, so that the student's curve shows over it.
     (new ChallengeView(window))->stackUnder(preview);
+    new VertexPrediction(window);
     new CurveTrace(window, *readout);
 }
 
