@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTextOption>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,6 +46,7 @@ VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_win
     connect(m_switch, &QAction::toggled, this, [this](bool on) {
         m_prediction.reset();
         m_actual.reset();
+        m_result.clear();
         if (on)
             m_window.showNotice(QStringLiteral("انقر حيث تتوقع رأس المنحنى (أو مركزه) ثم اضغط «رسم»"),
                                 NoticeBanner::showTime);
@@ -65,6 +69,7 @@ void VertexPrediction::switchOn(bool on) { m_switch->setChecked(on); }
 void VertexPrediction::predict(QPointF at) {
     m_prediction = at;
     m_actual.reset();
+    m_result.clear();
     m_drawsBefore = m_window.scene().draws().size();
     m_window.showNotice(QStringLiteral("توقعك: %1. اضغط «رسم» لترى الرأس الحقيقي").arg(pointText(at.x(), at.y())),
                         NoticeBanner::showTime);
@@ -85,10 +90,11 @@ void VertexPrediction::followScene() {
     }
     const double x = m_actual->at.x.value, y = m_actual->at.y.value;
     const double distance = std::hypot(x - m_prediction->x(), y - m_prediction->y());
-    m_window.showNotice(QStringLiteral("%1 الحقيقي: %2، على بعد %3 من توقعك")
-                            .arg(m_actual->vertex ? QStringLiteral("الرأس") : QStringLiteral("المركز"), pointText(x, y),
-                                 localNumber(distance, 2)),
-                        NoticeBanner::showTime);
+    // Written beside the marks rather than as a notice, which the Draw's own may replace.
+    m_result = QStringLiteral("%1 الحقيقي: %2، على بعد %3 من توقعك")
+                   .arg(m_actual->vertex ? QStringLiteral("الرأس") : QStringLiteral("المركز"), pointText(x, y),
+                        localNumber(distance, 2));
+    setAccessibleDescription(m_result);
     update();
 }
 
@@ -147,11 +153,33 @@ void VertexPrediction::paintOn(QPainter& painter) const {
         painter.setPen(QPen(actualColor, 2));
         painter.setBrush(QColor(actualColor.red(), actualColor.green(), actualColor.blue(), 90));
         painter.drawEllipse(real, markSize, markSize);
+        paintResult(painter, real);
     }
     painter.setPen(QPen(predictionColor, 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(guess + QPointF(-markSize, -markSize), guess + QPointF(markSize, markSize));
     painter.drawLine(guess + QPointF(-markSize, markSize), guess + QPointF(markSize, -markSize));
     painter.restore();
+}
+
+void VertexPrediction::paintResult(QPainter& painter, QPointF near) const {
+    const QFont font = programFont(10, QFont::Bold);
+    const QFontMetricsF metrics(font);
+    const QRectF needed = metrics.boundingRect(m_result);
+    constexpr double margin = 6;
+    const QRectF area(QPointF(0, 0), QSizeF(size()));
+    // Below and to the right of the point, moved inside the free area.
+    QRectF box(near + QPointF(markSize + margin, markSize + margin), needed.size() + QSizeF(2 * margin, margin));
+    box.moveLeft(std::clamp(box.left(), area.left() + margin, std::max(margin, area.right() - margin - box.width())));
+    box.moveTop(std::clamp(box.top(), area.top() + margin, std::max(margin, area.bottom() - margin - box.height())));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 225));
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setFont(font);
+    painter.setPen(QColor(32, 32, 32));
+    painter.setLayoutDirection(Qt::RightToLeft);
+    QTextOption option(Qt::AlignCenter);
+    option.setTextDirection(Qt::RightToLeft);
+    painter.drawText(box, m_result, option);
 }
 
 }  // namespace korvesta
