@@ -39,6 +39,7 @@ VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_win
     setFocusPolicy(Qt::NoFocus);
 
     Canvas& canvas = window.canvas();
+    m_canvas = &canvas;
     m_switch = new QAction(QStringLiteral("توقّع الرأس قبل الرسم"), &canvas);
     m_switch->setObjectName(QStringLiteral("predictionSwitch"));
     m_switch->setCheckable(true);
@@ -99,7 +100,8 @@ void VertexPrediction::followScene() {
 }
 
 bool VertexPrediction::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_window.canvas()) return QWidget::eventFilter(watched, event);
+    // The canvas as kept: while the window is destroyed, it is no window any more.
+    if (watched != m_canvas) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -53,6 +53,7 @@ private:
     void place();
 
     MainWindow& m_window;
+    QObject* m_canvas = nullptr;  // the window's canvas, whose events it watches
     QAction* m_switch = nullptr;
     std::optional<QPointF> m_pressedAt;
     bool m_moved = false;
