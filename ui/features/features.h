@@ -7,7 +7,8 @@ class MainWindow;
 // Gives the window what it offers around its picture: copying, saving and
 // printing it from the drawing area's context menu or by shortcut, the help,
 // the coordinate readout, the numbers on the axes, the trace of a curve and
-// its value at an x, and the preview of the curve being edited. The window owns them.
+// its value at an x, the preview of the curve being edited, the challenge of
+// matching a curve and the prediction of a vertex. The window owns them.
 void addFeatures(MainWindow& window);
 
 }  // namespace korvesta

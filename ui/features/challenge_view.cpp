@@ -1,0 +1,238 @@
+#include "ui/features/challenge_view.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPen>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/controls/notice_banner.h"
+#include "ui/features/curve_preview.h"
+#include "ui/features/picture_actions.h"
+#include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
+#include "ui/texts/written_formula.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr int bannerMargin = 8;  // between the banner and the edges of the free area, in pixels
+
+// The number as a box takes it: "2", "-0.5".
+QString boxText(double value) { return QString::number(value, 'g', 12); }
+
+}  // namespace
+
+ChallengeView::ChallengeView(MainWindow& window) : QWidget(&window), m_window(window) {
+    setObjectName(QStringLiteral("challengeTarget"));
+    setAccessibleName(QStringLiteral("المنحنى المطلوب"));
+    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+
+    Canvas& canvas = window.canvas();
+    m_switch = new QAction(QStringLiteral("تحدٍّ: طابق المنحنى"), &canvas);
+    m_switch->setObjectName(QStringLiteral("challengeSwitch"));
+    m_switch->setCheckable(true);
+    addViewSwitch(canvas, m_switch);
+    m_check = new QAction(QStringLiteral("تحقق"), &canvas);
+    m_check->setObjectName(QStringLiteral("challengeCheck"));
+    m_reveal = new QAction(QStringLiteral("الحل"), &canvas);
+    m_reveal->setObjectName(QStringLiteral("challengeReveal"));
+    // The two stand under the switch, while a challenge runs.
+    const QList<QAction*> actions = canvas.actions();
+    const qsizetype at = actions.indexOf(m_switch);
+    QAction* next = at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    for (QAction* action : {m_check, m_reveal}) {
+        action->setVisible(false);
+        canvas.insertAction(next, action);
+    }
+    connect(m_switch, &QAction::toggled, this, [this](bool on) {
+        if (on == m_challenge.has_value()) return;
+        if (on) start(QRandomGenerator::global()->bounded(1u, largestSeed + 1));
+        else end();
+    });
+    connect(m_check, &QAction::triggered, this, &ChallengeView::check);
+    connect(m_reveal, &QAction::triggered, this, &ChallengeView::reveal);
+
+    buildBanner();
+    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
+    canvas.installEventFilter(this);
+    if (QWidget* panel = window.control("Picture1")) {
+        stackUnder(panel);
+        m_banner->stackUnder(panel);
+    }
+    // A notice of the window still shows over the banner.
+    if (auto* notice = window.findChild<NoticeBanner*>()) notice->raise();
+    place();
+    hide();
+}
+
+void ChallengeView::buildBanner() {
+    m_banner = new QFrame(&m_window);
+    m_banner->setObjectName(QStringLiteral("challengeBanner"));
+    m_banner->setAccessibleName(QStringLiteral("التحدي"));
+    m_banner->setLayoutDirection(Qt::RightToLeft);
+    m_banner->setAutoFillBackground(true);
+    m_banner->setFrameShape(QFrame::StyledPanel);
+    QPalette palette = m_banner->palette();
+    palette.setColor(QPalette::Window, QColor(250, 250, 250));
+    palette.setColor(QPalette::WindowText, QColor(32, 32, 32));
+    m_banner->setPalette(palette);
+    m_banner->setFont(programFont(10));
+
+    auto* rows = new QVBoxLayout(m_banner);
+    rows->setContentsMargins(bannerMargin, bannerMargin / 2, bannerMargin, bannerMargin / 2);
+    rows->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    rows->addLayout(top);
+    auto* seedLabel = new QLabel(QStringLiteral("تحدٍّ رقم"), m_banner);
+    seedLabel->setFont(programFont(10, QFont::Bold));
+    m_seed = new QSpinBox(m_banner);
+    m_seed->setObjectName(QStringLiteral("challengeSeed"));
+    m_seed->setAccessibleName(QStringLiteral("رقم التحدي"));
+    m_seed->setRange(1, static_cast<int>(largestSeed));
+    m_seed->setLayoutDirection(Qt::LeftToRight);
+    m_seed->setToolTip(QStringLiteral("الرقم نفسه يعطي المنحنى نفسه على كل جهاز: اكتب رقمًا آخر لتحدٍّ آخر"));
+    connect(m_seed, &QSpinBox::editingFinished, this, [this] {
+        if (m_challenge && static_cast<std::uint32_t>(m_seed->value()) != m_challenge->seed) start(m_seed->value());
+    });
+    seedLabel->setBuddy(m_seed);
+    m_title = new QLabel(m_banner);
+    m_title->setFont(programFont(10, QFont::Bold));
+    top->addWidget(seedLabel);
+    top->addWidget(m_seed);
+    top->addWidget(m_title, 1);
+    auto* buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
+    const auto button = [&](const QString& text, const QString& name, auto slot) {
+        auto* b = new QPushButton(text, m_banner);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::TabFocus);
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+    };
+    button(QStringLiteral("تحقق"), QStringLiteral("challengeCheckButton"), [this] { check(); });
+    button(QStringLiteral("الحل"), QStringLiteral("challengeRevealButton"), [this] { reveal(); });
+    button(QStringLiteral("تحدٍّ جديد"), QStringLiteral("challengeNewButton"),
+           [this] { start(QRandomGenerator::global()->bounded(1u, largestSeed + 1)); });
+    button(QStringLiteral("إنهاء التحدي"), QStringLiteral("challengeEndButton"), [this] { end(); });
+    buttons->addStretch(1);
+    m_answer = new QLabel(m_banner);
+    m_answer->setObjectName(QStringLiteral("challengeAnswer"));
+    m_answer->setWordWrap(true);
+    m_answer->setTextFormat(Qt::PlainText);
+    rows->addWidget(m_answer);
+    m_banner->hide();
+}
+
+void ChallengeView::start(std::uint32_t seed) {
+    m_challenge = makeChallenge(std::clamp<std::uint32_t>(seed, 1, largestSeed));
+    {
+        const QSignalBlocker blocker(m_seed);
+        m_seed->setValue(static_cast<int>(m_challenge->seed));
+    }
+    const FamilySpec& family = familyOf(m_challenge->family);
+    m_title->setText(QStringLiteral("طابق المنحنى الرمادي بـ«%1»").arg(toQString(family.name)));
+    m_answer->clear();
+    m_answer->hide();
+    {
+        const QSignalBlocker blocker(m_switch);
+        m_switch->setChecked(true);
+    }
+    m_check->setVisible(true);
+    m_reveal->setVisible(true);
+    place();
+    show();
+    m_banner->show();
+    m_banner->setAccessibleDescription(m_title->text());
+    update();
+}
+
+void ChallengeView::end() {
+    m_challenge.reset();
+    {
+        const QSignalBlocker blocker(m_switch);
+        m_switch->setChecked(false);
+    }
+    m_check->setVisible(false);
+    m_reveal->setVisible(false);
+    m_banner->hide();
+    hide();
+}
+
+QString ChallengeView::check() {
+    if (!m_challenge) return {};
+    const FamilySpec& family = familyOf(m_challenge->family);
+    const std::optional<BoxValues> values = m_window.familyValues(family);
+    if (!values) {
+        say(QStringLiteral("اكتب عددًا في كل خانة من خانات «%1» ثم اضغط «تحقق».").arg(toQString(family.name)));
+    } else {
+        say(toQString(describeVerdict(checkChallenge(*m_challenge, family.id, *values))));
+    }
+    return answer();
+}
+
+QString ChallengeView::reveal() {
+    if (!m_challenge) return {};
+    const FamilySpec& family = familyOf(m_challenge->family);
+    const QString formula = formulaWithValues(family.writtenFormula, [this](std::string_view name) {
+        for (const TextBoxRow& row : textBoxes)
+            if (row.name == name) return boxText(m_challenge->values[static_cast<std::size_t>(row.box)]);
+        return QString();
+    });
+    say(QStringLiteral("الحل: %1").arg(formula));
+    return answer();
+}
+
+QString ChallengeView::answer() const { return m_answer->text(); }
+
+void ChallengeView::say(const QString& text) {
+    m_answer->setText(text);
+    m_answer->show();
+    m_banner->setAccessibleDescription(m_title->text() + QStringLiteral("، ") + text);
+    place();
+}
+
+bool ChallengeView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChallengeView::place() {
+    const QRect free = m_window.freeArea();
+    const QPoint corner = m_window.canvas().mapTo(&m_window, free.topLeft());
+    setGeometry(QRect(corner, free.size()));
+    const int width = std::max(1, free.width() - 2 * bannerMargin);
+    // As high as its lines need at that width, the answer's wrapped.
+    QLayout* layout = m_banner->layout();
+    m_banner->setFixedSize(
+        width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height());
+    m_banner->move(corner + QPoint(bannerMargin, bannerMargin));
+}
+
+void ChallengeView::paintEvent(QPaintEvent*) {
+    if (size() != m_window.freeArea().size()) place();
+    QPainter painter(this);
+    paintOn(painter);
+}
+
+void ChallengeView::paintOn(QPainter& painter) const {
+    if (!m_challenge) return;
+    paintCurve(painter, m_window, m_challenge->family, m_challenge->values, m_challenge->start, m_challenge->end,
+               QPen(QColor(110, 110, 110, bandAlpha), bandWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+}  // namespace korvesta

@@ -1,0 +1,187 @@
+#include "ui/features/vertex_prediction.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/controls/notice_banner.h"
+#include "ui/features/picture_actions.h"
+#include "ui/texts/text_style.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr double markSize = 7;  // half the cross and the dot's radius, logical pixels
+const QColor predictionColor(200, 60, 20);
+const QColor actualColor(20, 110, 40);
+
+QString pointText(double x, double y) {
+    return QStringLiteral("س = %1، ص = %2").arg(localNumber(x, 2), localNumber(y, 2));
+}
+
+}  // namespace
+
+VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_window(window) {
+    setObjectName(QStringLiteral("vertexPrediction"));
+    setAccessibleName(QStringLiteral("توقّع الرأس"));
+    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+
+    Canvas& canvas = window.canvas();
+    m_canvas = &canvas;
+    m_switch = new QAction(QStringLiteral("توقّع الرأس قبل الرسم"), &canvas);
+    m_switch->setObjectName(QStringLiteral("predictionSwitch"));
+    m_switch->setCheckable(true);
+    addViewSwitch(canvas, m_switch);
+    connect(m_switch, &QAction::toggled, this, [this](bool on) {
+        m_prediction.reset();
+        m_actual.reset();
+        m_result.clear();
+        if (on)
+            m_window.showNotice(QStringLiteral("انقر حيث تتوقع رأس المنحنى (أو مركزه) ثم اضغط «رسم»"),
+                                NoticeBanner::showTime);
+        setVisible(false);
+    });
+    window.afterEachOperation([prediction = QPointer(this)] {
+        if (prediction) prediction->followScene();
+    });
+    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
+    canvas.installEventFilter(this);
+    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
+    place();
+    hide();
+}
+
+bool VertexPrediction::switchedOn() const { return m_switch->isChecked(); }
+
+void VertexPrediction::switchOn(bool on) { m_switch->setChecked(on); }
+
+void VertexPrediction::predict(QPointF at) {
+    m_prediction = at;
+    m_actual.reset();
+    m_result.clear();
+    m_drawsBefore = m_window.scene().draws().size();
+    m_window.showNotice(QStringLiteral("توقعك: %1. اضغط «رسم» لترى الرأس الحقيقي").arg(pointText(at.x(), at.y())),
+                        NoticeBanner::showTime);
+    setVisible(true);
+    update();
+}
+
+void VertexPrediction::followScene() {
+    if (!m_prediction || m_actual) return;
+    const std::vector<DrawRecord> draws = m_window.scene().draws();
+    if (draws.size() <= m_drawsBefore) return;
+    m_actual = predictedPointOf(draws.back());
+    if (!m_actual) {
+        m_window.showNotice(QStringLiteral("لهذا المنحنى لا رأس ولا مركز تماثل"), NoticeBanner::showTime);
+        m_prediction.reset();
+        hide();
+        return;
+    }
+    const double x = m_actual->at.x.value, y = m_actual->at.y.value;
+    const double distance = std::hypot(x - m_prediction->x(), y - m_prediction->y());
+    // Written beside the marks rather than as a notice, which the Draw's own may replace.
+    m_result = QStringLiteral("%1 الحقيقي: %2، على بعد %3 من توقعك")
+                   .arg(m_actual->vertex ? QStringLiteral("الرأس") : QStringLiteral("المركز"), pointText(x, y),
+                        localNumber(distance, 2));
+    setAccessibleDescription(m_result);
+    update();
+}
+
+bool VertexPrediction::eventFilter(QObject* watched, QEvent* event) {
+    // The canvas as kept: while the window is destroyed, it is no window any more.
+    if (watched != m_canvas) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressedAt = mouse->position();
+            m_moved = false;
+        }
+        return false;  // the camera takes it too: a drag moves the picture
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressedAt && (mouse->position() - *m_pressedAt).manhattanLength() > clickSlack) m_moved = true;
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !m_pressedAt) return false;
+        const bool click = !m_moved;
+        m_pressedAt.reset();
+        if (click && switchedOn() && m_window.freeArea().contains(mouse->position().toPoint()) && !m_window.busy())
+            predict(m_window.canvas().userAt(mouse->position()));
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: m_pressedAt.reset(); return false;
+    case QEvent::Resize: place(); return false;
+    default: return false;
+    }
+}
+
+void VertexPrediction::place() {
+    const QRect free = m_window.freeArea();
+    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
+}
+
+void VertexPrediction::paintEvent(QPaintEvent*) {
+    if (size() != m_window.freeArea().size()) place();
+    QPainter painter(this);
+    paintOn(painter);
+}
+
+void VertexPrediction::paintOn(QPainter& painter) const {
+    if (!m_prediction) return;
+    const QPointF origin = m_window.freeArea().topLeft();
+    const QPointF guess = m_window.canvas().pixelAt(*m_prediction) - origin;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_actual) {
+        const QPointF real = m_window.canvas().pixelAt({m_actual->at.x.value, m_actual->at.y.value}) - origin;
+        painter.setPen(QPen(QColor(80, 80, 80), 1.5, Qt::DashLine));
+        painter.drawLine(guess, real);
+        painter.setPen(QPen(actualColor, 2));
+        painter.setBrush(QColor(actualColor.red(), actualColor.green(), actualColor.blue(), 90));
+        painter.drawEllipse(real, markSize, markSize);
+        paintResult(painter, real);
+    }
+    painter.setPen(QPen(predictionColor, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(guess + QPointF(-markSize, -markSize), guess + QPointF(markSize, markSize));
+    painter.drawLine(guess + QPointF(-markSize, markSize), guess + QPointF(markSize, -markSize));
+    painter.restore();
+}
+
+void VertexPrediction::paintResult(QPainter& painter, QPointF near) const {
+    const QFont font = programFont(10, QFont::Bold);
+    const QFontMetricsF metrics(font);
+    const QRectF needed = metrics.boundingRect(m_result);
+    constexpr double margin = 6;
+    const QRectF area(QPointF(0, 0), QSizeF(size()));
+    // Below and to the right of the point, moved inside the free area.
+    QRectF box(near + QPointF(markSize + margin, markSize + margin), needed.size() + QSizeF(2 * margin, margin));
+    box.moveLeft(std::clamp(box.left(), area.left() + margin, std::max(margin, area.right() - margin - box.width())));
+    box.moveTop(std::clamp(box.top(), area.top() + margin, std::max(margin, area.bottom() - margin - box.height())));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 225));
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setFont(font);
+    painter.setPen(QColor(32, 32, 32));
+    painter.setLayoutDirection(Qt::RightToLeft);
+    QTextOption option(Qt::AlignCenter);
+    option.setTextDirection(Qt::RightToLeft);
+    painter.drawText(box, m_result, option);
+}
+
+}  // namespace korvesta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+
+#include "engine/challenge.h"
+
+class QAction;
+class QPainter;
+
+namespace korvesta {
+
+class MainWindow;
+
+// Predicting the vertex: while the switch «توقّع الرأس قبل الرسم» of the drawing
+// area's context menu is on, a click on the free area (a click that does not
+// move: a drag still moves the picture) marks where the student expects the
+// vertex of the curve they are about to draw, or its centre where it has none.
+// The next Draw shows the real one beside the mark, joined to it, and says how
+// far apart they are, beside them. A transparent widget over the free area that takes no
+// input, never part of the picture; the switch starts off.
+class VertexPrediction : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VertexPrediction(MainWindow& window);
+
+    [[nodiscard]] bool switchedOn() const;
+    void switchOn(bool on);
+    // Marks the point of the plane the student expects.
+    void predict(QPointF at);
+    // The mark, and the real point once a Draw showed it.
+    [[nodiscard]] const std::optional<QPointF>& prediction() const { return m_prediction; }
+    [[nodiscard]] const std::optional<PredictedPoint>& actual() const { return m_actual; }
+    // What the marks say once a Draw showed the real point: where it is and how far.
+    [[nodiscard]] const QString& result() const { return m_result; }
+    // Paints the marks with painter, whose origin is the free area's top left
+    // corner and whose unit a logical pixel.
+    void paintOn(QPainter& painter) const;
+
+    static constexpr int clickSlack = 3;  // pixels a click may move and stay one
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void followScene();
+    void paintResult(QPainter& painter, QPointF near) const;
+    void place();
+
+    MainWindow& m_window;
+    QObject* m_canvas = nullptr;  // the window's canvas, whose events it watches
+    QAction* m_switch = nullptr;
+    std::optional<QPointF> m_pressedAt;
+    bool m_moved = false;
+    std::optional<QPointF> m_prediction;
+    std::size_t m_drawsBefore = 0;  // the Draws in the scene when the mark was made
+    std::optional<PredictedPoint> m_actual;
+    QString m_result;  // how far the real point is, once a Draw showed it
+};
+
+}  // namespace korvesta
