@@ -520,6 +520,10 @@ void PictureActions::openLesson() {
     }
 }
 
+void PictureActions::openLessonFile(const QString& path) {
+    if (const std::optional<QString> failure = readLesson(m_window, path)) report(*failure);
+}
+
 std::optional<QString> PictureActions::writeLesson(const MainWindow& window, const QString& path) {
     if (const std::optional<QString> problem = nameProblem(path)) return lessonNotSaved(path, *problem);
     const QByteArray json = lessonJson(window.lesson());

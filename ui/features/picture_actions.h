@@ -81,11 +81,12 @@ public:
     [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();            // asks where and in which type, then saves; a failure is shown in Arabic
-    void print();           // asks for a printer and the print's options, then prints
-    void printWorksheet();  // asks for a printer and the worksheet's page, then prints it
-    void saveLesson();      // asks where, then saves the lesson; a failure is shown in Arabic
-    void openLesson();      // asks which lesson, then opens it; a refusal is shown in Arabic
+    void save();                               // asks where and in which type, then saves; a failure is shown in Arabic
+    void print();                              // asks for a printer and the print's options, then prints
+    void printWorksheet();                     // asks for a printer and the worksheet's page, then prints it
+    void saveLesson();                         // asks where, then saves the lesson; a failure is shown in Arabic
+    void openLesson();                         // asks which lesson, then opens it; a refusal is shown in Arabic
+    void openLessonFile(const QString& path);  // opens the lesson at path; a refusal is shown in Arabic
     void showHelp();
     void showAbout();  // the program's name, version and licence
 
