@@ -12,6 +12,7 @@
 
 #include "app/single_instance.h"
 #include "ui/features/features.h"
+#include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
 #include "ui/texts/text.h"
 #include "ui/window/main_window.h"
@@ -50,6 +51,7 @@ struct CommandLine {
     std::optional<int> status;  // the exit status, if the program ends at once
     bool newWindow = false;     // a window of its own, whether one runs on the display or not
     QString display{};          // the X display named by -display, if any
+    QString lesson{};           // the lesson file to open, if one is named
 };
 
 // Answers --help and --version, and refuses what the program does not take,
@@ -72,6 +74,10 @@ CommandLine answerCommandLine(int argc, char** argv) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(newWindow);
+    parser.addPositionalArgument(QStringLiteral("lesson"),
+                                 QStringLiteral("ملف درس يُفتح في نافذة جديدة. / A .korvesta lesson "
+                                                "file to open in a new window."),
+                                 QStringLiteral("[lesson]"));
     for (const QtOption& option : qtOptions) {
         QCommandLineOption qt(toQString(option.name), QString());
         if (option.takesValue) qt.setValueName(QStringLiteral("value"));
@@ -89,20 +95,23 @@ CommandLine answerCommandLine(int argc, char** argv) {
                                                     QCoreApplication::applicationVersion()));
         return {.status = 0};
     }
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
+    if (!parsed || parser.positionalArguments().size() > 1) {
         const QString arabic = !parser.unknownOptionNames().isEmpty()
                                    ? QStringLiteral("korvesta: خيار غير معروف: %1")
                                          .arg(parser.unknownOptionNames().join(QStringLiteral("، ")))
-                               : parsed ? QStringLiteral("korvesta: لا يأخذ البرنامج وسائط: %1")
+                               : parsed ? QStringLiteral("korvesta: يأخذ البرنامج ملف درس واحدًا على الأكثر: %1")
                                               .arg(parser.positionalArguments().join(QStringLiteral(" ")))
                                         : QStringLiteral("korvesta: سطر الأوامر غير صحيح.");
-        const QString english = parsed ? QStringLiteral("korvesta: unexpected argument: %1")
+        const QString english = parsed ? QStringLiteral("korvesta: at most one lesson file: %1")
                                              .arg(parser.positionalArguments().join(QStringLiteral(" ")))
                                        : QStringLiteral("korvesta: %1").arg(parser.errorText());
         write(stderr, arabic + QLatin1Char('\n') + english + QStringLiteral("\n\n") + usage);
         return {.status = 1};
     }
-    return {std::nullopt, parser.isSet(newWindow), parser.value(QStringLiteral("display"))};
+    // A lesson opens in a window of its own.
+    const QString lesson = parser.positionalArguments().value(0);
+    return {std::nullopt, parser.isSet(newWindow) || !lesson.isEmpty(), parser.value(QStringLiteral("display")),
+            lesson};
 }
 
 // Brings the window in front of the others, unfolded, and gives it the focus;
@@ -200,5 +209,7 @@ int main(int argc, char** argv) {
         QObject::connect(instance.get(), &korvesta::SingleInstance::comeForward, &window,
                          [&window](const QByteArray& token) { bringForward(window, token); });
     window.show();
+    if (!commandLine.lesson.isEmpty())
+        if (auto* actions = window.findChild<korvesta::PictureActions*>()) actions->openLessonFile(commandLine.lesson);
     return QApplication::exec();
 }

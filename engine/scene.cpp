@@ -43,6 +43,58 @@ void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
     }
 }
 
+std::vector<SceneOperation> Scene::operations() const {
+    std::vector<SceneOperation> out;
+    std::optional<Scale> view;
+    std::int16_t width = 1;
+    std::optional<Color> back;
+    for (std::size_t i = 0; i < m_lastCls; ++i) {
+        if (const auto* v = std::get_if<View>(&m_ops[i])) view = m_views[v->index];
+        if (const auto* w = std::get_if<Width>(&m_ops[i])) width = w->width;
+        if (const auto* b = std::get_if<Back>(&m_ops[i])) back = b->color;
+    }
+    if (view) out.emplace_back(SurfaceView{view->x1, view->y1, view->x2, view->y2});
+    if (width != 1) out.emplace_back(SceneWidth{width});
+    if (back) out.emplace_back(SceneBack{*back});
+    for (const Op& op : std::span(m_ops).subspan(m_lastCls)) {
+        std::visit(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, Line>) out.emplace_back(SceneLine{o.x1, o.y1, o.x2, o.y2, o.color});
+                if constexpr (std::is_same_v<T, Cls>) out.emplace_back(SceneClear{});
+                if constexpr (std::is_same_v<T, Width>) out.emplace_back(SceneWidth{o.width});
+                if constexpr (std::is_same_v<T, Back>) out.emplace_back(SceneBack{o.color});
+                if constexpr (std::is_same_v<T, View>) {
+                    const Scale& s = m_views[o.index];
+                    out.emplace_back(SurfaceView{s.x1, s.y1, s.x2, s.y2});
+                }
+                if constexpr (std::is_same_v<T, Draw>) out.emplace_back(m_draws[o.index]);
+                if constexpr (std::is_same_v<T, Lines>) out.emplace_back(m_lines[o.index]);
+            },
+            op);
+    }
+    return out;
+}
+
+Scene Scene::fromOperations(std::span<const SceneOperation> operations) {
+    Scene scene;
+    for (const SceneOperation& operation : operations) {
+        std::visit(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, SceneLine>) scene.line(o.x1, o.y1, o.x2, o.y2, o.color);
+                if constexpr (std::is_same_v<T, SceneClear>) scene.cls();
+                if constexpr (std::is_same_v<T, SceneWidth>) scene.setDrawWidth(o.width);
+                if constexpr (std::is_same_v<T, SceneBack>) scene.setBackColor(o.color);
+                if constexpr (std::is_same_v<T, SurfaceView>) scene.scale(o.x1, o.y1, o.x2, o.y2);
+                if constexpr (std::is_same_v<T, DrawRecord>) scene.drew(o);
+                if constexpr (std::is_same_v<T, LinesRecord>) scene.keepLines(o);
+            },
+            operation);
+    }
+    return scene;
+}
+
 std::uint64_t Scene::samples() const {
     std::uint64_t n = 0;
     for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)

@@ -13,6 +13,20 @@
 
 namespace korvesta {
 
+// An operation of a scene as what it draws, to keep a scene elsewhere and build it again.
+struct SceneLine {
+    float x1, y1, x2, y2;
+    Color color;
+};
+struct SceneClear {};
+struct SceneWidth {
+    std::int16_t width;
+};
+struct SceneBack {
+    Color color;
+};
+using SceneOperation = std::variant<SceneLine, SceneClear, SceneWidth, SceneBack, SurfaceView, DrawRecord, LinesRecord>;
+
 // What has been drawn on the surface, in order, each operation with what it
 // needs to draw itself again exactly: the views set, the lines drawn, the pen
 // widths and back colours, the clears, each Draw as its record rather than its
@@ -25,6 +39,11 @@ public:
     // view, pen width and back colour in force at that clear. A stop set, from any
     // thread, ends it soon, between operations or inside a Draw.
     void replay(Surface& surface, const std::atomic<bool>* stop = nullptr) const;
+    // What replay draws, as operations: the view, pen width and back colour in
+    // force at the last clear, then everything since it.
+    [[nodiscard]] std::vector<SceneOperation> operations() const;
+    // The scene that keeps operations, in order, as if they had been drawn.
+    [[nodiscard]] static Scene fromOperations(std::span<const SceneOperation> operations);
     // The samples of the Draws since the last clear: about what a replay costs.
     [[nodiscard]] std::uint64_t samples() const;
 

@@ -31,6 +31,11 @@ public:
     void redo();
     [[nodiscard]] bool canUndo() const { return !m_done.empty(); }
     [[nodiscard]] bool canRedo() const { return !m_undone.empty(); }
+    // Forgets everything, for a scene put in place of the one it kept.
+    void clear() {
+        m_done.clear();
+        m_undone.clear();
+    }
     [[nodiscard]] std::size_t undoable() const { return m_done.size(); }
 
     // The operations that can be undone, at most.

@@ -29,12 +29,16 @@ for option in --version -v; do
   [ "$(cat "$work/out")" = "korvesta $version" ] || fail "$option: printed '$(cat "$work/out")'"
 done
 
-# Qt's own options stay accepted.
+# Qt's own options stay accepted, and a lesson's file with them.
 run -platform offscreen --version
 [ "$status" -eq 0 ] || fail "-platform offscreen --version: status $status"
+run -platform offscreen --version "درس.korvesta"
+[ "$status" -eq 0 ] || fail "--version with a lesson: status $status"
 
-for wrong in --bogus -x "a-file"; do
-  run "$wrong"
+# One lesson file is taken, two are not.
+for wrong in --bogus -x "a.korvesta b.korvesta"; do
+  # shellcheck disable=SC2086
+  run $wrong
   [ "$status" -eq 1 ] || fail "$wrong: status $status"
   [ ! -s "$work/out" ] || fail "$wrong: wrote to standard output"
   grep -q -- "--help" "$work/err" || fail "$wrong: no usage on standard error"

@@ -20,6 +20,15 @@ need bin/korvesta -x
 need share/applications/$id.desktop
 need share/metainfo/$id.metainfo.xml
 need share/man/man1/korvesta.1
+need share/mime/packages/$id.xml
+
+# The entry opens lessons, of the type the package defines.
+grep -q '^Exec=korvesta %f$' "$prefix/share/applications/$id.desktop" || fail "the desktop entry opens no file"
+grep -q '^MimeType=application/x-korvesta-lesson;$' "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry names no lesson type"
+grep -q '<mime-type type="application/x-korvesta-lesson">' "$prefix/share/mime/packages/$id.xml" ||
+  fail "the lesson type is not defined"
+grep -q '<glob pattern="\*.korvesta"/>' "$prefix/share/mime/packages/$id.xml" || fail "lessons are not known by extension"
 
 # The entry names its icon and the metainfo names the entry.
 icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")

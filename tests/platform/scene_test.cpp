@@ -89,6 +89,21 @@ TEST_P(SceneTest, DrawnAgainFromTheSceneThePictureIsTheSame) {
     }
 }
 
+// A scene kept as its operations and built again draws the same picture, and
+// keeps the same operations.
+TEST_P(SceneTest, BuiltAgainFromItsOperationsTheSceneDrawsThePictureAgain) {
+    Recorded r(GetParam());
+    for (Operation operation : GetParam().operations) r.run(operation);
+    const std::vector<SceneOperation> kept = r.scene.operations();
+    const Scene again = Scene::fromOperations(kept);
+    Canvas canvas{QSize(896, 576)};
+    again.replay(canvas);
+    EXPECT_EQ(canvas.image(), r.live.image());
+    EXPECT_EQ(canvas.backColor(), r.live.backColor());
+    EXPECT_EQ(again.operations().size(), kept.size());
+    EXPECT_EQ(again.samples(), r.scene.samples());
+}
+
 TEST_P(SceneTest, CutBackBeforeAnyOperationTheSceneDrawsThePictureOfThatTime) {
     const Case& c = GetParam();
     Recorded r(c);

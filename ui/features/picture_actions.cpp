@@ -38,6 +38,7 @@
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/help_window.h"
 #include "ui/features/key_features_window.h"
+#include "ui/features/lesson_file.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/user_settings.h"
 #include "ui/features/value_at_dialog.h"
@@ -50,7 +51,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 15> pictureCommands{{
+const std::array<PictureCommandSpec, 17> pictureCommands{{
     {PictureCommand::undo, "تراجع", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
      "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
      "قبلها"},
@@ -64,6 +65,11 @@ const std::array<PictureCommandSpec, 15> pictureCommands{{
     {PictureCommand::worksheet, "ورقة عمل…", QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_P,
      "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان وصيغ الدوال: الرسم "
      "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل"},
+    {PictureCommand::saveLesson, "حفظ الدرس", QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     "يحفظ الدرس في ملف: نصوص المربعات والألوان والرسم كما هو والتكبير والتحريك، ليُفتح ثانيةً كما كان",
+     Qt::WindowShortcut, true},
+    {PictureCommand::openLesson, "فتح درس", QKeySequence::Open, Qt::CTRL | Qt::Key_O,
+     "يفتح درسًا محفوظًا فيعود كل شيء كما حُفظ: نصوص المربعات والألوان والرسم والتكبير والتحريك"},
     {PictureCommand::keyFeatures, "خصائص الدالة", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_I,
      "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
      "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات",
@@ -186,6 +192,19 @@ QString notSaved(const QString& path, const QString& why) {
              QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
 }
 
+QString notOpened(const QString& path, const QString& why) {
+    return QStringLiteral("تعذّر فتح الدرس «%1»: %2. لم يتغيّر شيء في الرسم.")
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why);
+}
+
+QString lessonNotSaved(const QString& path, const QString& why) {
+    return QStringLiteral("تعذّر حفظ الدرس في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why,
+             QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
+}
+
+QString lessonFilter() { return QStringLiteral("درس كورفيستا (*.%1)").arg(QLatin1String(lessonSuffix)); }
+
 QString notPrinted(const QString& path, const QString& why) {
     return QStringLiteral("تعذّرت طباعة الرسم في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
         .arg(leftToRight(QDir::toNativeSeparators(path)), why,
@@ -220,10 +239,11 @@ bool isCompletePdf(const QString& path) {
 }
 
 // Writes path through write, replacing the file only once the new one is complete.
-// The Arabic message naming the file, if it could not be written.
-std::optional<QString> writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+// The Arabic message naming the file, made by failed, if it could not be written.
+std::optional<QString> writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write,
+                                  QString (*failed)(const QString&, const QString&) = notSaved) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, whyNotWritten(path, file.error()));
+    if (!file.open(QIODevice::WriteOnly)) return failed(path, whyNotWritten(path, file.error()));
     // The writer writes into the file's buffer, so a write that failed shows only in the
     // file's error, and the commit would put the short file in the place of the old one.
     const bool encoded = write(file);
@@ -232,9 +252,9 @@ std::optional<QString> writeWhole(const QString& path, const std::function<bool(
                                 ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
                                 : whyNotWritten(path, file.error());
         file.cancelWriting();
-        return notSaved(path, why);
+        return failed(path, why);
     }
-    if (!file.commit()) return notSaved(path, whyNotWritten(path, file.error()));
+    if (!file.commit()) return failed(path, whyNotWritten(path, file.error()));
     return std::nullopt;
 }
 
@@ -281,6 +301,8 @@ void PictureActions::createActions() {
                 case PictureCommand::save: save(); break;
                 case PictureCommand::print: print(); break;
                 case PictureCommand::worksheet: printWorksheet(); break;
+                case PictureCommand::saveLesson: saveLesson(); break;
+                case PictureCommand::openLesson: openLesson(); break;
                 case PictureCommand::valueAt: ValueAtDialog::ask(m_window.scene(), &m_window); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
@@ -444,6 +466,85 @@ bool PictureActions::confirmReplace(const QString& path) {
     question.setDefaultButton(question.addButton(QStringLiteral("إلغاء"), QMessageBox::RejectRole));
     question.exec();
     return question.clickedButton() == replace;
+}
+
+void PictureActions::saveLesson() {
+    QFileDialog dialog(&m_window, QStringLiteral("حفظ الدرس"));
+    dialog.setObjectName(QStringLiteral("saveLessonDialog"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("النوع:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    dialog.setNameFilters({lessonFilter()});
+    dialog.setDefaultSuffix(QLatin1String(lessonSuffix));
+    dialog.setDirectory(proposedFolder());
+    dialog.selectFile(QStringLiteral("korvesta-%1.%2")
+                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                               QLatin1String(lessonSuffix)));
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty()) continue;
+        if (QFileInfo::exists(path) && !confirmReplace(path)) {
+            dialog.selectFile(QFileInfo(path).fileName());
+            continue;
+        }
+        const std::optional<QString> failure = writeLesson(m_window, path);
+        if (!failure) return;
+        report(*failure);
+    }
+}
+
+void PictureActions::openLesson() {
+    QFileDialog dialog(&m_window, QStringLiteral("فتح درس"));
+    dialog.setObjectName(QStringLiteral("openLessonDialog"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("النوع:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("فتح"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    dialog.setNameFilters({lessonFilter()});
+    dialog.setDirectory(proposedFolder());
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty()) continue;
+        const std::optional<QString> failure = readLesson(m_window, path);
+        if (!failure) return;
+        report(*failure);
+    }
+}
+
+void PictureActions::openLessonFile(const QString& path) {
+    if (const std::optional<QString> failure = readLesson(m_window, path)) report(*failure);
+}
+
+std::optional<QString> PictureActions::writeLesson(const MainWindow& window, const QString& path) {
+    if (const std::optional<QString> problem = nameProblem(path)) return lessonNotSaved(path, *problem);
+    const QByteArray json = lessonJson(window.lesson());
+    return writeWhole(
+        path, [&json](QIODevice& file) { return file.write(json) == json.size(); }, lessonNotSaved);
+}
+
+std::optional<QString> PictureActions::readLesson(MainWindow& window, const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) return notOpened(path, QStringLiteral("لا يوجد ملف بهذا الاسم"));
+    if (!file.open(QIODevice::ReadOnly)) return notOpened(path, QStringLiteral("لا يُسمح بقراءته"));
+    if (file.size() > maxLessonBytes)
+        return notOpened(
+            path,
+            QStringLiteral("الملف أكبر مما يكون عليه درس، والحد %1 ميغابايت").arg(maxLessonBytes / (1024 * 1024)));
+    const QByteArray json = file.read(maxLessonBytes + 1);
+    if (file.error() != QFileDevice::NoError) return notOpened(path, QStringLiteral("تعذّرت قراءته"));
+    std::variant<MainWindow::Lesson, QString> lesson = parseLesson(json);
+    if (const QString* why = std::get_if<QString>(&lesson)) return notOpened(path, *why);
+    window.openLesson(std::get<MainWindow::Lesson>(lesson));
+    return std::nullopt;
 }
 
 void PictureActions::print() {

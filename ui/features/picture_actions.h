@@ -29,6 +29,8 @@ enum class PictureCommand {
     save,
     print,
     worksheet,
+    saveLesson,
+    openLesson,
     keyFeatures,
     valueTable,
     valueAt,
@@ -52,7 +54,7 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 15> pictureCommands;
+extern const std::array<PictureCommandSpec, 17> pictureCommands;
 // The shortcuts of command, the desktop's first.
 [[nodiscard]] QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command);
 
@@ -79,9 +81,12 @@ public:
     [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();            // asks where and in which type, then saves; a failure is shown in Arabic
-    void print();           // asks for a printer and the print's options, then prints
-    void printWorksheet();  // asks for a printer and the worksheet's page, then prints it
+    void save();                               // asks where and in which type, then saves; a failure is shown in Arabic
+    void print();                              // asks for a printer and the print's options, then prints
+    void printWorksheet();                     // asks for a printer and the worksheet's page, then prints it
+    void saveLesson();                         // asks where, then saves the lesson; a failure is shown in Arabic
+    void openLesson();                         // asks which lesson, then opens it; a refusal is shown in Arabic
+    void openLessonFile(const QString& path);  // opens the lesson at path; a refusal is shown in Arabic
     void showHelp();
     void showAbout();  // the program's name, version and licence
 
@@ -94,6 +99,13 @@ public:
     // quality 95, bmp), replacing the file only once the new one is complete. The
     // Arabic message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> saveImage(const QImage& image, const QString& path);
+    // Writes the lesson to path, replacing the file only once the new one is
+    // complete. The Arabic message naming the file, if it could not be written.
+    [[nodiscard]] static std::optional<QString> writeLesson(const MainWindow& window, const QString& path);
+    // Reads the lesson at path and puts it in the window. The Arabic message naming
+    // the file, if it could not be read or holds no lesson this program opens; the
+    // window is left as it was then.
+    [[nodiscard]] static std::optional<QString> readLesson(MainWindow& window, const QString& path);
     // Prints the page of source (paintPage) on printer. The Arabic message naming the
     // printer or the file, if it could not print.
     [[nodiscard]] static std::optional<QString> printPicture(const PictureSource& source, QPrinter& printer,

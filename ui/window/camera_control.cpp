@@ -66,6 +66,14 @@ void CameraControl::panBy(QPointF distance) {
     changed();
 }
 
+void CameraControl::setView(double zoom, QPointF pan) {
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    if (zoom == m_zoom && pan == m_pan) return;
+    m_zoom = zoom;
+    m_pan = pan;
+    changed();
+}
+
 void CameraControl::reset() {
     if (m_zoom == 1 && m_pan.isNull()) return;
     m_zoom = 1;

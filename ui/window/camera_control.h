@@ -32,6 +32,10 @@ public:
 
     [[nodiscard]] Camera camera() const;
     [[nodiscard]] double zoom() const { return m_zoom; }
+    // The user's move, in designed pixels.
+    [[nodiscard]] QPointF pan() const { return m_pan; }
+    // Sets the user's zoom, within its limits, and move.
+    void setView(double zoom, QPointF pan);
     // Zooms by factor about a point of the canvas, which stays where it is;
     // the zoom stays within its limits.
     void zoomBy(double factor, QPointF about);

@@ -488,6 +488,23 @@ void MainWindow::keepUndo(Snapshot before, std::size_t mark) {
         [this, after = std::move(after)] { restore(after); });
 }
 
+MainWindow::Lesson MainWindow::lesson() const {
+    Lesson lesson{{}, m_state, snapshot().looks, m_camera->zoom(), m_camera->pan(), m_scene.operations()};
+    for (std::size_t i = 0; i < textBoxCount; ++i) lesson.texts[i] = m_boxes[i]->text();
+    return lesson;
+}
+
+void MainWindow::openLesson(const Lesson& lesson) {
+    if (m_running || m_ending) return;
+    for (std::size_t i = 0; i < textBoxCount; ++i) m_boxes[i]->setText(lesson.texts[i]);
+    m_history.clear();
+    m_scene = Scene::fromOperations(lesson.scene);
+    restore({lesson.state, lesson.looks, m_centreEdits, {}});
+    m_camera->setView(lesson.zoom, lesson.pan);
+    render();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
+}
+
 void MainWindow::undo() {
     if (m_running || m_ending) return;
     m_history.undo();

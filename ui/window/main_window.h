@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -101,6 +102,28 @@ public:
     // of that moment back, which runs before the picture is drawn again.
     void addUndoState(std::function<UndoHistory::Restore()> capture) { m_undoStates.push_back(std::move(capture)); }
 
+    // How an engine button looks: its caption, what assistive tools are told and its face.
+    struct Look {
+        QString caption, name, description;
+        QColor face;
+        bool operator==(const Look&) const = default;
+    };
+    // Everything a lesson keeps: the texts of the boxes, the state record, how the
+    // engine's buttons look, the camera and the scene, from which the picture is
+    // drawn again.
+    struct Lesson {
+        std::array<QString, textBoxCount> texts;
+        PlotState state;
+        std::array<Look, engineButtonCount> looks;
+        double zoom = 1;
+        QPointF pan;
+        std::vector<SceneOperation> scene;
+    };
+    [[nodiscard]] Lesson lesson() const;
+    // Puts everything of lesson in place of what the window holds, and draws the
+    // picture again. Nothing before it can be undone; it does nothing while an
+    // operation runs.
+    void openLesson(const Lesson& lesson);
     // A scene that takes more samples than this to draw again, counting each
     // operation as samplesPerOperation, is drawn again on another thread, and the
     // window goes on meanwhile; a smaller one is drawn at once, in some 30 ms at
@@ -142,12 +165,6 @@ private:
     // or for a large scene on another thread, the window going on meanwhile.
     void render();
 
-    // What undo puts back beside the scene, at one moment.
-    struct Look {
-        QString caption, name, description;
-        QColor face;
-        bool operator==(const Look&) const = default;
-    };
     struct Snapshot {
         PlotState state;
         std::array<Look, engineButtonCount> looks;

@@ -1,0 +1,235 @@
+// A lesson saved and opened again: the same picture, pixel for pixel, the same
+// boxes, state, buttons and camera; a damaged or newer lesson refused, naming
+// the file, with nothing changed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "tests/ui/dialog_script.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/controls/face_button.h"
+#include "ui/features/features.h"
+#include "ui/features/lesson_file.h"
+#include "ui/features/picture_actions.h"
+#include "ui/window/camera_control.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+namespace {
+
+class LessonTest : public test::WindowTest {
+protected:
+    // A picture of every kind of operation: a moved centre, the grid and the axes
+    // in another colour, the four curves each in a colour of its own, another
+    // back colour, and a camera zoomed and moved.
+    void drawLesson() {
+        box("b")->setText("2");
+        box("c")->setText("-1");
+        box("b1")->setText("0.5");
+        click("Command16");
+        click("Command10");
+        click("Command4");  // takes the new centre
+        click("Command3");
+        for (const char* colour : {"Command11", "Command12", "Command13", "Command15"}) click(colour);
+        click("Command12");
+        for (const char* draw : {"Command1", "Command5", "Command2", "Command9"}) click(draw);
+        window.camera().zoomBy(2, QPointF(300, 200));
+        window.camera().panBy(QPointF(-17, 9));
+        QApplication::processEvents();
+    }
+    // Everything a lesson keeps, as its text.
+    static QByteArray held(const MainWindow& w) { return lessonJson(w.lesson()); }
+    void expectSameAs(MainWindow& other) {
+        QApplication::processEvents();
+        EXPECT_EQ(other.canvas().image(), window.canvas().image());
+        EXPECT_EQ(other.findChild<PictureActions*>()->picture(), window.findChild<PictureActions*>()->picture());
+        EXPECT_EQ(other.state(), window.state());
+        EXPECT_EQ(other.camera().zoom(), window.camera().zoom());
+        EXPECT_EQ(other.camera().pan(), window.camera().pan());
+        for (const TextBoxRow& row : textBoxes)
+            EXPECT_EQ(static_cast<QLineEdit*>(other.control(row.name))->text(), box(row.name)->text()) << row.name;
+        for (const ButtonRow& row : engineButtons) {
+            const auto* mine = qobject_cast<FaceButton*>(other.control(row.name));
+            EXPECT_EQ(mine->text(), button(row.name)->text()) << row.name;
+            EXPECT_EQ(mine->face(), button(row.name)->face()) << row.name;
+        }
+        EXPECT_EQ(held(other), held(window));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(LessonTest, OpenedInAFreshWindowTheLessonIsThePictureAndStateItWas) {
+    drawLesson();
+    const QString path = dir.filePath(QStringLiteral("درس الدوال.korvesta"));
+    ASSERT_EQ(PictureActions::writeLesson(window, path), std::nullopt);
+    MainWindow other;
+    addFeatures(other);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_EQ(PictureActions::readLesson(other, path), std::nullopt);
+    expectSameAs(other);
+    EXPECT_FALSE(other.canUndo());
+    // Both go on alike from there: a Draw in the view kept, then the grid erased.
+    for (const char* name : {"Command1", "Command3"}) {
+        click(name);
+        QTest::mouseClick(qobject_cast<FaceButton*>(other.control(name)), Qt::LeftButton);
+    }
+    expectSameAs(other);
+}
+
+TEST_F(LessonTest, SaveAndOpenGoThroughTheirDialogsAndKeys) {
+    drawLesson();
+    const QString path = dir.filePath(QStringLiteral("الدرس الأول.korvesta"));
+    test::DialogScript save({[&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "saveLessonDialog");
+        dialog->selectFile(dir.filePath(QStringLiteral("الدرس الأول")));  // the extension comes by itself
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(save.done());
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    const QByteArray saved = held(window);
+    click("Command7");
+    window.camera().reset();
+    ASSERT_NE(held(window), saved);
+    test::DialogScript open({[&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "openLessonDialog");
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(open.done());
+    EXPECT_EQ(held(window), saved);
+}
+
+// A lesson made wrong in one way, and what the refusal says of it.
+struct Damage {
+    const char* name;
+    std::function<void(QJsonObject&)> change;
+    const char* says;
+};
+
+QJsonObject changed(QJsonObject object, const QString& key, const std::function<void(QJsonValueRef)>& change) {
+    change(object[key]);
+    return object;
+}
+// Sets one field of the first operation of the given kind in the scene.
+std::function<void(QJsonObject&)> inScene(const char* op, const char* field, QJsonValue value) {
+    return [=](QJsonObject& root) {
+        QJsonArray scene = root["scene"].toArray();
+        for (qsizetype i = 0; i < scene.size(); ++i) {
+            QJsonObject o = scene[i].toObject();
+            if (o["op"].toString() != QLatin1String(op)) continue;
+            o[field] = value;
+            scene[i] = o;
+            break;
+        }
+        root["scene"] = scene;
+    };
+}
+std::function<void(QJsonObject&)> inObject(const char* object, const char* field, QJsonValue value) {
+    return [=](QJsonObject& root) {
+        QJsonObject o = root[object].toObject();
+        if (value.isUndefined()) o.remove(field);
+        else o[field] = value;
+        root[object] = o;
+    };
+}
+
+TEST_F(LessonTest, DamagedOrNewerLessonIsRefusedNamingTheFileAndNothingChanges) {
+    drawLesson();
+    const QString good = dir.filePath("good.korvesta");
+    ASSERT_EQ(PictureActions::writeLesson(window, good), std::nullopt);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject lesson = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(lesson.isEmpty());
+    click("Command7");  // the window shows something else than the lesson
+    click("Command3");
+    QApplication::processEvents();
+    const QByteArray before = held(window);
+    const QImage shown = window.canvas().image();
+    const Damage damages[] = {
+        {"newer", [](QJsonObject& r) { r["version"] = lessonVersion + 1; }, "بإصدار أحدث"},
+        {"noVersion", [](QJsonObject& r) { r.remove("version"); }, "version"},
+        {"textVersion", [](QJsonObject& r) { r["version"] = "1"; }, "version"},
+        {"boxNotText", inObject("boxes", "s", 5), "boxes.s"},
+        {"boxMissing", inObject("boxes", "c", QJsonValue::Undefined), "boxes.c"},
+        {"colourIndex16", inObject("state", "gridColorIndex", 16), "خارج المدى"},
+        {"flagTwo", inObject("state", "axesShown", 2), "state.axesShown"},
+        {"zoomTooLarge", inObject("camera", "zoom", 1000), "camera.zoom"},
+        {"panNotNumber", inObject("camera", "panX", "far"), "camera.panX"},
+        {"sceneNotList", [](QJsonObject& r) { r["scene"] = QJsonObject(); }, "scene"},
+        {"unknownOperation", inScene("clear", "op", "explode"), "خارج المدى"},
+        {"familyBeyond", inScene("draw", "family", 4), "family"},
+        {"tooManySamples", inScene("draw", "samples", 1e15), "samples"},
+        {"fractionalColour", inScene("grid", "color", 1.5), "color"},
+        {"viewNotFinite", inScene("view", "x2", "inf"), "x2"},
+        {"badFace",
+         [](QJsonObject& r) {
+             QJsonObject buttons = r["buttons"].toObject();
+             buttons["Command10"] =
+                 changed(buttons["Command10"].toObject(), "face", [](QJsonValueRef v) { v = "#zz"; });
+             r["buttons"] = buttons;
+         },
+         "face"},
+    };
+    const auto refused = [&](const QString& path, const char* says, const char* name) {
+        const std::optional<QString> message = PictureActions::readLesson(window, path);
+        ASSERT_TRUE(message.has_value()) << name;
+        EXPECT_TRUE(message->contains(QFileInfo(path).fileName())) << name << ": " << message->toStdString();
+        EXPECT_TRUE(message->contains(QString::fromUtf8(says))) << name << ": " << message->toStdString();
+        EXPECT_TRUE(message->contains(QStringLiteral("لم يتغيّر شيء"))) << name;
+        EXPECT_EQ(held(window), before) << name;
+        EXPECT_EQ(window.canvas().image(), shown) << name;
+    };
+    for (const Damage& damage : damages) {
+        QJsonObject root = lesson;
+        damage.change(root);
+        const QString path = dir.filePath(QStringLiteral("تالف-%1.korvesta").arg(damage.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(root).toJson());
+        out.close();
+        refused(path, damage.says, damage.name);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } texts[] = {
+        {"empty", "", "تالف"},
+        {"cut", QJsonDocument(lesson).toJson().left(200), "تالف"},
+        {"list", "[1, 2]", "تالف"},
+        {"tooLarge", QByteArray(maxLessonBytes + 1, ' '), "أكبر"},
+    };
+    for (const auto& text : texts) {
+        const QString path = dir.filePath(QStringLiteral("%1.korvesta").arg(text.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.bytes);
+        out.close();
+        refused(path, text.says, text.name);
+    }
+    refused(dir.filePath(QStringLiteral("غائب.korvesta")), "لا يوجد", "missing");
+    // The good one still opens.
+    EXPECT_EQ(PictureActions::readLesson(window, good), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvesta
