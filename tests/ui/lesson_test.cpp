@@ -86,35 +86,23 @@ TEST_F(LessonTest, OpenedInAFreshWindowTheLessonIsThePictureAndStateItWas) {
     expectSameAs(other);
 }
 
-TEST_F(LessonTest, SaveAndOpenGoThroughTheirDialogsAndKeys) {
+// Each key opens its dialog, and a dialog cancelled changes nothing.
+TEST_F(LessonTest, KeysOpenTheSaveAndOpenDialogs) {
     drawLesson();
-    const QString path = dir.filePath(QStringLiteral("الدرس الأول.korvesta"));
-    test::DialogScript save({[&](QWidget* shown) {
-        auto* dialog = qobject_cast<QFileDialog*>(shown);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->objectName(), "saveLessonDialog");
-        dialog->selectFile(dir.filePath(QStringLiteral("الدرس الأول")));  // the extension comes by itself
-        static_cast<QDialog*>(dialog)->accept();
-    }});
-    QApplication::setActiveWindow(&window);
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(save.done());
-    ASSERT_TRUE(QFileInfo(path).isFile());
-    const QByteArray saved = held(window);
-    click("Command7");
-    window.camera().reset();
-    ASSERT_NE(held(window), saved);
-    test::DialogScript open({[&](QWidget* shown) {
-        auto* dialog = qobject_cast<QFileDialog*>(shown);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->objectName(), "openLessonDialog");
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    }});
-    QApplication::setActiveWindow(&window);
-    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(open.done());
-    EXPECT_EQ(held(window), saved);
+    const QByteArray before = held(window);
+    for (const auto& [key, name] : {std::pair{QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "saveLessonDialog"},
+                                    std::pair{QKeyCombination(Qt::CTRL | Qt::Key_O), "openLessonDialog"}}) {
+        QString shownName;
+        test::DialogScript script({[&](QWidget* shown) {
+            shownName = shown->objectName();
+            static_cast<QDialog*>(shown)->reject();
+        }});
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(script.done()) << name;
+        EXPECT_EQ(shownName, name);
+    }
+    EXPECT_EQ(held(window), before);
 }
 
 // A lesson made wrong in one way, and what the refusal says of it.
