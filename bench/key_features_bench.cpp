@@ -13,9 +13,9 @@ namespace {
 // A record of family with these coefficients in the family's reading order.
 DrawRecord drawn(FamilyId family, const std::vector<double>& values) {
     DrawRecord record{.family = static_cast<std::uint8_t>(family), .start = -5, .end = 5};
-    const FamilySpec& spec = familyOf(family);
+    const FamilySpec& entry = familyOf(family);
     for (std::size_t i = 0; i < values.size(); ++i)
-        record.values[static_cast<std::size_t>(spec.coefficients[i].box)] = values[i];
+        record.values[static_cast<std::size_t>(entry.coefficients[i].box)] = values[i];
     return record;
 }
 

@@ -71,8 +71,8 @@ bool close(const Line& l, const Line& m) {
 DrawRecord recordOf(FamilyId family, const BoxValues& values, double start, double end) {
     DrawRecord record;
     record.family = static_cast<std::uint8_t>(family);
-    const FamilySpec& spec = familyOf(family);
-    for (const FamilyBox& coefficient : spec.coefficients)
+    const FamilySpec& entry = familyOf(family);
+    for (const FamilyBox& coefficient : entry.coefficients)
         record.values[static_cast<std::size_t>(coefficient.box)] = values[static_cast<std::size_t>(coefficient.box)];
     record.start = start;
     record.end = end;

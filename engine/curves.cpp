@@ -342,8 +342,8 @@ BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cub
     // The x rise, so those up to the end come first.
     std::size_t n = 0;
     for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
-    if (family.spec.pole) {
-        const double pole = values(*family.spec.pole);
+    if (family.entry.pole) {
+        const double pole = values(*family.entry.pole);
         for (std::size_t j = 0; j < n; ++j)
             if (xs[j] == pole) {
                 n = j;
@@ -438,7 +438,7 @@ template <class Formula, class Values>
 unsigned spreadOver(const Family<Formula>& family, const Values& values, double x, double end, std::uint64_t left) {
     if (left < spreadSamples) return 0;
     // A pole in the domain moves x off the sequence; such a Draw stays whole.
-    if (family.spec.pole && values(*family.spec.pole) >= x && values(*family.spec.pole) <= end) return 0;
+    if (family.entry.pole && values(*family.entry.pole) >= x && values(*family.entry.pole) <= end) return 0;
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 1 ? std::min(spreadWorkers, cores - 1) : 0;
 }
@@ -453,7 +453,7 @@ template <class Formula, class Values>
                                   DrawCount& tally, double& x, double& lastY, std::uint64_t& done) {
     constexpr std::size_t chunkSize = drawProgressInterval;
     const std::shared_ptr<const Surface::Thinning> thinning = surface.thinning();
-    const double step = family.spec.step;
+    const double step = family.entry.step;
     const ShownArea area = tally.area();
     const auto work = [&family, &values, cubes, end, step, area](Chunk& chunk) {
         chunk.points.resize(chunkSize);
@@ -529,7 +529,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
     // The two halves of a sample at curX, with the coefficients of k or, once all
     // are converted, of values.
     const auto moveOffPole = [&](auto& coefficients) {
-        if (family.spec.pole && coefficients(*family.spec.pole) == state.curX) {
+        if (family.entry.pole && coefficients(*family.entry.pole) == state.curX) {
             tally.pole(state.curX);
             state.curX = Checked{state.curX}.add(state.curX, 1);
         }
@@ -544,7 +544,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
             tally.skipped(fp.noValue);
         }
         ++done;
-        const double next = fp.add(state.curX, family.spec.step);
+        const double next = fp.add(state.curX, family.entry.step);
         if (next == state.curX) throw Error::noProgress(Counter::sample, state.curX);
         state.curX = next;
         if (done % drawProgressInterval == 0) [[unlikely]] {
@@ -553,14 +553,14 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         }
     };
     if (state.curX > end) return;
-    if (family.spec.pole) k.read(std::span(&*family.spec.pole, 1));
+    if (family.entry.pole) k.read(std::span(&*family.entry.pole, 1));
     moveOffPole(k);
     platform.surface.setDrawWidth(3);
-    k.read(family.spec.reads);
+    k.read(family.entry.reads);
     plot(k);
     // A power without a value skips the rest of its formula, so a box may wait for
     // a later sample to be converted.
-    while (!k.converted(family.spec.reads)) {
+    while (!k.converted(family.entry.reads)) {
         if (state.curX > end) return;
         moveOffPole(k);
         plot(k);
@@ -574,7 +574,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         }
         return;
     }
-    SampleSequence sequence(state.curX, family.spec.step);
+    SampleSequence sequence(state.curX, family.entry.step);
     bool spread = false;
     while (!(state.curX > end)) {
         if (!spread && done % drawProgressInterval == 0)
@@ -583,7 +583,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
                 dots.flush();
                 spreadDraw(family, values, *cubes, end, total, workers, platform.surface, platform.host, dots.color(),
                            tally, state.curX, state.curY, done);
-                sequence = SampleSequence(state.curX, family.spec.step);
+                sequence = SampleSequence(state.curX, family.entry.step);
                 continue;
             }
         // Blocks end where the progress is reported.
@@ -602,7 +602,7 @@ void sample(const Family<Formula>& family, double end, std::uint64_t total, Plot
         if (block.alone && !(state.curX > end)) {
             moveOffPole(values);
             plot(values);
-            sequence = SampleSequence(state.curX, family.spec.step);
+            sequence = SampleSequence(state.curX, family.entry.step);
         }
     }
 }
@@ -623,7 +623,7 @@ template <class Formula>
 void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, PlotState& state, Platform& platform,
                 Coefficients& k, PendingDots& dots, std::uint64_t& samples, DrawCount& tally) {
     static const bool hasFma = __builtin_cpu_supports("fma");
-    if (family.spec.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples, tally);
+    if (family.entry.cubes && hasFma) sampleFused(family, end, total, state, platform, k, dots, samples, tally);
     else sample<false>(family, end, total, state, platform, k, dots, samples, tally);
 }
 #else
@@ -643,18 +643,18 @@ void sampleHere(const Family<Formula>& family, double end, std::uint64_t total, 
 // step, x advanced by repeated addition, one dot of width 3 per sample.
 template <class Formula>
 void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platform) {
-    const double end = fieldValue(platform.controls, family.spec.end.box);
-    const double start = fieldValue(platform.controls, family.spec.start.box);
+    const double end = fieldValue(platform.controls, family.entry.end.box);
+    const double start = fieldValue(platform.controls, family.entry.start.box);
     // A Draw that could not end in reasonable time is refused before anything is set or drawn.
-    const long double samples = samplesFrom(start, end, family.spec.step);
+    const long double samples = samplesFrom(start, end, family.entry.step);
     if (samples > drawSampleLimit) throw Error::tooManySamples(samples);
     state.curX = start;
     const auto total = static_cast<std::uint64_t>(std::max(samples, 1.0L));  // for progress reports
 
-    DrawRecord record{.family = static_cast<std::uint8_t>(family.spec.id),
+    DrawRecord record{.family = static_cast<std::uint8_t>(family.entry.id),
                       .start = start,
                       .end = end,
-                      .color = paletteColor(state.*family.spec.colorIndex)};
+                      .color = paletteColor(state.*family.entry.colorIndex)};
     Coefficients k(platform);
     PendingDots dots(platform.surface, record.color);
     DrawCount tally(record.summary, platform.host.shownArea());
@@ -686,10 +686,10 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     double x = record.start;
     // One sample alone, as the Draw took it.
     const auto sampleAlone = [&] {
-        if (family.spec.pole && k(*family.spec.pole) == x) x += 1;
+        if (family.entry.pole && k(*family.entry.pole) == x) x += 1;
         const SampleArithmetic<false> fp{{x}, &roots};
         if (const std::optional<double> y = family.formula(x, k, fp)) dots.add(toSingle(x), toSingle(*y));
-        x += family.spec.step;
+        x += family.entry.step;
     };
     const std::optional<bool> cubes = powersOf(family.formula, k);
     if (record.samples == 0 || !cubes) {
@@ -703,7 +703,7 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     }
     // The same samples a block at a time, the blocks ending where the Draw's did
     // not matter: a block takes exactly the x that the additions make.
-    SampleSequence sequence(x, family.spec.step);
+    SampleSequence sequence(x, family.entry.step);
     // Nothing is counted here: the area holds every point.
     constexpr double infinity = std::numeric_limits<double>::infinity();
     BlockPoints counts{{-infinity, infinity, -infinity, infinity}};
@@ -720,7 +720,7 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
         if (block.alone) {
             sampleAlone();
             ++i;
-            sequence = SampleSequence(x, family.spec.step);
+            sequence = SampleSequence(x, family.entry.step);
         }
     }
     dots.flush();

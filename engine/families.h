@@ -92,7 +92,7 @@ constexpr auto polynomialFormula = [](double x, auto& k, const auto& fp) -> std:
 // so that the sampling loop of each Draw is compiled with its formula inlined.
 template <class Formula>
 struct Family {
-    FamilySpec spec;
+    FamilySpec entry;
     Formula formula;
 };
 
@@ -210,7 +210,7 @@ inline constexpr std::size_t familyCount = std::tuple_size_v<std::remove_const_t
 
 // The rows without their formulas, for everything but the sampling loop.
 inline constexpr std::array<FamilySpec, familyCount> families =
-    std::apply([](const auto&... row) { return std::array<FamilySpec, familyCount>{row.spec...}; }, familyRows);
+    std::apply([](const auto&... row) { return std::array<FamilySpec, familyCount>{row.entry...}; }, familyRows);
 
 [[nodiscard]] constexpr const FamilySpec& familyOf(FamilyId id) { return families[static_cast<std::size_t>(id)]; }
 

@@ -94,7 +94,7 @@ std::vector<PreviewLine> sampleRow(const Family<Formula>& family, const BoxValue
         return {{{span.from, *y}}};
     }
     const std::optional<double> pole =
-        family.spec.pole ? std::optional(values[static_cast<std::size_t>(*family.spec.pole)]) : std::nullopt;
+        family.entry.pole ? std::optional(values[static_cast<std::size_t>(*family.entry.pole)]) : std::nullopt;
     const std::size_t intervals = std::max<std::size_t>(span.intervals, 1);
     const double width = span.to - span.from;
     Lines lines(span.yLow, span.yHigh);

@@ -19,9 +19,9 @@ class DrawSamplesTest : public EngineTest {
 protected:
     // The record of one Draw of family from start to end, the other boxes at their defaults.
     DrawRecord drawn(FamilyId family, const std::string& start, const std::string& end) {
-        const FamilySpec& spec = familyOf(family);
-        rec.setText(spec.start.box, start);
-        rec.setText(spec.end.box, end);
+        const FamilySpec& entry = familyOf(family);
+        rec.setText(entry.start.box, start);
+        rec.setText(entry.end.box, end);
         rec.draws.clear();
         run(familyDraws[static_cast<std::size_t>(family)]);
         EXPECT_EQ(rec.draws.size(), 1u);

@@ -21,9 +21,9 @@ using enum TextBox;
 // b1 b2 b3 b5 b4 b6), drawn from -5 to 5.
 DrawRecord drawn(FamilyId family, std::vector<double> values) {
     DrawRecord record{.family = static_cast<std::uint8_t>(family), .start = -5, .end = 5};
-    const FamilySpec& spec = familyOf(family);
+    const FamilySpec& entry = familyOf(family);
     for (std::size_t i = 0; i < values.size(); ++i)
-        record.values[static_cast<std::size_t>(spec.coefficients[i].box)] = values[i];
+        record.values[static_cast<std::size_t>(entry.coefficients[i].box)] = values[i];
     return record;
 }
 

@@ -156,7 +156,7 @@ void paintSheetGrid(QPainter& painter, const PainterSurface& surface) {
 
 // What a page holds: its title, lines for a student to write on, how its picture
 // is printed, and whether it is a part of a worksheet rather than the picture as drawn.
-struct PageSpec {
+struct PageParts {
     QString title;
     PrintOptions options;
     std::optional<Worksheet> sheet;
@@ -197,9 +197,9 @@ QByteArray renderSvg(const PictureSource& source) {
 
 namespace {
 
-bool paint(const PictureSource& source, QPrinter& printer, const PageSpec& spec) {
-    const QString& title = spec.title;
-    const PrintOptions options = spec.options;
+bool paint(const PictureSource& source, QPrinter& printer, const PageParts& parts) {
+    const QString& title = parts.title;
+    const PrintOptions options = parts.options;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setLayoutDirection(Qt::RightToLeft);
@@ -209,7 +209,7 @@ bool paint(const PictureSource& source, QPrinter& printer, const PageSpec& spec)
     const QRectF titleArea = painter.boundingRect(page, titleFlags, title);
     painter.drawText(titleArea, titleFlags, title);
     double gap = titleArea.height() / 2, below = titleArea.bottom();
-    if (spec.sheet) {
+    if (parts.sheet) {
         // Lines for the student to write on, across the page under the title.
         painter.setFont(programFont(11));
         const QString lines = QStringLiteral("الاسم: %1    الصف: %2    التاريخ: %2")
@@ -250,14 +250,14 @@ bool paint(const PictureSource& source, QPrinter& printer, const PageSpec& spec)
     target.moveTop(room.top());
     const PainterSurface::Colors colors{source.back, options.whiteBackground ? qRgb(255, 255, 255) : source.back};
     // Pens keep their width in screen pixels, whatever the camera's zoom.
-    if (!spec.sheet || *spec.sheet == Worksheet::picture) {
+    if (!parts.sheet || *parts.sheet == Worksheet::picture) {
         render(source, painter, shown, target, pixel / source.zoom, colors);
     } else {
         PainterSurface surface(painter, source.viewSize, shown, target, pixel / source.zoom, colors);
         SheetFilter views(surface, false);
         source.scene->replay(views);  // the view in force, for the grid
         paintSheetGrid(painter, surface);
-        if (*spec.sheet == Worksheet::answerKey) {
+        if (*parts.sheet == Worksheet::answerKey) {
             SheetFilter curves(surface, true);
             source.scene->replay(curves);
         }

@@ -219,14 +219,14 @@ void ValueTableWindow::copy() const { QGuiApplication::clipboard()->setText(tabS
 
 std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
     if (std::optional<DrawRecord> drawn = lastDrawOf(m_window.scene(), family)) return drawn;
-    const FamilySpec& spec = families[family];
+    const FamilySpec& entry = families[family];
     DrawRecord record{.family = static_cast<std::uint8_t>(family)};
     try {
-        record.color = paletteColor(m_window.state().*spec.colorIndex);  // as its Draw would draw it
-        for (const FamilyBox& box : spec.coefficients)
+        record.color = paletteColor(m_window.state().*entry.colorIndex);  // as its Draw would draw it
+        for (const FamilyBox& box : entry.coefficients)
             record.values[static_cast<std::size_t>(box.box)] = fieldValue(m_window, box.box);
-        record.start = fieldValue(m_window, spec.start.box);
-        record.end = fieldValue(m_window, spec.end.box);
+        record.start = fieldValue(m_window, entry.start.box);
+        record.end = fieldValue(m_window, entry.end.box);
     } catch (const Error& error) {
         m_note->setText(errorMessage(error, "حساب جدول القيم").toHtmlEscaped());
         return std::nullopt;
