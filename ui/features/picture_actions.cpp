@@ -129,6 +129,21 @@ constexpr double maxImagePixels = 64.0 * 1024 * 1024;
 
 // A group of the print's own options, named, in sight above the print dialog's
 // buttons, or on a page of the dialog's options where its layout is not a column.
+// Sets up one of the program's file dialogs, Qt's own in Arabic, to save (it asks
+// before replacing nothing: the program asks itself) or to open an existing file.
+void prepareFileDialog(QFileDialog& dialog, const QString& name, bool save, const QString& typeLabel) {
+    dialog.setObjectName(name);
+    dialog.setOptions(save ? QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
+                           : QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::FileType, typeLabel);
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("حفظ") : QStringLiteral("فتح"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+}
+
 QGroupBox* addOptions(QPrintDialog& dialog, const QString& title, const QString& name) {
     auto* options = new QGroupBox(title);
     options->setObjectName(name);
@@ -373,15 +388,7 @@ void PictureActions::save() {
     // What the window shows as the dialog opens; nothing is drawn while it is open.
     const PictureSource drawing = source();
     QFileDialog dialog(&m_window, QStringLiteral("حفظ الرسم كصورة"));
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الصورة:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    prepareFileDialog(dialog, QStringLiteral("saveDialog"), true, QStringLiteral("نوع الصورة:"));
     QStringList filters;
     for (const ImageType& type : imageTypes) filters << toQString(type.filter);
     dialog.setNameFilters(filters);
@@ -470,15 +477,7 @@ bool PictureActions::confirmReplace(const QString& path) {
 
 void PictureActions::saveLesson() {
     QFileDialog dialog(&m_window, QStringLiteral("حفظ الدرس"));
-    dialog.setObjectName(QStringLiteral("saveLessonDialog"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("النوع:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    prepareFileDialog(dialog, QStringLiteral("saveLessonDialog"), true, QStringLiteral("النوع:"));
     dialog.setNameFilters({lessonFilter()});
     dialog.setDefaultSuffix(QLatin1String(lessonSuffix));
     dialog.setDirectory(proposedFolder());
@@ -500,15 +499,7 @@ void PictureActions::saveLesson() {
 
 void PictureActions::openLesson() {
     QFileDialog dialog(&m_window, QStringLiteral("فتح درس"));
-    dialog.setObjectName(QStringLiteral("openLessonDialog"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("النوع:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("فتح"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    prepareFileDialog(dialog, QStringLiteral("openLessonDialog"), false, QStringLiteral("النوع:"));
     dialog.setNameFilters({lessonFilter()});
     dialog.setDirectory(proposedFolder());
     while (dialog.exec() == QDialog::Accepted) {
