@@ -21,19 +21,42 @@ std::optional<std::size_t> lastBefore(const Ops& ops, std::size_t end) {
 
 }  // namespace
 
-void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
-    // What a clear leaves in force, from the operations before the last one.
-    std::optional<Scale> view;
-    std::int16_t width = 1;
-    std::optional<Color> back;
-    for (std::size_t i = 0; i < m_lastCls; ++i) {
-        if (const auto* v = std::get_if<View>(&m_ops[i])) view = m_views[v->index];
-        if (const auto* w = std::get_if<Width>(&m_ops[i])) width = w->width;
-        if (const auto* b = std::get_if<Back>(&m_ops[i])) back = b->color;
+template <class Target, class OnDraw, class OnLines>
+void Scene::play(std::span<const Op> ops, const Records& records, Target& target, OnDraw onDraw, OnLines onLines) {
+    for (const Op& op : ops) {
+        std::visit(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, Line>) target.line(o.x1, o.y1, o.x2, o.y2, o.color);
+                if constexpr (std::is_same_v<T, Cls>) target.cls();
+                if constexpr (std::is_same_v<T, Width>) target.setDrawWidth(o.width);
+                if constexpr (std::is_same_v<T, Back>) target.setBackColor(o.color);
+                if constexpr (std::is_same_v<T, View>) {
+                    const Scale& s = records.views[o.index];
+                    target.scale(s.x1, s.y1, s.x2, s.y2);
+                }
+                if constexpr (std::is_same_v<T, Draw>) onDraw(records.draws[o.index]);
+                if constexpr (std::is_same_v<T, Lines>) onLines(records.lines[o.index]);
+            },
+            op);
     }
-    if (view) surface.scale(view->x1, view->y1, view->x2, view->y2);
-    surface.setDrawWidth(width);
-    if (back) surface.setBackColor(*back);
+}
+
+Scene::InForce Scene::inForceAtLastClear() const {
+    InForce in;
+    for (std::size_t i = 0; i < m_lastCls; ++i) {
+        if (const auto* v = std::get_if<View>(&m_ops[i])) in.view = m_views[v->index];
+        if (const auto* w = std::get_if<Width>(&m_ops[i])) in.width = w->width;
+        if (const auto* b = std::get_if<Back>(&m_ops[i])) in.back = b->color;
+    }
+    return in;
+}
+
+void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
+    const InForce in = inForceAtLastClear();
+    if (in.view) surface.scale(in.view->x1, in.view->y1, in.view->x2, in.view->y2);
+    surface.setDrawWidth(in.width);
+    if (in.back) surface.setBackColor(*in.back);
     for (const Op& op : std::span(m_ops).subspan(m_lastCls)) {
         if (stop && stop->load(std::memory_order_relaxed)) return;
         play(
@@ -43,36 +66,33 @@ void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
     }
 }
 
+namespace {
+
+// Takes what a scene plays as the operations that stand for it.
+struct OperationList {
+    std::vector<SceneOperation>& out;
+    void line(float x1, float y1, float x2, float y2, Color color) {
+        out.emplace_back(SceneLine{x1, y1, x2, y2, color});
+    }
+    void cls() { out.emplace_back(SceneClear{}); }
+    void setDrawWidth(std::int16_t width) { out.emplace_back(SceneWidth{width}); }
+    void setBackColor(Color color) { out.emplace_back(SceneBack{color}); }
+    void scale(double x1, double y1, double x2, double y2) { out.emplace_back(SurfaceView{x1, y1, x2, y2}); }
+};
+
+}  // namespace
+
 std::vector<SceneOperation> Scene::operations() const {
     std::vector<SceneOperation> out;
-    std::optional<Scale> view;
-    std::int16_t width = 1;
-    std::optional<Color> back;
-    for (std::size_t i = 0; i < m_lastCls; ++i) {
-        if (const auto* v = std::get_if<View>(&m_ops[i])) view = m_views[v->index];
-        if (const auto* w = std::get_if<Width>(&m_ops[i])) width = w->width;
-        if (const auto* b = std::get_if<Back>(&m_ops[i])) back = b->color;
-    }
-    if (view) out.emplace_back(SurfaceView{view->x1, view->y1, view->x2, view->y2});
-    if (width != 1) out.emplace_back(SceneWidth{width});
-    if (back) out.emplace_back(SceneBack{*back});
-    for (const Op& op : std::span(m_ops).subspan(m_lastCls)) {
-        std::visit(
-            [&](const auto& o) {
-                using T = std::decay_t<decltype(o)>;
-                if constexpr (std::is_same_v<T, Line>) out.emplace_back(SceneLine{o.x1, o.y1, o.x2, o.y2, o.color});
-                if constexpr (std::is_same_v<T, Cls>) out.emplace_back(SceneClear{});
-                if constexpr (std::is_same_v<T, Width>) out.emplace_back(SceneWidth{o.width});
-                if constexpr (std::is_same_v<T, Back>) out.emplace_back(SceneBack{o.color});
-                if constexpr (std::is_same_v<T, View>) {
-                    const Scale& s = m_views[o.index];
-                    out.emplace_back(SurfaceView{s.x1, s.y1, s.x2, s.y2});
-                }
-                if constexpr (std::is_same_v<T, Draw>) out.emplace_back(m_draws[o.index]);
-                if constexpr (std::is_same_v<T, Lines>) out.emplace_back(m_lines[o.index]);
-            },
-            op);
-    }
+    const InForce in = inForceAtLastClear();
+    if (in.view) out.emplace_back(SurfaceView{in.view->x1, in.view->y1, in.view->x2, in.view->y2});
+    if (in.width != 1) out.emplace_back(SceneWidth{in.width});
+    if (in.back) out.emplace_back(SceneBack{*in.back});
+    OperationList list{out};
+    play(
+        std::span(m_ops).subspan(m_lastCls), {m_views, m_draws, m_lines}, list,
+        [&](const DrawRecord& record) { out.emplace_back(record); },
+        [&](const LinesRecord& record) { out.emplace_back(record); });
     return out;
 }
 
@@ -100,27 +120,6 @@ std::uint64_t Scene::samples() const {
     for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)
         if (const auto* d = std::get_if<Draw>(&m_ops[i])) n += m_draws[d->index].samples;
     return n;
-}
-
-template <class Target, class OnDraw, class OnLines>
-void Scene::play(std::span<const Op> ops, const Records& records, Target& target, OnDraw onDraw, OnLines onLines) {
-    for (const Op& op : ops) {
-        std::visit(
-            [&](const auto& o) {
-                using T = std::decay_t<decltype(o)>;
-                if constexpr (std::is_same_v<T, Line>) target.line(o.x1, o.y1, o.x2, o.y2, o.color);
-                if constexpr (std::is_same_v<T, Cls>) target.cls();
-                if constexpr (std::is_same_v<T, Width>) target.setDrawWidth(o.width);
-                if constexpr (std::is_same_v<T, Back>) target.setBackColor(o.color);
-                if constexpr (std::is_same_v<T, View>) {
-                    const Scale& s = records.views[o.index];
-                    target.scale(s.x1, s.y1, s.x2, s.y2);
-                }
-                if constexpr (std::is_same_v<T, Draw>) onDraw(records.draws[o.index]);
-                if constexpr (std::is_same_v<T, Lines>) onLines(records.lines[o.index]);
-            },
-            op);
-    }
 }
 
 void Scene::scale(double x1, double y1, double x2, double y2) {

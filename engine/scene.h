@@ -118,6 +118,14 @@ private:
     template <class Target, class OnDraw, class OnLines>
     static void play(std::span<const Op> ops, const Records& records, Target& target, OnDraw onDraw, OnLines onLines);
     void keepLines(const LinesRecord& record);
+    // What a clear leaves in force: the view, pen width and back colour set
+    // before the last one.
+    struct InForce {
+        std::optional<Scale> view;
+        std::int16_t width = 1;
+        std::optional<Color> back;
+    };
+    [[nodiscard]] InForce inForceAtLastClear() const;
 
     std::vector<Op> m_ops;
     std::vector<Scale> m_views;

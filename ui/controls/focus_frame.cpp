@@ -16,29 +16,19 @@ void drawFocusFrame(QPainter& painter, const QRect& rect) {
     painter.restore();
 }
 
-namespace {
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
 
-// Stands in front of everything the panel holds, lets every click through,
-// and paints the panel's focus frame.
-class Ring : public QWidget {
-public:
-    explicit Ring(QWidget* panel) : QWidget(panel) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFocusFrame(painter, rect());
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        drawFocusFrame(painter, rect());
-    }
-};
-
-}  // namespace
-
-FocusFramedPanel::FocusFramedPanel(QWidget* parent) : QFrame(parent), m_ring(new Ring(this)) {
+FocusFramedPanel::FocusFramedPanel(QWidget* parent) : QFrame(parent), m_ring(new FocusRing(this)) {
     if (parent) parent->installEventFilter(this);
 }
 

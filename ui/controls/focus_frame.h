@@ -12,6 +12,16 @@ namespace korvesta {
 // of the two lines stands out on any face and any backdrop.
 void drawFocusFrame(QPainter& painter, const QRect& rect);
 
+// The focus frame as a widget of its own, hidden until shown, that lets every
+// click through: it stands in front of what its parent holds.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // A picture box that shows the focus frame along the part of it that its
 // window shows, in front of the pictures and labels it holds.
 class FocusFramedPanel : public QFrame {
@@ -30,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_ring;
+    FocusRing* m_ring;
 };
 
 }  // namespace korvesta

@@ -20,7 +20,6 @@ namespace korvesta {
 namespace {
 
 constexpr double dotRadius = 1;        // a dot of width 3 reaches one pixel beyond its own
-constexpr int clickSlack = 2;          // a click may move this far, in pixels, and still be a click
 constexpr std::uint64_t looks = 2048;  // samples looked at in each pass of the search of a click
 constexpr double markerRadius = 6;     // in logical pixels
 
@@ -194,30 +193,15 @@ bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
     // The canvas as kept: while the window is destroyed, it is no window any more.
     if (watched != m_canvas) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            m_pressedAt = mouse->position();
-            m_moved = false;
-        }
-        return false;  // the camera takes it too: a drag moves the picture
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_pressedAt && (mouse->position() - *m_pressedAt).manhattanLength() > clickSlack) m_moved = true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        // The camera takes these too: a drag moves the picture.
+        const std::optional<QPointF> at = m_click.clickedAt(event);
+        if (at && m_window.freeArea().contains(at->toPoint()) && !m_window.busy() && !traceAt(*at)) end();
         return false;
     }
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !m_pressedAt) return false;
-        const bool click = !m_moved;
-        m_pressedAt.reset();
-        if (click && m_window.freeArea().contains(mouse->position().toPoint()) && !m_window.busy() &&
-            !traceAt(mouse->position()))
-            end();
-        return false;
-    }
-    case QEvent::MouseButtonDblClick: m_pressedAt.reset(); return false;  // the camera's: back to the designed view
     case QEvent::Resize: place(); return false;
     case QEvent::KeyPress: {
         if (!m_samples) return false;

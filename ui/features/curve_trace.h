@@ -11,6 +11,7 @@
 #include "engine/draw_samples.h"
 #include "engine/families.h"
 #include "platform/surface.h"
+#include "ui/features/left_click.h"
 
 namespace korvesta {
 
@@ -80,9 +81,7 @@ private:
     std::size_t m_curve = 0;
     std::uint64_t m_sample = 0;
     double m_y = 0;
-    // A left click on the canvas, while its button is held.
-    std::optional<QPointF> m_pressedAt;
-    bool m_moved = false;
+    LeftClick m_click;
 };
 
 }  // namespace korvesta

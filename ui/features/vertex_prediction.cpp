@@ -103,29 +103,16 @@ bool VertexPrediction::eventFilter(QObject* watched, QEvent* event) {
     // The canvas as kept: while the window is destroyed, it is no window any more.
     if (watched != m_canvas) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            m_pressedAt = mouse->position();
-            m_moved = false;
-        }
-        return false;  // the camera takes it too: a drag moves the picture
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_pressedAt && (mouse->position() - *m_pressedAt).manhattanLength() > clickSlack) m_moved = true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        // The camera takes these too: a drag moves the picture.
+        const std::optional<QPointF> at = m_click.clickedAt(event);
+        if (at && switchedOn() && m_window.freeArea().contains(at->toPoint()) && !m_window.busy())
+            predict(m_window.canvas().userAt(*at));
         return false;
     }
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !m_pressedAt) return false;
-        const bool click = !m_moved;
-        m_pressedAt.reset();
-        if (click && switchedOn() && m_window.freeArea().contains(mouse->position().toPoint()) && !m_window.busy())
-            predict(m_window.canvas().userAt(mouse->position()));
-        return false;
-    }
-    case QEvent::MouseButtonDblClick: m_pressedAt.reset(); return false;
     case QEvent::Resize: place(); return false;
     default: return false;
     }

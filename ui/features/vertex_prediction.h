@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/challenge.h"
+#include "ui/features/left_click.h"
 
 class QAction;
 class QPainter;
@@ -41,8 +42,6 @@ public:
     // corner and whose unit a logical pixel.
     void paintOn(QPainter& painter) const;
 
-    static constexpr int clickSlack = 3;  // pixels a click may move and stay one
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,8 +54,7 @@ private:
     MainWindow& m_window;
     QObject* m_canvas = nullptr;  // the window's canvas, whose events it watches
     QAction* m_switch = nullptr;
-    std::optional<QPointF> m_pressedAt;
-    bool m_moved = false;
+    LeftClick m_click;
     std::optional<QPointF> m_prediction;
     std::size_t m_drawsBefore = 0;  // the Draws in the scene when the mark was made
     std::optional<PredictedPoint> m_actual;

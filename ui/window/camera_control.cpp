@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -11,34 +10,12 @@
 
 namespace korvesta {
 
-namespace {
-
-// Stands along the free area while the canvas has the focus, lets every click
-// through, and paints the focus frame.
-class Ring : public QWidget {
-public:
-    explicit Ring(QWidget* canvas) : QWidget(canvas) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        drawFocusFrame(painter, rect());
-    }
-};
-
-}  // namespace
-
 CameraControl::CameraControl(Canvas& canvas, std::function<QRect()> freeArea, std::function<void()> changed)
     : QObject(&canvas),
       m_canvas(canvas),
       m_freeArea(std::move(freeArea)),
       m_changed(std::move(changed)),
-      m_ring(new Ring(&canvas)) {
+      m_ring(new FocusRing(&canvas)) {
     m_canvas.setFocusPolicy(Qt::ClickFocus);
     m_canvas.installEventFilter(this);
 }
