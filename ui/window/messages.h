@@ -20,4 +20,9 @@ namespace korvesta {
 // The message for any other failure, which says only what was interrupted.
 [[nodiscard]] QString unexpectedFailureMessage(std::string_view action);
 
+// A text of the window's tables (a box's description, a binding's action), in
+// the language in use: the families' texts under "Families", the window
+// description's own under "FormDescription".
+[[nodiscard]] QString tableText(std::string_view text);
+
 }  // namespace korvesta
