@@ -367,7 +367,7 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     </message>
     <message>
         <source>تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.</source>
-        <translation>“%1” failed through an unexpected error. What was drawn stays as it was.</translation>
+        <translation>“%1” failed because of an unexpected error. What was drawn stays as it was.</translation>
     </message>
     <message>
         <source>لا تظهر الشبكة كاملة: مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين خطوطها.</source>
