@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف، منها %3 خارج العرض.</source>
-        <translation>Drawing %1 was stopped after %2, %3 of them outside the view.</translation>
+        <translation>Drawing %1 was stopped after %2 (outside the view: %3).</translation>
     </message>
     <message>
         <source>%1: رُسمت %2، منها %3 خارج العرض.</source>
-        <translation>%1: %2 drawn, %3 of them outside the view.</translation>
+        <translation>%1: %2 drawn (outside the view: %3).</translation>
     </message>
     <message>
         <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف.</source>

@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف، منها %3 خارج العرض.</source>
-        <translation>Le tracé de %1 a été arrêté après %2, dont %3 hors de la vue.</translation>
+        <translation>Le tracé de %1 a été arrêté après %2 (hors de la vue&#xa0;: %3).</translation>
     </message>
     <message>
         <source>%1: رُسمت %2، منها %3 خارج العرض.</source>
-        <translation>%1&#xa0;: tracé de %2, dont %3 hors de la vue.</translation>
+        <translation>%1&#xa0;: tracé de %2 (hors de la vue&#xa0;: %3).</translation>
     </message>
     <message>
         <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف.</source>

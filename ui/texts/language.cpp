@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "ui/texts/text_style.h"
+
 namespace korvesta {
 
 namespace {
@@ -51,5 +53,7 @@ void useLanguage(const QString& code) {
 QString languageInUse() { return current; }
 
 bool speaksArabic() { return current == QLatin1String("ar"); }
+
+QString nameInSentence(const QString& name) { return speaksArabic() ? name : asWritten(name); }
 
 }  // namespace korvesta

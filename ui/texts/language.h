@@ -16,4 +16,9 @@ void useLanguage(const QString& code);
 // Whether the program speaks Arabic, its source language, whose grammar of numbers the code writes.
 [[nodiscard]] bool speaksArabic();
 
+// A name from the tables set into a sentence: in a language other than Arabic
+// in a run of its own direction, so that an Arabic name not translated yet
+// keeps its words and the sentence's punctuation in their order.
+[[nodiscard]] QString nameInSentence(const QString& name);
+
 }  // namespace korvesta

@@ -90,10 +90,10 @@ QString drawNotice(const DrawRecord& record, bool stopped, const std::function<Q
     if (record.start > record.end)
         return QCoreApplication::translate(
                    "DrawNotice", "%1: بداية المجال %2 أكبر من نهايته %3: لم يُرسم شيء. البداية هي الخانة اليمنى.")
-            .arg(name, localValue(record.start, locale), localValue(record.end, locale));
+            .arg(nameInSentence(name), localValue(record.start, locale), localValue(record.end, locale));
 
     const DrawSummary& summary = record.summary;
-    const QString drawn = name + QLatin1Char(' ') + formula(family, record, typed, locale);
+    const QString drawn = nameInSentence(name + QLatin1Char(' ') + formula(family, record, typed, locale));
     const std::uint64_t plotted = record.points();
     QStringList sentences;
     if (plotted == 0) {

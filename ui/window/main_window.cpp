@@ -113,7 +113,7 @@ QString cancelText() { return QCoreApplication::translate("MainWindow", "إلغ�
 QString progressText(std::string_view drawButton) {
     const auto family = std::ranges::find_if(families, [&](const FamilySpec& f) { return f.drawButton == drawButton; });
     const QString name = family == families.end() ? QCoreApplication::translate("MainWindow", "المنحنى")
-                                                  : translated("Families", family->name);
+                                                  : nameInSentence(translated("Families", family->name));
     return QCoreApplication::translate("MainWindow", "جارٍ رسم %1…\nللإيقاف اضغط %2 أو «%3»، وتبقى النقاط التي رُسمت.")
         .arg(name, leftToRight(QStringLiteral("Esc")), cancelText());
 }

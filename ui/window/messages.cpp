@@ -9,6 +9,7 @@
 
 #include "engine/operations.h"
 #include "platform/expression.h"
+#include "ui/texts/language.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -97,7 +98,7 @@ QString atX(const Error& error, const char* without, const char* at) {
 QString what(const Error& error) {
     switch (error.kind()) {
     case ErrorKind::conversion: {
-        const QString box = tableText(specOf(controlName(*error.box())).description);
+        const QString box = nameInSentence(tableText(specOf(controlName(*error.box())).description));
         const QString text = error.text().empty()
                                  ? QCoreApplication::translate("Messages", "فارغة")
                                  : QCoreApplication::translate("Messages", "تحوي %1").arg(quoted(error.text()));
@@ -193,7 +194,7 @@ QString what(const Error& error) {
 }  // namespace
 
 QString errorMessage(const Error& error, std::string_view action) {
-    return QCoreApplication::translate("Messages", "تعذّر %1: %2").arg(tableText(action), what(error));
+    return QCoreApplication::translate("Messages", "تعذّر %1: %2").arg(nameInSentence(tableText(action)), what(error));
 }
 
 QString errorReason(const Error& error) { return what(error); }
@@ -205,7 +206,8 @@ QString tableText(std::string_view text) {
 }
 
 QString unexpectedFailureMessage(std::string_view action) {
-    return QCoreApplication::translate("Messages", "تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(tableText(action));
+    return QCoreApplication::translate("Messages", "تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.")
+        .arg(nameInSentence(tableText(action)));
 }
 
 QString noticeText(Notice notice) {
