@@ -47,7 +47,7 @@ test_packages=(
   libbenchmark-dev libx11-dev libxtst-dev
   xvfb xauth xdotool imagemagick xclip poppler-utils librsvg2-bin x11-utils weston
   clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream lintian file
+  desktop-file-utils appstream lintian file python3
   qt6-gtk-platformtheme
 )
 

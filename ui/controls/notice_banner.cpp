@@ -1,6 +1,7 @@
 #include "ui/controls/notice_banner.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -27,7 +28,7 @@ NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_
     colors.setColor(QPalette::WindowText, QColor(32, 32, 32));
     setPalette(colors);
     setFont(programFont(11, QFont::Bold));
-    setAccessibleDescription(QStringLiteral("تنبيه"));
+    setAccessibleDescription(QCoreApplication::translate("NoticeBanner", "تنبيه"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
     hide();
     m_hideTimer.setSingleShot(true);

@@ -1,5 +1,6 @@
 #include "ui/texts/color_names.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -8,10 +9,16 @@
 namespace korvesta {
 
 namespace {
-// By palette index.
+// By palette index; the window shows them translated under "ColorNames".
 constexpr std::array<std::string_view, 16> paletteNames{
-    "أسود",       "أزرق",      "أخضر",      "سماوي",      "أحمر",      "أرجواني",      "أصفر داكن", "رمادي فاتح",
-    "رمادي داكن", "أزرق فاتح", "أخضر فاتح", "سماوي فاتح", "أحمر فاتح", "أرجواني فاتح", "أصفر فاتح", "أبيض",
+    QT_TRANSLATE_NOOP("ColorNames", "أسود"),       QT_TRANSLATE_NOOP("ColorNames", "أزرق"),
+    QT_TRANSLATE_NOOP("ColorNames", "أخضر"),       QT_TRANSLATE_NOOP("ColorNames", "سماوي"),
+    QT_TRANSLATE_NOOP("ColorNames", "أحمر"),       QT_TRANSLATE_NOOP("ColorNames", "أرجواني"),
+    QT_TRANSLATE_NOOP("ColorNames", "أصفر داكن"),  QT_TRANSLATE_NOOP("ColorNames", "رمادي فاتح"),
+    QT_TRANSLATE_NOOP("ColorNames", "رمادي داكن"), QT_TRANSLATE_NOOP("ColorNames", "أزرق فاتح"),
+    QT_TRANSLATE_NOOP("ColorNames", "أخضر فاتح"),  QT_TRANSLATE_NOOP("ColorNames", "سماوي فاتح"),
+    QT_TRANSLATE_NOOP("ColorNames", "أحمر فاتح"),  QT_TRANSLATE_NOOP("ColorNames", "أرجواني فاتح"),
+    QT_TRANSLATE_NOOP("ColorNames", "أصفر فاتح"),  QT_TRANSLATE_NOOP("ColorNames", "أبيض"),
 };
 }  // namespace
 

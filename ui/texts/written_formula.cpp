@@ -31,7 +31,7 @@ QString formulaWithValues(std::string_view formula, const std::function<QString(
     }();
     return fillFormula(plain, [&](std::string_view box) {
         const QString typed = textOf(box).trimmed();
-        if (typed.isEmpty()) return QStringLiteral("؟");
+        if (typed.isEmpty()) return QCoreApplication::translate("WrittenFormula", "؟");
         const QString value = asWritten(typed);
         return plainNumber.match(typed).hasMatch() ? value : QLatin1Char('(') + value + QLatin1Char(')');
     });

@@ -1,5 +1,6 @@
 #include "ui/window/form_description.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -64,7 +65,7 @@ namespace {
 // clang-format off
 constexpr auto controlTable = std::to_array<ControlSpec>({
     // The panel, its picture and its labels.
-    {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue, noColor, Align::centre, "لوحة التحكم"},
+    {"Picture1", picture, false, 0, -600, 4455, 11295, {}, standard, lightBlue, noColor, Align::centre, QT_TRANSLATE_NOOP("FormDescription", "لوحة التحكم")},
     {"Image2", image, true, 0, 360, 4305, 8505, {}},
     headingRow("Label2", FamilyId::power, 120, 1580, 3975, 375),
     {"Label1", label, true, 840, 2280, 3375, 375, "د (س) =     (     س ــ     )   + د", pt12},
@@ -98,8 +99,8 @@ constexpr auto controlTable = std::to_array<ControlSpec>({
     colorButtonRow(FamilyId::polynomial, 240, 7640, 615, 375),
 
     // Text boxes.
-    textBoxRow(c, 3600, 480, 495, 285, standard, white, "الإحداثي الصادي لمركز العرض", true),
-    textBoxRow(b, 3000, 480, 495, 285, standard, white, "الإحداثي السيني لمركز العرض", true),
+    textBoxRow(c, 3600, 480, 495, 285, standard, white, QT_TRANSLATE_NOOP("FormDescription", "الإحداثي الصادي لمركز العرض"), true),
+    textBoxRow(b, 3000, 480, 495, 285, standard, white, QT_TRANSLATE_NOOP("FormDescription", "الإحداثي السيني لمركز العرض"), true),
     textBoxRow(s, 2880, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
     textBoxRow(a, 2520, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
     textBoxRow(bb, 1800, 1695, 200, 270, pt11_25, inactiveCaptionTextColor),
@@ -163,15 +164,15 @@ constexpr auto focusOrder = std::to_array<std::string_view>({
 });
 
 constexpr auto fixedBindings = std::to_array<Binding>({
-    {form1.name, Event::load, initPlotState, "بدء البرنامج"},
-    {name(b), Event::change, markViewChanged, "تغيير مركز العرض"},
-    {name(c), Event::change, markViewChanged, "تغيير مركز العرض"},
-    {name(Command3), Event::click, toggleGrid, "رسم الشبكة أو مسحها"},
-    {name(Command4), Event::click, toggleAxes, "رسم المحاور أو مسحها"},
-    {"Command7", Event::click, clearDrawing, "مسح الرسم"},
-    {name(Command10), Event::click, cycleGridColor, "تغيير لون الشبكة"},
-    {name(Command16), Event::click, cycleBackColor, "تغيير لون الخلفية"},
-    {"Command6", Event::click, endProgram, "إنهاء البرنامج"},
+    {form1.name, Event::load, initPlotState, QT_TRANSLATE_NOOP("FormDescription", "بدء البرنامج")},
+    {name(b), Event::change, markViewChanged, QT_TRANSLATE_NOOP("FormDescription", "تغيير مركز العرض")},
+    {name(c), Event::change, markViewChanged, QT_TRANSLATE_NOOP("FormDescription", "تغيير مركز العرض")},
+    {name(Command3), Event::click, toggleGrid, QT_TRANSLATE_NOOP("FormDescription", "رسم الشبكة أو مسحها")},
+    {name(Command4), Event::click, toggleAxes, QT_TRANSLATE_NOOP("FormDescription", "رسم المحاور أو مسحها")},
+    {"Command7", Event::click, clearDrawing, QT_TRANSLATE_NOOP("FormDescription", "مسح الرسم")},
+    {name(Command10), Event::click, cycleGridColor, QT_TRANSLATE_NOOP("FormDescription", "تغيير لون الشبكة")},
+    {name(Command16), Event::click, cycleBackColor, QT_TRANSLATE_NOOP("FormDescription", "تغيير لون الخلفية")},
+    {"Command6", Event::click, endProgram, QT_TRANSLATE_NOOP("FormDescription", "إنهاء البرنامج")},
 });
 // clang-format on
 

@@ -7,14 +7,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
@@ -33,6 +31,7 @@
 #include "ui/controls/notice_banner.h"
 #include "ui/controls/number_box.h"
 #include "ui/texts/color_names.h"
+#include "ui/texts/language.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
@@ -67,9 +66,18 @@ std::optional<QFont> fontOf(FontSize size) {
 // What a button does, for assistive tools; a colour button also names the
 // colour that what it sets is drawn in now.
 QString buttonDescription(std::string_view name, const QString& color = {}) {
-    QString description = toQString(actionOf(name));
-    if (!color.isEmpty()) description += QStringLiteral("، اللون الحالي: ") + color;
-    return description;
+    const QString action = tableText(actionOf(name));
+    return color.isEmpty() ? action
+                           : QCoreApplication::translate("MainWindow", "%1، اللون الحالي: %2").arg(action, color);
+}
+
+// The name of a palette colour in the language in use; empty for any other colour.
+QString shownColorName(Color color) { return translated("ColorNames", colorName(color)); }
+
+// A tooltip's paragraph, in the direction of the language in use.
+QString paragraph(const QString& text) {
+    return QStringLiteral("<p dir=\"%1\">%2</p>")
+        .arg(QGuiApplication::isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"), text.toHtmlEscaped());
 }
 
 // A back colour the window fixes, with black or white text on it, whichever
@@ -86,9 +94,9 @@ void setBack(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text
 
 // The window's own back colour, a system colour: by the palette colour it shows as, where it is one.
 QString windowColorName(QRgb shown) {
-    const std::string_view name = colorName(static_cast<Color>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16));
-    return name.empty() ? QStringLiteral("لون النافذة الأصلي")
-                        : toQString(name) + QStringLiteral("، لون النافذة الأصلي");
+    const QString name = shownColorName(static_cast<Color>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16));
+    return name.isEmpty() ? QCoreApplication::translate("MainWindow", "لون النافذة الأصلي")
+                          : QCoreApplication::translate("MainWindow", "%1، لون النافذة الأصلي").arg(name);
 }
 
 void setFore(QWidget* widget, Color color) {
@@ -98,12 +106,16 @@ void setFore(QWidget* widget, Color color) {
     widget->setPalette(palette);
 }
 
+// The progress dialog's cancel button, which the progress text names.
+QString cancelText() { return QCoreApplication::translate("MainWindow", "إلغاء"); }
+
 // What the progress of a long Draw says: the family that the Draw button draws, and how to stop it.
 QString progressText(std::string_view drawButton) {
     const auto family = std::ranges::find_if(families, [&](const FamilySpec& f) { return f.drawButton == drawButton; });
-    const QString name = family == families.end() ? QStringLiteral("المنحنى") : toQString(family->name);
-    return QStringLiteral("جارٍ رسم %1…\nللإيقاف اضغط %2 أو «إلغاء»، وتبقى النقاط التي رُسمت.")
-        .arg(name, leftToRight(QStringLiteral("Esc")));
+    const QString name = family == families.end() ? QCoreApplication::translate("MainWindow", "المنحنى")
+                                                  : nameInSentence(translated("Families", family->name));
+    return QCoreApplication::translate("MainWindow", "جارٍ رسم %1…\nللإيقاف اضغط %2 أو «%3»، وتبقى النقاط التي رُسمت.")
+        .arg(name, leftToRight(QStringLiteral("Esc")), cancelText());
 }
 
 }  // namespace
@@ -112,13 +124,10 @@ void configureApplication() {
     QApplication::setApplicationName(QStringLiteral("korvesta"));
     QApplication::setApplicationDisplayName(toQString(form1.caption));
     QApplication::setDesktopFileName(QStringLiteral("org.korvesta.Korvesta"));
-    QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("org.korvesta.Korvesta"), QIcon(QStringLiteral(":/korvesta/korvesta.png"))));
-    // Without the translation Qt's texts stay English and the program still works.
-    auto* qtTexts = new QTranslator(QCoreApplication::instance());
-    if (qtTexts->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
+    // The language chosen before, or Arabic: its translations and its direction.
+    useLanguage(languageInUse());
 }
 
 QRect placeWindow(const QRect& designed, const QRect& available, const QMargins& frame) {
@@ -153,7 +162,7 @@ MainWindow::MainWindow() {
         const std::optional<ColorTarget> target = colorTarget(row.button);
         if (!target) continue;
         const QString color = target->paintsWindow ? windowColorName(m_canvas->backColor())
-                                                   : toQString(colorName(paletteColor(m_state.*target->index)));
+                                                   : shownColorName(paletteColor(m_state.*target->index));
         m_engineButtons[static_cast<std::size_t>(row.button)]->setAccessibleDescription(
             buttonDescription(row.name, color));
     }
@@ -202,12 +211,12 @@ QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
     case Kind::button: {
         auto* button = new FaceButton(text, toQColor(entry.back), parent);
         button->setAccessibleName(text);
-        button->setToolTip(toQString(actionOf(entry.name)));
+        button->setToolTip(tableText(actionOf(entry.name)));
         button->setAccessibleDescription(buttonDescription(entry.name));
         return button;
     }
     case Kind::textBox: {
-        auto* box = new NumberBox(text, toQString(entry.description), parent);
+        auto* box = new NumberBox(text, tableText(entry.description), parent);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(entry.framed);
         setBack(box, QPalette::Base, QPalette::Text, entry.back);
@@ -223,7 +232,7 @@ void MainWindow::createControls() {
     m_canvas->setGeometry(rect());
     m_surface = std::make_unique<RecordingSurface>(*m_canvas, m_scene);
     m_surface->setBackColor(form1.back);
-    m_canvas->setAccessibleName(QStringLiteral("منطقة الرسم"));
+    m_canvas->setAccessibleName(QCoreApplication::translate("MainWindow", "منطقة الرسم"));
     m_camera = new CameraControl(
         *m_canvas, [this] { return freeArea(); }, [this] { render(); });
     // A new pixel ratio draws the scene again, sharp at that ratio.
@@ -236,7 +245,7 @@ void MainWindow::createControls() {
         if (entry.kind == Kind::picture) panel = widget;
         if (auto* box = qobject_cast<NumberBox*>(widget)) box->keepInside(panel);
         widget->setObjectName(toQString(entry.name));
-        if (!entry.description.empty()) widget->setAccessibleName(toQString(entry.description));
+        if (!entry.description.empty()) widget->setAccessibleName(tableText(entry.description));
         widget->setGeometry(pixelRect(entry));
         if (const std::optional<QFont> font = fontOf(entry.font)) widget->setFont(*font);
         m_widgets.push_back(widget);
@@ -278,7 +287,7 @@ void MainWindow::describeFormulas() {
                 return static_cast<QLineEdit*>(control(name))->text();
             });
             for (QWidget* label : row) {
-                label->setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p>").arg(formula.toHtmlEscaped()));
+                label->setToolTip(paragraph(formula));
                 label->setAccessibleDescription(formula);
             }
         };
@@ -298,8 +307,8 @@ void MainWindow::watchFamilyBoxes() {
         const auto describe = [this, &family, label] {
             const std::optional<BoxValues> values = familyValues(family);
             const QString line = values ? withLocalDigits(toQString(describeTransformation(family.id, *values)))
-                                        : QStringLiteral("في خانات الدالة ما ليس عددًا.");
-            label->setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p>").arg(line.toHtmlEscaped()));
+                                        : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
+            label->setToolTip(paragraph(line));
             label->setAccessibleDescription(line);
         };
         describe();
@@ -537,7 +546,7 @@ void MainWindow::render() {
 
 void MainWindow::report(const QString& message, std::optional<TextBox> box) {
     QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::Ok, this);
-    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setLayoutDirection(QGuiApplication::layoutDirection());
     dialog.exec();
     if (box) {
         QLineEdit* offending = m_boxes[static_cast<std::size_t>(*box)];
@@ -550,14 +559,14 @@ std::string MainWindow::text(TextBox box) const { return m_boxes[static_cast<std
 
 void MainWindow::setCaption(Button button, std::string_view caption) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
-    target->setText(toQString(caption));
+    target->setText(translated("Overlays", caption));
     target->setAccessibleName(target->text());
 }
 
 void MainWindow::setBackColor(Button button, Color color) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
     target->setFace(toQColor(color));
-    target->setAccessibleDescription(buttonDescription(controlName(button), toQString(colorName(color))));
+    target->setAccessibleDescription(buttonDescription(controlName(button), shownColorName(color)));
 }
 
 bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
@@ -567,7 +576,7 @@ bool MainWindow::drawProgress(std::uint64_t done, std::uint64_t total) {
         m_progress = new QProgressDialog(
             this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         m_progress->setLabelText(progressText(m_runningControl));
-        m_progress->setCancelButtonText(QStringLiteral("إلغاء"));
+        m_progress->setCancelButtonText(cancelText());
         m_progress->setWindowTitle(toQString(form1.caption));
         // Not modal: Qt would discard the input to a window that a modal dialog
         // blocks, and that input is to wait for the end of the Draw instead.

@@ -201,8 +201,9 @@ private:
     std::vector<std::function<void()>> m_afterOperation;
 };
 
-// Application-wide settings the window relies on: names, icon, right to left,
-// and Qt's own texts (context menus, standard buttons) in Arabic.
+// Application-wide settings the window relies on: names, icon, and the
+// language in use (Arabic unless another was chosen) with its direction and
+// Qt's own texts (context menus, standard buttons).
 void configureApplication();
 
 // Where the window opens: its designed client rectangle, moved up or left only

@@ -1,5 +1,6 @@
 #include "ui/window/messages.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 #include <array>
 #include <charconv>
@@ -8,6 +9,7 @@
 
 #include "engine/operations.h"
 #include "platform/expression.h"
+#include "ui/texts/language.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -60,13 +62,15 @@ ShownNumber shown(Float v) {
 // x as "س = 0.5", or "س ≈ −0.55626" where the digits shown are not its exact value.
 QString valueOfX(double x) {
     const ShownNumber n = shown(x);
-    return (n.exact ? QStringLiteral("س = ") : QStringLiteral("س ≈ ")) + n.text;
+    return (n.exact ? QCoreApplication::translate("Messages", "س = %1")
+                    : QCoreApplication::translate("Messages", "س ≈ %1"))
+        .arg(n.text);
 }
 
 // A count as "1×10¹⁰", or "نحو 1.000001×10¹²" where the digits shown are not all of it.
 QString count(long double n) {
     const ShownNumber s = shown(n);
-    return s.exact ? s.text : QStringLiteral("نحو ") + s.text;
+    return s.exact ? s.text : QCoreApplication::translate("Messages", "نحو %1").arg(s.text);
 }
 
 // A user's text in quotes: its own direction controls removed, so that it
@@ -78,87 +82,111 @@ QString quoted(const std::string& utf8) {
     qsizetype cut = 0;
     for (int n = 0; n < quotedLength && cut >= 0; ++n) cut = characters.toNextBoundary();
     if (cut > 0 && cut < text.size()) text = text.left(cut) + QChar(0x2026);
-    return QStringLiteral("«") + asWritten(text) + QStringLiteral("»");
+    return QCoreApplication::translate("Messages", "«%1»").arg(asWritten(text));
 }
 
 // Which character of a box's text a conversion fault lies at, counted from 1.
 QString characterAt(const Error& error) { return leftToRight(QString::number(*error.position())); }
 
-QString at(const Error& error) { return error.x() ? QStringLiteral(" عند ") + valueOfX(*error.x()) : QString(); }
+// A fault of a computation, at the x where it arose if it is known: whole
+// sentences, at and without x, so that a translation words each as it needs.
+QString atX(const Error& error, const char* without, const char* at) {
+    return error.x() ? QCoreApplication::translate("Messages", at).arg(valueOfX(*error.x()))
+                     : QCoreApplication::translate("Messages", without);
+}
 
 QString what(const Error& error) {
     switch (error.kind()) {
     case ErrorKind::conversion: {
-        const QString box = toQString(specOf(controlName(*error.box())).description);
-        const QString text =
-            error.text().empty() ? QStringLiteral("فارغة") : QStringLiteral("تحوي %1").arg(quoted(error.text()));
+        const QString box = nameInSentence(tableText(specOf(controlName(*error.box())).description));
+        const QString text = error.text().empty()
+                                 ? QCoreApplication::translate("Messages", "فارغة")
+                                 : QCoreApplication::translate("Messages", "تحوي %1").arg(quoted(error.text()));
         switch (*error.conversionFault()) {
         case ConversionFault::decimalComma:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "خانة %1 %2، وفيها عند الحرف %3 فاصلة لا تصح في عدد. الفاصلة العشرية المقبولة هي النقطة (.) أو "
                        "الفاصلة العربية (٫)، لا الفاصلة (, أو ،).")
                 .arg(box, text, characterAt(error));
         case ConversionFault::outOfRange:
-            return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 عدد أكبر من أن يحسبه البرنامج.")
+            return QCoreApplication::translate("Messages",
+                                               "خانة %1 %2، وفيها عند الحرف %3 عدد أكبر من أن يحسبه البرنامج.")
                 .arg(box, text, characterAt(error));
         case ConversionFault::notANumber: break;
         case ConversionFault::unexpectedCharacter:
-            return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 ما لا يصح في عدد ولا في عملية حسابية.")
+            return QCoreApplication::translate("Messages",
+                                               "خانة %1 %2، وفيها عند الحرف %3 ما لا يصح في عدد ولا في عملية حسابية.")
                 .arg(box, text, characterAt(error));
         case ConversionFault::incomplete:
-            return QStringLiteral("خانة %1 %2، والعملية فيها ناقصة: ينقصها عدد في آخرها.").arg(box, text);
+            return QCoreApplication::translate("Messages", "خانة %1 %2، والعملية فيها ناقصة: ينقصها عدد في آخرها.")
+                .arg(box, text);
         case ConversionFault::unclosedParenthesis:
-            return QStringLiteral("خانة %1 %2، والقوس المفتوح عند الحرف %3 لا يُغلق.")
+            return QCoreApplication::translate("Messages", "خانة %1 %2، والقوس المفتوح عند الحرف %3 لا يُغلق.")
                 .arg(box, text, characterAt(error));
         case ConversionFault::directionMark: {
             // A mark that ends the text lies one past its last character.
             const std::size_t length = visibleLength(error.text());
-            const QString where = *error.position() > length
-                                      ? QStringLiteral("بعد الحرف %1").arg(leftToRight(QString::number(length)))
-                                      : QStringLiteral("قبل الحرف %1").arg(characterAt(error));
-            return QStringLiteral("خانة %1 %2، وفيها حرف اتجاه غير مرئي %3، فقد يُرى العدد غير ما يُحسب. احذف هذا الحرف.")
+            const QString where =
+                *error.position() > length
+                    ? QCoreApplication::translate("Messages", "بعد الحرف %1").arg(leftToRight(QString::number(length)))
+                    : QCoreApplication::translate("Messages", "قبل الحرف %1").arg(characterAt(error));
+            return QCoreApplication::translate(
+                       "Messages",
+                       "خانة %1 %2، وفيها حرف اتجاه غير مرئي %3، فقد يُرى العدد غير ما يُحسب. احذف هذا الحرف.")
                 .arg(box, text, where);
         }
         case ConversionFault::divisionByZero:
-            return QStringLiteral("خانة %1 %2، وفيها قسمة على صفر عند الحرف %3.").arg(box, text, characterAt(error));
+            return QCoreApplication::translate("Messages", "خانة %1 %2، وفيها قسمة على صفر عند الحرف %3.")
+                .arg(box, text, characterAt(error));
         case ConversionFault::negativeRoot:
-            return QStringLiteral("خانة %1 %2، وفيها جذر لعدد سالب عند الحرف %3.").arg(box, text, characterAt(error));
+            return QCoreApplication::translate("Messages", "خانة %1 %2، وفيها جذر لعدد سالب عند الحرف %3.")
+                .arg(box, text, characterAt(error));
         case ConversionFault::noRealPower:
-            return QStringLiteral("خانة %1 %2، وفيها عند الحرف %3 أساس سالب مرفوع إلى أس كسري، ولا ناتج حقيقيًا له.")
+            return QCoreApplication::translate(
+                       "Messages", "خانة %1 %2، وفيها عند الحرف %3 أساس سالب مرفوع إلى أس كسري، ولا ناتج حقيقيًا له.")
                 .arg(box, text, characterAt(error));
         case ConversionFault::overflow:
-            return QStringLiteral("خانة %1 %2، وناتج العملية عند الحرف %3 أكبر من أن يحسبه البرنامج.")
+            return QCoreApplication::translate("Messages",
+                                               "خانة %1 %2، وناتج العملية عند الحرف %3 أكبر من أن يحسبه البرنامج.")
                 .arg(box, text, characterAt(error));
         case ConversionFault::tooDeep:
-            return QStringLiteral("خانة %1 %2، وفيها أقواس أو جذور أو أسس متداخلة أكثر مما ينبغي عند الحرف %3.")
+            return QCoreApplication::translate(
+                       "Messages", "خانة %1 %2، وفيها أقواس أو جذور أو أسس متداخلة أكثر مما ينبغي عند الحرف %3.")
                 .arg(box, text, characterAt(error));
         }
-        return QStringLiteral("خانة %1 %2، وهذا ليس عددًا.").arg(box, text);
+        return QCoreApplication::translate("Messages", "خانة %1 %2، وهذا ليس عددًا.").arg(box, text);
     }
     case ErrorKind::floatingPoint:
         switch (*error.floatFault()) {
         case FloatFault::invalidOperation:
-            return QStringLiteral("عملية حسابية غير صالحة") + at(error) + QStringLiteral(".");
-        case FloatFault::divisionByZero: return QStringLiteral("قسمة على صفر") + at(error) + QStringLiteral(".");
+            return atX(error, QT_TRANSLATE_NOOP("Messages", "عملية حسابية غير صالحة."),
+                       QT_TRANSLATE_NOOP("Messages", "عملية حسابية غير صالحة عند %1."));
+        case FloatFault::divisionByZero:
+            return atX(error, QT_TRANSLATE_NOOP("Messages", "قسمة على صفر."),
+                       QT_TRANSLATE_NOOP("Messages", "قسمة على صفر عند %1."));
         case FloatFault::overflow: break;
         }
-        return QStringLiteral("ناتج حسابي أكبر من أن يحسبه البرنامج") + at(error) + QStringLiteral(".");
+        return atX(error, QT_TRANSLATE_NOOP("Messages", "ناتج حسابي أكبر من أن يحسبه البرنامج."),
+                   QT_TRANSLATE_NOOP("Messages", "ناتج حسابي أكبر من أن يحسبه البرنامج عند %1."));
     case ErrorKind::noProgress:
         if (error.counter() == Counter::gridLine)
-            return QStringLiteral("مركز العرض بعيد جدًا عن الصفر فلا يمكن رسم خطوط الشبكة بخطوة الوحدة.");
-        return QStringLiteral("صار مقدار س كبيرًا إلى حدّ أن خطوة الرسم لم تعد تغيّرها (%1).")
+            return QCoreApplication::translate("Messages",
+                                               "مركز العرض بعيد جدًا عن الصفر فلا يمكن رسم خطوط الشبكة بخطوة الوحدة.");
+        return QCoreApplication::translate("Messages", "صار مقدار س كبيرًا إلى حدّ أن خطوة الرسم لم تعد تغيّرها (%1).")
             .arg(valueOfX(error.x().value_or(0)));
     case ErrorKind::tooManySamples:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Messages",
                    "يبلغ عدد نقاط المجال بخطوة الرسم %1، وهذا أكثر مما يُرسم في نحو عشر دقائق (الحد %2 نقطة). لم "
                    "يُرسم شيء؛ ضيّق المجال.")
             .arg(count(error.samples().value_or(0)), count(drawSampleLimit));
     case ErrorKind::platform:
         if (error.platformFault() == PlatformFault::viewWithoutArea)
-            return QStringLiteral("مركز العرض كبير جدًا فلا يبقى لمنطقة الرسم عرض أو ارتفاع.");
-        return QStringLiteral("رفضت النافذة طلبًا من البرنامج.");
-    case ErrorKind::overflow: return QStringLiteral("عدد صحيح خرج عن مداه.");
-    case ErrorKind::cancelled: return QStringLiteral("أُلغي الرسم.");
+            return QCoreApplication::translate("Messages", "مركز العرض كبير جدًا فلا يبقى لمنطقة الرسم عرض أو ارتفاع.");
+        return QCoreApplication::translate("Messages", "رفضت النافذة طلبًا من البرنامج.");
+    case ErrorKind::overflow: return QCoreApplication::translate("Messages", "عدد صحيح خرج عن مداه.");
+    case ErrorKind::cancelled: return QCoreApplication::translate("Messages", "أُلغي الرسم.");
     }
     return {};
 }
@@ -166,21 +194,33 @@ QString what(const Error& error) {
 }  // namespace
 
 QString errorMessage(const Error& error, std::string_view action) {
-    return QStringLiteral("تعذّر %1: %2").arg(toQString(action), what(error));
+    return QCoreApplication::translate("Messages", "تعذّر %1: %2").arg(nameInSentence(tableText(action)), what(error));
 }
 
 QString errorReason(const Error& error) { return what(error); }
 
+QString tableText(std::string_view text) {
+    const QString written = toQString(text);
+    const QString family = translated("Families", text);
+    return family != written ? family : translated("FormDescription", text);
+}
+
 QString unexpectedFailureMessage(std::string_view action) {
-    return QStringLiteral("تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.").arg(toQString(action));
+    return QCoreApplication::translate("Messages", "تعذّر %1 لخطأ غير متوقع. بقي ما رُسم كما هو.")
+        .arg(nameInSentence(tableText(action)));
 }
 
 QString noticeText(Notice notice) {
-    const QString why = QStringLiteral("مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين ");
     switch (notice) {
-    case Notice::gridLinesMerged: return QStringLiteral("لا تظهر الشبكة كاملة: ") + why + QStringLiteral("خطوطها.");
-    case Notice::xAxisLost: return QStringLiteral("لا يظهر محور السينات: ") + why + QStringLiteral("طرفيه.");
-    case Notice::yAxisLost: return QStringLiteral("لا يظهر محور الصادات: ") + why + QStringLiteral("طرفيه.");
+    case Notice::gridLinesMerged:
+        return QCoreApplication::translate(
+            "Messages", "لا تظهر الشبكة كاملة: مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين خطوطها.");
+    case Notice::xAxisLost:
+        return QCoreApplication::translate(
+            "Messages", "لا يظهر محور السينات: مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين طرفيه.");
+    case Notice::yAxisLost:
+        return QCoreApplication::translate(
+            "Messages", "لا يظهر محور الصادات: مركز العرض بعيد جدًا عن الصفر، فلا تفرّق دقة الرسم بين طرفيه.");
     }
     return {};
 }
