@@ -192,6 +192,10 @@
         <source>حول البرنامج</source>
         <translation>About the program</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -763,7 +767,7 @@
     </message>
     <message>
         <source>لا تُحسب س: %1 عند الحرف %2.</source>
-        <translation>x cannot be computed: %1 at character %2.</translation>
+        <translation>x cannot be computed at character %2: %1.</translation>
     </message>
     <message>
         <source>لا تُحسب س: %1.</source>
@@ -826,7 +830,7 @@
     </message>
     <message>
         <source>لا يُقرأ ما في خانة «%1» عددًا، والخطأ عند الحرف %2.</source>
-        <translation>What is in the box “%1” cannot be read as a number; the error is at character %2.</translation>
+        <translation>What is in the box “%1” cannot be read as a number: the error is at character %2.</translation>
     </message>
     <message>
         <source>لا يُقرأ ما في خانة «%1» عددًا.</source>

@@ -192,6 +192,10 @@
         <source>حول البرنامج</source>
         <translation>À propos du programme</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -763,7 +767,7 @@
     </message>
     <message>
         <source>لا تُحسب س: %1 عند الحرف %2.</source>
-        <translation>x ne peut pas être calculé&#xa0;: %1 au caractère %2.</translation>
+        <translation>x ne peut pas être calculé au caractère %2&#xa0;: %1.</translation>
     </message>
     <message>
         <source>لا تُحسب س: %1.</source>
@@ -826,7 +830,7 @@
     </message>
     <message>
         <source>لا يُقرأ ما في خانة «%1» عددًا، والخطأ عند الحرف %2.</source>
-        <translation>Le contenu de la case «&#xa0;%1&#xa0;» ne se lit pas comme un nombre&#xa0;; l&apos;erreur est au caractère %2.</translation>
+        <translation>Le contenu de la case «&#xa0;%1&#xa0;» ne se lit pas comme un nombre&#xa0;: l&apos;erreur est au caractère %2.</translation>
     </message>
     <message>
         <source>لا يُقرأ ما في خانة «%1» عددًا.</source>

@@ -238,8 +238,9 @@ QString numbersPart() {
         QStringList examples;
         for (const QString& example : toQString(form.example).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             examples << leftToRight(example.toHtmlEscaped());
-        html += item(QStringLiteral("%1: %2").arg(
-            help(form.form), examples.join(QCoreApplication::translate("HelpWindow", "، ", "between examples"))));
+        html += item(QCoreApplication::translate("HelpWindow", "%1: %2")
+                         .arg(help(form.form),
+                              examples.join(QCoreApplication::translate("HelpWindow", "، ", "between examples"))));
     }
     html += QStringLiteral("</ul>");
     return html;

@@ -55,8 +55,7 @@ const std::array<PictureCommandSpec, 17> pictureCommands{{
     {PictureCommand::undo, QT_TRANSLATE_NOOP("PictureCommands", "تراجع"), QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
      QT_TRANSLATE_NOOP("PictureCommands",
                        "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم "
-                       "والأزرار كما كانت "
-                       "قبلها")},
+                       "والأزرار كما كانت قبلها")},
     {PictureCommand::redo, QT_TRANSLATE_NOOP("PictureCommands", "إعادة"), QKeySequence::Redo,
      Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QT_TRANSLATE_NOOP("PictureCommands", "يعيد آخر عملية أُلغيت بالتراجع")},
     {PictureCommand::copy, QT_TRANSLATE_NOOP("PictureCommands", "نسخ الرسم"), QKeySequence::Copy, Qt::CTRL | Qt::Key_C,
@@ -72,8 +71,7 @@ const std::array<PictureCommandSpec, 17> pictureCommands{{
      Qt::CTRL | Qt::SHIFT | Qt::Key_P,
      QT_TRANSLATE_NOOP("PictureCommands",
                        "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان "
-                       "وصيغ الدوال: الرسم "
-                       "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل")},
+                       "وصيغ الدوال: الرسم كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل")},
     {PictureCommand::saveLesson, QT_TRANSLATE_NOOP("PictureCommands", "حفظ الدرس"), QKeySequence::SaveAs,
      Qt::CTRL | Qt::SHIFT | Qt::Key_S,
      QT_TRANSLATE_NOOP(
