@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDirIterator>
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -35,6 +37,7 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QThread>
+#include <QTranslator>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -46,11 +49,15 @@
 #include "tests/ui/dialog_script.h"
 #include "tests/ui/noise_picture.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/features/challenge_view.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/features.h"
 #include "ui/features/help_window.h"
+#include "ui/features/lesson_file.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/user_settings.h"
+#include "ui/features/value_at_dialog.h"
+#include "ui/features/value_table_window.h"
 #include "ui/features/version.h"
 #include "ui/window/main_window.h"
 
@@ -884,6 +891,133 @@ TEST_F(FeaturesTest, EveryButtonSaysWhatItDoes) {
     EXPECT_EQ(control("Command7")->toolTip(), "مسح الرسم");
     EXPECT_EQ(control("Command6")->toolTip(), "إنهاء البرنامج");
     EXPECT_EQ(control("Command12")->toolTip(), "تغيير لون الدالة الكسرية");
+}
+
+// A translation into a language written without Arabic letters, from left to
+// right: every Arabic letter of a text becomes "a", whatever its context, and
+// the placeholders, digits and marks stay.
+class LatinTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        QString text = QString::fromUtf8(source);
+        for (QChar& c : text)
+            if (c.isLetter() && c.script() == QChar::Script_Arabic) c = QLatin1Char('a');
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The Arabic letters of text, apart from the runs kept as written (numbers,
+// examples, formulas) between isolates, which the notation writes.
+QString arabicLettersOf(QString text) {
+    static const QRegularExpression isolated(QStringLiteral("[\u2066-\u2068][^\u2069]*\u2069"));
+    text.remove(isolated);
+    QString letters;
+    for (const QChar c : text)
+        if (c.isLetter() && c.script() == QChar::Script_Arabic) letters += c;
+    return letters;
+}
+
+// The picture's tools built while a left-to-right translation is loaded.
+class TranslatedToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCoreApplication::installTranslator(&latin);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        window = std::make_unique<MainWindow>();
+        addFeatures(*window);
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::removeTranslator(&latin);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    // Every text that the widget and its children show or tell assistive tools.
+    static QStringList textsOf(QWidget& root) {
+        QList<QWidget*> widgets = root.findChildren<QWidget*>();
+        widgets.prepend(&root);
+        QStringList texts;
+        for (QWidget* w : widgets) {
+            texts << w->windowTitle() << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+            if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+            if (auto* box = qobject_cast<QLineEdit*>(w)) texts << box->placeholderText();
+            if (auto* list = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+            if (auto* table = qobject_cast<QTableWidget*>(w))
+                for (int i = 0; i < table->columnCount(); ++i) texts << table->horizontalHeaderItem(i)->text();
+        }
+        return texts;
+    }
+
+    LatinTranslator latin;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(TranslatedToolsTest, HelpIsTranslatedAndReadsFromLeftToRight) {
+    HelpWindow::showOver(*window);
+    HelpWindow* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(help->browser().document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+    QString html = HelpWindow::html();
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<html><body dir=\"ltr\">")));
+    EXPECT_FALSE(html.contains(QStringLiteral("dir=\"rtl\"")));
+    EXPECT_FALSE(html.contains(QStringLiteral("margin-right:"))) << "the bullets hang on the left";
+    // The formulas are written by the notation, not translated.
+    static const QRegularExpression formulas(QStringLiteral("<p style=\"font-size:large;\">.*?</p>"));
+    html.remove(formulas);
+    EXPECT_EQ(arabicLettersOf(html).toStdString(), "");
+    EXPECT_EQ(arabicLettersOf(help->windowTitle()).toStdString(), "");
+}
+
+TEST_F(TranslatedToolsTest, MenuDialogsAndMessagesAreTranslated) {
+    // The commands of the menu, and the challenge's; the other switches belong to their features.
+    int commands = 0;
+    for (QAction* action : window->canvas().actions()) {
+        if (action->isSeparator() ||
+            (action->property("viewSwitch").toBool() && action->objectName() != QStringLiteral("challengeSwitch")))
+            continue;
+        if (action->objectName().isEmpty()) ++commands;
+        EXPECT_EQ(arabicLettersOf(action->text()).toStdString(), "");
+    }
+    EXPECT_EQ(commands, static_cast<int>(pictureCommands.size()));
+
+    ValueTableWindow::showOver(*window);
+    auto* table = window->findChild<ValueTableWindow*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->layoutDirection(), Qt::LeftToRight);
+    QStringList texts = textsOf(*table);
+    texts.removeOne(table->findChild<QLabel*>(QStringLiteral("tableNote"))->text());  // it holds the formula
+    texts << ValueTableWindow::tabSeparated(ValueTableWindow::rows(DrawRecord{}, 0, 1, 1));
+
+    ValueAtDialog valueAt(window->scene(), window.get());
+    EXPECT_EQ(valueAt.layoutDirection(), Qt::LeftToRight);
+    texts << textsOf(valueAt);
+    for (int fault = 0; fault <= static_cast<int>(ConversionFault::tooDeep); ++fault) {
+        Parsed parsed{};
+        parsed.fault = static_cast<ConversionFault>(fault);
+        texts << ValueAtDialog::problemText(parsed);
+        parsed.position = 2;
+        texts << ValueAtDialog::problemText(parsed);
+    }
+    texts << ValueAtDialog::valueText(DrawRecord{.start = 0, .end = 1}, 2);
+
+    auto* challenge = window->findChild<ChallengeView*>();
+    ASSERT_NE(challenge, nullptr);
+    challenge->start(7);
+    auto* banner = window->findChild<QFrame*>(QStringLiteral("challengeBanner"));
+    EXPECT_EQ(banner->layoutDirection(), Qt::LeftToRight);
+    texts << textsOf(*banner);
+    texts.removeOne(challenge->answer());  // the verdict and the solution are the engine's and the notation's
+
+    const QTemporaryDir folder;
+    texts << PictureActions::saveImage(QImage(2, 2, QImage::Format_RGB32), folder.filePath("a.xyz")).value_or("-")
+          << PictureActions::saveImage(QImage(2, 2, QImage::Format_RGB32), folder.filePath("a /b.png")).value_or("-")
+          << PictureActions::readLesson(*window, folder.filePath("none.korvesta")).value_or("-")
+          << std::get<QString>(parseLesson("{")) << std::get<QString>(parseLesson(R"({"version": 1})"))
+          << PictureActions::printTitle() << HelpWindow::aboutText();
+    for (const QString& text : texts) EXPECT_EQ(arabicLettersOf(text).toStdString(), "") << text.toStdString();
 }
 
 }  // namespace

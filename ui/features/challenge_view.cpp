@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -36,20 +37,20 @@ QString boxText(double value) { return QString::number(value, 'g', 12); }
 
 ChallengeView::ChallengeView(MainWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("challengeTarget"));
-    setAccessibleName(QStringLiteral("المنحنى المطلوب"));
+    setAccessibleName(tr("المنحنى المطلوب"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 
     Canvas& canvas = window.canvas();
-    m_switch = new QAction(QStringLiteral("تحدٍّ: طابق المنحنى"), &canvas);
+    m_switch = new QAction(tr("تحدٍّ: طابق المنحنى"), &canvas);
     m_switch->setObjectName(QStringLiteral("challengeSwitch"));
     m_switch->setCheckable(true);
     addViewSwitch(canvas, m_switch);
-    m_check = new QAction(QStringLiteral("تحقق"), &canvas);
+    m_check = new QAction(tr("تحقق"), &canvas);
     m_check->setObjectName(QStringLiteral("challengeCheck"));
-    m_reveal = new QAction(QStringLiteral("الحل"), &canvas);
+    m_reveal = new QAction(tr("الحل"), &canvas);
     m_reveal->setObjectName(QStringLiteral("challengeReveal"));
     // The two stand under the switch, while a challenge runs.
     const QList<QAction*> actions = canvas.actions();
@@ -83,8 +84,8 @@ ChallengeView::ChallengeView(MainWindow& window) : QWidget(&window), m_window(wi
 void ChallengeView::buildBanner() {
     m_banner = new QFrame(&m_window);
     m_banner->setObjectName(QStringLiteral("challengeBanner"));
-    m_banner->setAccessibleName(QStringLiteral("التحدي"));
-    m_banner->setLayoutDirection(Qt::RightToLeft);
+    m_banner->setAccessibleName(tr("التحدي"));
+    m_banner->setLayoutDirection(QGuiApplication::layoutDirection());
     m_banner->setAutoFillBackground(true);
     m_banner->setFrameShape(QFrame::StyledPanel);
     QPalette palette = m_banner->palette();
@@ -98,14 +99,14 @@ void ChallengeView::buildBanner() {
     rows->setSpacing(2);
     auto* top = new QHBoxLayout;
     rows->addLayout(top);
-    auto* seedLabel = new QLabel(QStringLiteral("تحدٍّ رقم"), m_banner);
+    auto* seedLabel = new QLabel(tr("تحدٍّ رقم"), m_banner);
     seedLabel->setFont(programFont(10, QFont::Bold));
     m_seed = new QSpinBox(m_banner);
     m_seed->setObjectName(QStringLiteral("challengeSeed"));
-    m_seed->setAccessibleName(QStringLiteral("رقم التحدي"));
+    m_seed->setAccessibleName(tr("رقم التحدي"));
     m_seed->setRange(1, static_cast<int>(largestSeed));
     m_seed->setLayoutDirection(Qt::LeftToRight);
-    m_seed->setToolTip(QStringLiteral("الرقم نفسه يعطي المنحنى نفسه على كل جهاز: اكتب رقمًا آخر لتحدٍّ آخر"));
+    m_seed->setToolTip(tr("الرقم نفسه يعطي المنحنى نفسه على كل جهاز: اكتب رقمًا آخر لتحدٍّ آخر"));
     connect(m_seed, &QSpinBox::editingFinished, this, [this] {
         if (m_challenge && static_cast<std::uint32_t>(m_seed->value()) != m_challenge->seed) start(m_seed->value());
     });
@@ -124,11 +125,11 @@ void ChallengeView::buildBanner() {
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
     };
-    button(QStringLiteral("تحقق"), QStringLiteral("challengeCheckButton"), [this] { check(); });
-    button(QStringLiteral("الحل"), QStringLiteral("challengeRevealButton"), [this] { reveal(); });
-    button(QStringLiteral("تحدٍّ جديد"), QStringLiteral("challengeNewButton"),
+    button(tr("تحقق"), QStringLiteral("challengeCheckButton"), [this] { check(); });
+    button(tr("الحل"), QStringLiteral("challengeRevealButton"), [this] { reveal(); });
+    button(tr("تحدٍّ جديد"), QStringLiteral("challengeNewButton"),
            [this] { start(QRandomGenerator::global()->bounded(1u, largestSeed + 1)); });
-    button(QStringLiteral("إنهاء التحدي"), QStringLiteral("challengeEndButton"), [this] { end(); });
+    button(tr("إنهاء التحدي"), QStringLiteral("challengeEndButton"), [this] { end(); });
     buttons->addStretch(1);
     m_answer = new QLabel(m_banner);
     m_answer->setObjectName(QStringLiteral("challengeAnswer"));
@@ -145,7 +146,7 @@ void ChallengeView::start(std::uint32_t seed) {
         m_seed->setValue(static_cast<int>(m_challenge->seed));
     }
     const FamilySpec& family = familyOf(m_challenge->family);
-    m_title->setText(QStringLiteral("طابق المنحنى الرمادي بـ«%1»").arg(toQString(family.name)));
+    m_title->setText(tr("طابق المنحنى الرمادي بـ«%1»").arg(translated("Families", family.name)));
     m_answer->clear();
     m_answer->hide();
     {
@@ -178,7 +179,7 @@ QString ChallengeView::check() {
     const FamilySpec& family = familyOf(m_challenge->family);
     const std::optional<BoxValues> values = m_window.familyValues(family);
     if (!values) {
-        say(QStringLiteral("اكتب عددًا في كل خانة من خانات «%1» ثم اضغط «تحقق».").arg(toQString(family.name)));
+        say(tr("اكتب عددًا في كل خانة من خانات «%1» ثم اضغط «تحقق».").arg(translated("Families", family.name)));
     } else {
         say(toQString(describeVerdict(checkChallenge(*m_challenge, family.id, *values))));
     }
@@ -193,7 +194,7 @@ QString ChallengeView::reveal() {
             if (row.name == name) return boxText(m_challenge->values[static_cast<std::size_t>(row.box)]);
         return QString();
     });
-    say(QStringLiteral("الحل: %1").arg(formula));
+    say(tr("الحل: %1").arg(formula));
     return answer();
 }
 
@@ -202,7 +203,7 @@ QString ChallengeView::answer() const { return m_answer->text(); }
 void ChallengeView::say(const QString& text) {
     m_answer->setText(text);
     m_answer->show();
-    m_banner->setAccessibleDescription(m_title->text() + QStringLiteral("، ") + text);
+    m_banner->setAccessibleDescription(tr("%1، %2").arg(m_title->text(), text));
     place();
 }
 

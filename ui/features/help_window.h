@@ -7,8 +7,8 @@ class QTextBrowser;
 
 namespace korvesta {
 
-// The help, in Arabic: every family and what each box of their formulas
-// holds, the domains, the view centre, the buttons, the numbers the boxes take,
+// The help, in the program's language: every family and what each box of
+// their formulas holds, the domains, the view centre, the buttons, the numbers the boxes take,
 // the shortcuts and a part about the program. A window of its own over the main
 // window; closing it only hides it.
 class HelpWindow : public QWidget {

@@ -1,5 +1,6 @@
 #include "ui/features/lesson_file.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,10 +112,12 @@ struct Refusal {
 };
 
 [[noreturn]] void missing(const QString& field) {
-    throw Refusal{QStringLiteral("الحقل «%1» مفقود أو من نوع غير صحيح").arg(leftToRight(field))};
+    throw Refusal{
+        QCoreApplication::translate("LessonFile", "الحقل «%1» مفقود أو من نوع غير صحيح").arg(leftToRight(field))};
 }
 [[noreturn]] void outOfRange(const QString& field) {
-    throw Refusal{QStringLiteral("قيمة الحقل «%1» خارج المدى المسموح").arg(leftToRight(field))};
+    throw Refusal{
+        QCoreApplication::translate("LessonFile", "قيمة الحقل «%1» خارج المدى المسموح").arg(leftToRight(field))};
 }
 
 // The fields of one object of the file, each read by its name and checked.
@@ -249,17 +252,19 @@ QByteArray lessonJson(const MainWindow::Lesson& lesson) {
 
 std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json) {
     if (json.size() > maxLessonBytes)
-        return QStringLiteral("الملف أكبر مما يكون عليه درس، والحد %1 ميغابايت").arg(maxLessonBytes / (1024 * 1024));
+        return QCoreApplication::translate("LessonFile", "الملف أكبر مما يكون عليه درس، والحد %1 ميغابايت")
+            .arg(maxLessonBytes / (1024 * 1024));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return QStringLiteral("ليس نص درس سليمًا: النص تالف عند الموضع %1").arg(error.offset);
+        return QCoreApplication::translate("LessonFile", "ليس نص درس سليمًا: النص تالف عند الموضع %1").arg(error.offset);
     try {
         const Fields root(document.object(), QString());
         const QJsonValue version = root.value(QStringLiteral("version"));
         const double v = Fields::integerOf(version, QStringLiteral("version"), 1, exactIntegers);
         if (v > lessonVersion)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "LessonFile",
                        "حُفظ الدرس بإصدار أحدث من كورفيستا (صيغة الدرس %1، وهذا الإصدار يقرأ حتى %2)؛ افتحه "
                        "بإصدار أحدث")
                 .arg(static_cast<qint64>(v))

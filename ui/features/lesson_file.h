@@ -20,7 +20,7 @@ inline constexpr const char* lessonSuffix = "korvesta";
 inline constexpr const char* lessonMimeType = "application/x-korvesta-lesson";
 
 [[nodiscard]] QByteArray lessonJson(const MainWindow::Lesson& lesson);
-// The lesson json holds or, in Arabic, why it holds none: a damaged text, a field
+// The lesson json holds or why it holds none: a damaged text, a field
 // missing, of the wrong type or out of range, or a newer version.
 [[nodiscard]] std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json);
 

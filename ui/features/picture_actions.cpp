@@ -52,44 +52,71 @@
 namespace korvesta {
 
 const std::array<PictureCommandSpec, 17> pictureCommands{{
-    {PictureCommand::undo, "تراجع", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
-     "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم والأزرار كما كانت "
-     "قبلها"},
-    {PictureCommand::redo, "إعادة", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
-     "يعيد آخر عملية أُلغيت بالتراجع"},
-    {PictureCommand::copy, "نسخ الرسم", QKeySequence::Copy, Qt::CTRL | Qt::Key_C,
-     "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى", Qt::WindowShortcut, true},
-    {PictureCommand::save, "حفظ الرسم كصورة…", QKeySequence::Save, Qt::CTRL | Qt::Key_S,
-     "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG"},
-    {PictureCommand::print, "طباعة…", QKeySequence::Print, Qt::CTRL | Qt::Key_P, "يطبع الرسم على ورقة أو في ملف PDF"},
-    {PictureCommand::worksheet, "ورقة عمل…", QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_P,
-     "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان وصيغ الدوال: الرسم "
-     "كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل"},
-    {PictureCommand::saveLesson, "حفظ الدرس", QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-     "يحفظ الدرس في ملف: نصوص المربعات والألوان والرسم كما هو والتكبير والتحريك، ليُفتح ثانيةً كما كان",
+    {PictureCommand::undo, QT_TRANSLATE_NOOP("PictureCommands", "تراجع"), QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
+     QT_TRANSLATE_NOOP("PictureCommands",
+                       "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم "
+                       "والأزرار كما كانت قبلها")},
+    {PictureCommand::redo, QT_TRANSLATE_NOOP("PictureCommands", "إعادة"), QKeySequence::Redo,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QT_TRANSLATE_NOOP("PictureCommands", "يعيد آخر عملية أُلغيت بالتراجع")},
+    {PictureCommand::copy, QT_TRANSLATE_NOOP("PictureCommands", "نسخ الرسم"), QKeySequence::Copy, Qt::CTRL | Qt::Key_C,
+     QT_TRANSLATE_NOOP("PictureCommands", "ينسخ الرسم إلى الحافظة صورةً تُلصق في برامج أخرى"), Qt::WindowShortcut, true},
+    {PictureCommand::save, QT_TRANSLATE_NOOP("PictureCommands", "حفظ الرسم كصورة…"), QKeySequence::Save,
+     Qt::CTRL | Qt::Key_S,
+     QT_TRANSLATE_NOOP(
+         "PictureCommands",
+         "يحفظ الرسم في ملف صورة: PNG بدقة الشاشة أو ضعفها أو أربعة أضعافها، أو JPEG أو BMP، أو رسمًا متجهًا SVG")},
+    {PictureCommand::print, QT_TRANSLATE_NOOP("PictureCommands", "طباعة…"), QKeySequence::Print, Qt::CTRL | Qt::Key_P,
+     QT_TRANSLATE_NOOP("PictureCommands", "يطبع الرسم على ورقة أو في ملف PDF")},
+    {PictureCommand::worksheet, QT_TRANSLATE_NOOP("PictureCommands", "ورقة عمل…"), QKeySequence::UnknownKey,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+     QT_TRANSLATE_NOOP("PictureCommands",
+                       "يطبع ورقة عمل على ورقة A4 بالمقياس الحقيقي، فيها سطور للاسم والصف والتاريخ والمحوران مرقّمان "
+                       "وصيغ الدوال: الرسم كما هو، أو شبكة فارغة يرسم عليها الطالب، أو ورقة الحل")},
+    {PictureCommand::saveLesson, QT_TRANSLATE_NOOP("PictureCommands", "حفظ الدرس"), QKeySequence::SaveAs,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     QT_TRANSLATE_NOOP(
+         "PictureCommands",
+         "يحفظ الدرس في ملف: نصوص المربعات والألوان والرسم كما هو والتكبير والتحريك، ليُفتح ثانيةً كما كان"),
      Qt::WindowShortcut, true},
-    {PictureCommand::openLesson, "فتح درس", QKeySequence::Open, Qt::CTRL | Qt::Key_O,
-     "يفتح درسًا محفوظًا فيعود كل شيء كما حُفظ: نصوص المربعات والألوان والرسم والتكبير والتحريك"},
-    {PictureCommand::keyFeatures, "خصائص الدالة", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_I,
-     "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
-     "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات",
+    {PictureCommand::openLesson, QT_TRANSLATE_NOOP("PictureCommands", "فتح درس"), QKeySequence::Open,
+     Qt::CTRL | Qt::Key_O,
+     QT_TRANSLATE_NOOP("PictureCommands",
+                       "يفتح درسًا محفوظًا فيعود كل شيء كما حُفظ: نصوص المربعات والألوان والرسم والتكبير والتحريك")},
+    {PictureCommand::keyFeatures, QT_TRANSLATE_NOOP("PictureCommands", "خصائص الدالة"), QKeySequence::UnknownKey,
+     Qt::CTRL | Qt::Key_I,
+     QT_TRANSLATE_NOOP(
+         "PictureCommands",
+         "يعرض خصائص كل منحنى مرسوم كما رُسم: مجال التعريف ونقاط التقاطع مع المحورين والرأس أو المركز ومحور التناظر "
+         "وخطوط التقارب والمدى والتزايد والتناقص والقيم القصوى والزوجية وجدول التغيرات"),
      Qt::WindowShortcut, true},
-    {PictureCommand::valueTable, "جدول القيم", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_T,
-     "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة"},
-    {PictureCommand::valueAt, "قيمة عند س…", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_L,
-     "يسأل عن قيمة س (عدد أو عملية حسابية) ويعرض ص عندها لكل منحنى مرسوم كما حسبها الرسم، أو «غير معرّفة» أو "
-     "«خارج المجال»"},
-    {PictureCommand::zoomIn, "تكبير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Plus),
-     "يكبّر الرسم مرتين حول وسط منطقة الرسم", Qt::WidgetShortcut, true},
-    {PictureCommand::zoomOut, "تصغير", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Minus),
-     "يصغّر الرسم إلى النصف حول وسط منطقة الرسم", Qt::WidgetShortcut},
-    {PictureCommand::designedView, "العرض الأصلي", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Home),
-     "يعيد الرسم إلى عرضه الأصلي قبل كل تكبير وتحريك، وكذلك النقر المزدوج على منطقة الرسم", Qt::WidgetShortcut},
-    {PictureCommand::help, "مساعدة", QKeySequence::HelpContents, QKeyCombination(Qt::Key_F1), "يفتح هذه المساعدة",
-     Qt::WindowShortcut, true},
-    {PictureCommand::about, "حول كورفيستا", QKeySequence::UnknownKey, QKeyCombination(), "يعرض إصدار البرنامج ورخصته"},
-    {PictureCommand::quit, "انهاء", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q,
-     "ينهي البرنامج في الحال كزر «انهاء»، ولو في أثناء الرسم", Qt::WindowShortcut, true},
+    {PictureCommand::valueTable, QT_TRANSLATE_NOOP("PictureCommands", "جدول القيم"), QKeySequence::UnknownKey,
+     Qt::CTRL | Qt::Key_T,
+     QT_TRANSLATE_NOOP("PictureCommands",
+                       "يحسب قيم دالة من بداية وبخطوة وعدد تختارها، كما يحسبها الرسم، وينسخ الجدول إلى الحافظة")},
+    {PictureCommand::valueAt, QT_TRANSLATE_NOOP("PictureCommands", "قيمة عند س…"), QKeySequence::UnknownKey,
+     Qt::CTRL | Qt::Key_L,
+     QT_TRANSLATE_NOOP(
+         "PictureCommands",
+         "يسأل عن قيمة س (عدد أو عملية حسابية) ويعرض ص عندها لكل منحنى مرسوم كما حسبها الرسم، أو «غير معرّفة» أو "
+         "«خارج المجال»")},
+    {PictureCommand::zoomIn, QT_TRANSLATE_NOOP("PictureCommands", "تكبير"), QKeySequence::UnknownKey,
+     QKeyCombination(Qt::Key_Plus), QT_TRANSLATE_NOOP("PictureCommands", "يكبّر الرسم مرتين حول وسط منطقة الرسم"),
+     Qt::WidgetShortcut, true},
+    {PictureCommand::zoomOut, QT_TRANSLATE_NOOP("PictureCommands", "تصغير"), QKeySequence::UnknownKey,
+     QKeyCombination(Qt::Key_Minus), QT_TRANSLATE_NOOP("PictureCommands", "يصغّر الرسم إلى النصف حول وسط منطقة الرسم"),
+     Qt::WidgetShortcut},
+    {PictureCommand::designedView, QT_TRANSLATE_NOOP("PictureCommands", "العرض الأصلي"), QKeySequence::UnknownKey,
+     QKeyCombination(Qt::Key_Home),
+     QT_TRANSLATE_NOOP("PictureCommands",
+                       "يعيد الرسم إلى عرضه الأصلي قبل كل تكبير وتحريك، وكذلك النقر المزدوج على منطقة الرسم"),
+     Qt::WidgetShortcut},
+    {PictureCommand::help, QT_TRANSLATE_NOOP("PictureCommands", "مساعدة"), QKeySequence::HelpContents,
+     QKeyCombination(Qt::Key_F1), QT_TRANSLATE_NOOP("PictureCommands", "يفتح هذه المساعدة"), Qt::WindowShortcut, true},
+    {PictureCommand::about, QT_TRANSLATE_NOOP("PictureCommands", "حول كورفيستا"), QKeySequence::UnknownKey,
+     QKeyCombination(), QT_TRANSLATE_NOOP("PictureCommands", "يعرض إصدار البرنامج ورخصته")},
+    {PictureCommand::quit, QT_TRANSLATE_NOOP("PictureCommands", "انهاء"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q,
+     QT_TRANSLATE_NOOP("PictureCommands", "ينهي البرنامج في الحال كزر «انهاء»، ولو في أثناء الرسم"), Qt::WindowShortcut,
+     true},
 }};
 
 QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command) {
@@ -116,12 +143,12 @@ struct ImageType {
     int scale;
 };
 constexpr std::array<ImageType, 6> imageTypes{{
-    {"صورة PNG بدقة الشاشة (*.png)", "png", 1},
-    {"صورة PNG بضعف دقة الشاشة (*.png)", "png", 2},
-    {"صورة PNG بأربعة أضعاف دقة الشاشة (*.png)", "png", 4},
-    {"صورة JPEG (*.jpg *.jpeg)", "jpg", 1},
-    {"صورة BMP (*.bmp)", "bmp", 1},
-    {"رسم متجه SVG (*.svg)", "svg", 1},
+    {QT_TRANSLATE_NOOP("PictureFiles", "صورة PNG بدقة الشاشة (*.png)"), "png", 1},
+    {QT_TRANSLATE_NOOP("PictureFiles", "صورة PNG بضعف دقة الشاشة (*.png)"), "png", 2},
+    {QT_TRANSLATE_NOOP("PictureFiles", "صورة PNG بأربعة أضعاف دقة الشاشة (*.png)"), "png", 4},
+    {QT_TRANSLATE_NOOP("PictureFiles", "صورة JPEG (*.jpg *.jpeg)"), "jpg", 1},
+    {QT_TRANSLATE_NOOP("PictureFiles", "صورة BMP (*.bmp)"), "bmp", 1},
+    {QT_TRANSLATE_NOOP("PictureFiles", "رسم متجه SVG (*.svg)"), "svg", 1},
 }};
 constexpr int jpegQuality = 95;
 // The most pixels an image is saved with: 256 MB in memory as it is drawn.
@@ -137,11 +164,12 @@ void prepareFileDialog(QFileDialog& dialog, const QString& name, bool save, cons
                            : QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("PictureFiles", "المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("PictureFiles", "اسم الملف:"));
     dialog.setLabelText(QFileDialog::FileType, typeLabel);
-    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("حفظ") : QStringLiteral("فتح"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QCoreApplication::translate("PictureFiles", "حفظ")
+                                                  : QCoreApplication::translate("PictureFiles", "فتح"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("PictureFiles", "إلغاء"));
 }
 
 QGroupBox* addOptions(QPrintDialog& dialog, const QString& title, const QString& name) {
@@ -166,21 +194,27 @@ struct WriteFailure {
     std::string_view words;
 };
 const std::array<WriteFailure, 7> writeFailures{{
-    {[](const Place& p) { return !p.folder.isDir(); }, "المجلد الذي يحويه غير موجود"},
-    {[](const Place& p) { return p.file.isDir(); }, "يوجد مجلد بهذا الاسم"},
-    {[](const Place& p) { return p.storage.isReadOnly(); }, "القرص الذي يحويه للقراءة فقط"},
-    {[](const Place& p) { return p.error == QFileDevice::ResourceError; }, "لا مساحة كافية على القرص"},
-    {[](const Place& p) { return !p.folder.isWritable(); }, "لا يُسمح بالكتابة في هذا المجلد"},
+    {[](const Place& p) { return !p.folder.isDir(); },
+     QT_TRANSLATE_NOOP("PictureFiles", "المجلد الذي يحويه غير موجود")},
+    {[](const Place& p) { return p.file.isDir(); }, QT_TRANSLATE_NOOP("PictureFiles", "يوجد مجلد بهذا الاسم")},
+    {[](const Place& p) { return p.storage.isReadOnly(); },
+     QT_TRANSLATE_NOOP("PictureFiles", "القرص الذي يحويه للقراءة فقط")},
+    {[](const Place& p) { return p.error == QFileDevice::ResourceError; },
+     QT_TRANSLATE_NOOP("PictureFiles", "لا مساحة كافية على القرص")},
+    {[](const Place& p) { return !p.folder.isWritable(); },
+     QT_TRANSLATE_NOOP("PictureFiles", "لا يُسمح بالكتابة في هذا المجلد")},
     // A write that ran out of room leaves less than a block free behind it.
     {[](const Place& p) { return p.storage.isValid() && p.storage.bytesAvailable() < p.storage.blockSize(); },
-     "لا مساحة كافية على القرص"},
-    {[](const Place&) { return true; }, "تعذّرت الكتابة فيه"},
+     QT_TRANSLATE_NOOP("PictureFiles", "لا مساحة كافية على القرص")},
+    {[](const Place&) { return true; }, QT_TRANSLATE_NOOP("PictureFiles", "تعذّرت الكتابة فيه")},
 }};
 
 QString whyNotWritten(const QString& path, QFileDevice::FileError error) {
     const QFileInfo file(path);
     const Place place{file, QFileInfo(file.absolutePath()), QStorageInfo(file.absolutePath()), error};
-    return toQString(std::ranges::find_if(writeFailures, [&](const WriteFailure& f) { return f.holds(place); })->words);
+    return translated("PictureFiles", std::ranges::find_if(writeFailures, [&](const WriteFailure& f) {
+                                          return f.holds(place);
+                                      })->words);
 }
 
 // What makes the name of path unusable, if anything: a space at its end or just before its
@@ -190,40 +224,52 @@ std::optional<QString> nameProblem(const QString& path) {
     const QFileInfo file(path);
     const auto endsWithSpace = [](const QString& text) { return !text.isEmpty() && text.back().isSpace(); };
     if (endsWithSpace(file.fileName()) || endsWithSpace(file.completeBaseName()))
-        return QStringLiteral("في آخر اسم الملف أو قبل امتداده مسافة؛ احذفها");
+        return QCoreApplication::translate("PictureFiles", "في آخر اسم الملف أو قبل امتداده مسافة؛ احذفها");
     const long limit = ::pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
     const qsizetype bytes = QFile::encodeName(file.fileName()).size();
     const qsizetype allowed = limit > 0 ? limit : NAME_MAX;
     if (bytes > allowed)
-        return QStringLiteral("اسم الملف أطول مما يسمح به نظام الملفات: %1 بايت، والحد %2؛ اختر اسمًا أقصر")
+        return QCoreApplication::translate("PictureFiles",
+                                           "اسم الملف أطول مما يسمح به نظام الملفات: %1 بايت، والحد %2؛ اختر اسمًا أقصر")
             .arg(bytes)
             .arg(allowed);
     return std::nullopt;
 }
 
 QString notSaved(const QString& path, const QString& why) {
-    return QStringLiteral("تعذّر حفظ الرسم في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
-        .arg(leftToRight(QDir::toNativeSeparators(path)), why,
-             QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
+    return (QFileInfo(path).isFile()
+                ? QCoreApplication::translate(
+                      "PictureFiles", "تعذّر حفظ الرسم في الملف «%1»: %2. بقي الملف كما كان، ولم يتغيّر شيء في الرسم.")
+                : QCoreApplication::translate("PictureFiles",
+                                              "تعذّر حفظ الرسم في الملف «%1»: %2. لم يتغيّر شيء في الرسم."))
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why);
 }
 
 QString notOpened(const QString& path, const QString& why) {
-    return QStringLiteral("تعذّر فتح الدرس «%1»: %2. لم يتغيّر شيء في الرسم.")
+    return QCoreApplication::translate("PictureFiles", "تعذّر فتح الدرس «%1»: %2. لم يتغيّر شيء في الرسم.")
         .arg(leftToRight(QDir::toNativeSeparators(path)), why);
 }
 
 QString lessonNotSaved(const QString& path, const QString& why) {
-    return QStringLiteral("تعذّر حفظ الدرس في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
-        .arg(leftToRight(QDir::toNativeSeparators(path)), why,
-             QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
+    return (QFileInfo(path).isFile()
+                ? QCoreApplication::translate(
+                      "PictureFiles", "تعذّر حفظ الدرس في الملف «%1»: %2. بقي الملف كما كان، ولم يتغيّر شيء في الرسم.")
+                : QCoreApplication::translate("PictureFiles",
+                                              "تعذّر حفظ الدرس في الملف «%1»: %2. لم يتغيّر شيء في الرسم."))
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why);
 }
 
-QString lessonFilter() { return QStringLiteral("درس كورفيستا (*.%1)").arg(QLatin1String(lessonSuffix)); }
+QString lessonFilter() {
+    return QCoreApplication::translate("PictureFiles", "درس كورفيستا (*.%1)").arg(QLatin1String(lessonSuffix));
+}
 
 QString notPrinted(const QString& path, const QString& why) {
-    return QStringLiteral("تعذّرت طباعة الرسم في الملف «%1»: %2. %3لم يتغيّر شيء في الرسم.")
-        .arg(leftToRight(QDir::toNativeSeparators(path)), why,
-             QFileInfo(path).isFile() ? QStringLiteral("بقي الملف كما كان، و") : QString());
+    return (QFileInfo(path).isFile()
+                ? QCoreApplication::translate(
+                      "PictureFiles", "تعذّرت طباعة الرسم في الملف «%1»: %2. بقي الملف كما كان، ولم يتغيّر شيء في الرسم.")
+                : QCoreApplication::translate("PictureFiles",
+                                              "تعذّرت طباعة الرسم في الملف «%1»: %2. لم يتغيّر شيء في الرسم."))
+        .arg(leftToRight(QDir::toNativeSeparators(path)), why);
 }
 
 // A new empty file in the folder of path, under a short hidden name of its own, with the
@@ -264,7 +310,7 @@ std::optional<QString> writeWhole(const QString& path, const std::function<bool(
     const bool encoded = write(file);
     if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString why = file.error() == QFileDevice::NoError
-                                ? QStringLiteral("تعذّر تحويل الرسم إلى هذا النوع من الصور")
+                                ? QCoreApplication::translate("PictureFiles", "تعذّر تحويل الرسم إلى هذا النوع من الصور")
                                 : whyNotWritten(path, file.error());
         file.cancelWriting();
         return failed(path, why);
@@ -296,7 +342,7 @@ void PictureActions::createActions() {
             separator->setSeparator(true);
             canvas.addAction(separator);
         }
-        auto* action = new QAction(toQString(entry.text), &canvas);
+        auto* action = new QAction(translated("PictureCommands", entry.text), &canvas);
         action->setShortcuts(shortcutsOf(entry));
         action->setShortcutContext(entry.context);
         canvas.addAction(action);
@@ -381,16 +427,16 @@ PictureSource PictureActions::source() const {
 void PictureActions::copy() {
     QGuiApplication::clipboard()->setImage(picture());
     // Said, since Ctrl+C in a box with nothing selected copies the picture too.
-    m_window.showNotice(QStringLiteral("نُسخ الرسم إلى الحافظة"), NoticeBanner::briefTime);
+    m_window.showNotice(tr("نُسخ الرسم إلى الحافظة"), NoticeBanner::briefTime);
 }
 
 void PictureActions::save() {
     // What the window shows as the dialog opens; nothing is drawn while it is open.
     const PictureSource drawing = source();
-    QFileDialog dialog(&m_window, QStringLiteral("حفظ الرسم كصورة"));
-    prepareFileDialog(dialog, QStringLiteral("saveDialog"), true, QStringLiteral("نوع الصورة:"));
+    QFileDialog dialog(&m_window, tr("حفظ الرسم كصورة"));
+    prepareFileDialog(dialog, QStringLiteral("saveDialog"), true, tr("نوع الصورة:"));
     QStringList filters;
-    for (const ImageType& type : imageTypes) filters << toQString(type.filter);
+    for (const ImageType& type : imageTypes) filters << translated("PictureFiles", type.filter);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(toQString(imageTypes.front().suffix));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
@@ -439,7 +485,7 @@ std::optional<QString> PictureActions::savePicture(const PictureSource& source, 
     if (!isSvg(path)) {
         const QSizeF size = source.shown.size() * scale;
         if (size.width() * size.height() > maxImagePixels)
-            return notSaved(path, QStringLiteral("الصورة بهذه الدقة أكبر مما يُحفظ، %1 × %2 نقطة؛ اختر دقة أقل")
+            return notSaved(path, tr("الصورة بهذه الدقة أكبر مما يُحفظ، %1 × %2 نقطة؛ اختر دقة أقل")
                                       .arg(leftToRight(QString::number(std::lround(size.width()))),
                                            leftToRight(QString::number(std::lround(size.height())))));
         return saveImage(renderImage(source, scale), path);
@@ -454,8 +500,7 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty()) format = "png";
     if (!QImageWriter::supportedImageFormats().contains(format))
-        return notSaved(
-            path, QStringLiteral("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp أو svg"));
+        return notSaved(path, tr("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp أو svg"));
     return writeWhole(path, [&](QIODevice& file) {
         QImageWriter writer(&file, format);
         if (format == "jpg" || format == "jpeg") writer.setQuality(jpegQuality);
@@ -464,20 +509,20 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
 }
 
 bool PictureActions::confirmReplace(const QString& path) {
-    QMessageBox question(QMessageBox::Question, toQString(form1.caption),
-                         QStringLiteral("الملف «%1» موجود من قبل. هل تريد استبداله بالرسم؟")
-                             .arg(leftToRight(QFileInfo(path).fileName())),
-                         QMessageBox::NoButton, &m_window);
+    QMessageBox question(
+        QMessageBox::Question, toQString(form1.caption),
+        tr("الملف «%1» موجود من قبل. هل تريد استبداله بالرسم؟").arg(leftToRight(QFileInfo(path).fileName())),
+        QMessageBox::NoButton, &m_window);
     question.setObjectName(QStringLiteral("replaceQuestion"));
-    QPushButton* replace = question.addButton(QStringLiteral("استبدال"), QMessageBox::AcceptRole);
-    question.setDefaultButton(question.addButton(QStringLiteral("إلغاء"), QMessageBox::RejectRole));
+    QPushButton* replace = question.addButton(tr("استبدال"), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(tr("إلغاء"), QMessageBox::RejectRole));
     question.exec();
     return question.clickedButton() == replace;
 }
 
 void PictureActions::saveLesson() {
-    QFileDialog dialog(&m_window, QStringLiteral("حفظ الدرس"));
-    prepareFileDialog(dialog, QStringLiteral("saveLessonDialog"), true, QStringLiteral("النوع:"));
+    QFileDialog dialog(&m_window, tr("حفظ الدرس"));
+    prepareFileDialog(dialog, QStringLiteral("saveLessonDialog"), true, tr("النوع:"));
     dialog.setNameFilters({lessonFilter()});
     dialog.setDefaultSuffix(QLatin1String(lessonSuffix));
     dialog.setDirectory(proposedFolder());
@@ -498,8 +543,8 @@ void PictureActions::saveLesson() {
 }
 
 void PictureActions::openLesson() {
-    QFileDialog dialog(&m_window, QStringLiteral("فتح درس"));
-    prepareFileDialog(dialog, QStringLiteral("openLessonDialog"), false, QStringLiteral("النوع:"));
+    QFileDialog dialog(&m_window, tr("فتح درس"));
+    prepareFileDialog(dialog, QStringLiteral("openLessonDialog"), false, tr("النوع:"));
     dialog.setNameFilters({lessonFilter()});
     dialog.setDirectory(proposedFolder());
     while (dialog.exec() == QDialog::Accepted) {
@@ -524,14 +569,13 @@ std::optional<QString> PictureActions::writeLesson(const MainWindow& window, con
 
 std::optional<QString> PictureActions::readLesson(MainWindow& window, const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile()) return notOpened(path, QStringLiteral("لا يوجد ملف بهذا الاسم"));
-    if (!file.open(QIODevice::ReadOnly)) return notOpened(path, QStringLiteral("لا يُسمح بقراءته"));
+    if (!QFileInfo(path).isFile()) return notOpened(path, tr("لا يوجد ملف بهذا الاسم"));
+    if (!file.open(QIODevice::ReadOnly)) return notOpened(path, tr("لا يُسمح بقراءته"));
     if (file.size() > maxLessonBytes)
-        return notOpened(
-            path,
-            QStringLiteral("الملف أكبر مما يكون عليه درس، والحد %1 ميغابايت").arg(maxLessonBytes / (1024 * 1024)));
+        return notOpened(path,
+                         tr("الملف أكبر مما يكون عليه درس، والحد %1 ميغابايت").arg(maxLessonBytes / (1024 * 1024)));
     const QByteArray json = file.read(maxLessonBytes + 1);
-    if (file.error() != QFileDevice::NoError) return notOpened(path, QStringLiteral("تعذّرت قراءته"));
+    if (file.error() != QFileDevice::NoError) return notOpened(path, tr("تعذّرت قراءته"));
     std::variant<MainWindow::Lesson, QString> lesson = parseLesson(json);
     if (const QString* why = std::get_if<QString>(&lesson)) return notOpened(path, *why);
     window.openLesson(std::get<MainWindow::Lesson>(lesson));
@@ -544,12 +588,12 @@ void PictureActions::print() {
     printer.setDocName(QStringLiteral("korvesta"));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
-    dialog.setWindowTitle(QStringLiteral("طباعة الرسم"));
-    QGroupBox* options = addOptions(dialog, QStringLiteral("الرسم"), QStringLiteral("printOptions"));
-    auto* white = new QCheckBox(QStringLiteral("الطباعة على خلفية بيضاء"), options);
+    dialog.setWindowTitle(tr("طباعة الرسم"));
+    QGroupBox* options = addOptions(dialog, tr("الرسم"), QStringLiteral("printOptions"));
+    auto* white = new QCheckBox(tr("الطباعة على خلفية بيضاء"), options);
     white->setObjectName(QStringLiteral("whiteBackground"));
     white->setChecked(m_printOptions.whiteBackground);
-    auto* trueScale = new QCheckBox(QStringLiteral("بالمقياس الحقيقي: كل وحدة 1 سم على الورق"), options);
+    auto* trueScale = new QCheckBox(tr("بالمقياس الحقيقي: كل وحدة 1 سم على الورق"), options);
     trueScale->setObjectName(QStringLiteral("trueScale"));
     trueScale->setChecked(m_printOptions.trueScale);
     auto* layout = new QVBoxLayout(options);
@@ -563,7 +607,8 @@ void PictureActions::print() {
 void addViewSwitch(QWidget& canvas, QAction* toggle) {
     const QList<QAction*> actions = canvas.actions();
     const QString help =
-        toQString(std::ranges::find(pictureCommands, PictureCommand::help, &PictureCommandSpec::command)->text);
+        translated("PictureCommands",
+                   std::ranges::find(pictureCommands, PictureCommand::help, &PictureCommandSpec::command)->text);
     const auto at = std::ranges::find(actions, help, &QAction::text);
     // The separator that starts the help's group, else the end.
     QAction* before = at != actions.begin() && at != actions.end() ? *(at - 1) : nullptr;
@@ -586,17 +631,18 @@ void PictureActions::printWorksheet() {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &m_window);
-    dialog.setWindowTitle(QStringLiteral("طباعة ورقة عمل"));
-    QGroupBox* pages = addOptions(dialog, QStringLiteral("ورقة العمل"), QStringLiteral("worksheetPages"));
+    dialog.setWindowTitle(tr("طباعة ورقة عمل"));
+    QGroupBox* pages = addOptions(dialog, tr("ورقة العمل"), QStringLiteral("worksheetPages"));
     auto* layout = new QVBoxLayout(pages);
     constexpr std::array<std::pair<Worksheet, std::string_view>, 3> choices{{
-        {Worksheet::picture, "الرسم كما هو"},
-        {Worksheet::blankGrid, "شبكة فارغة وصيغ الدوال، يرسم عليها الطالب"},
-        {Worksheet::answerKey, "ورقة الحل: الشبكة والمنحنيات"},
+        {Worksheet::picture, QT_TRANSLATE_NOOP("korvesta::PictureActions", "الرسم كما هو")},
+        {Worksheet::blankGrid,
+         QT_TRANSLATE_NOOP("korvesta::PictureActions", "شبكة فارغة وصيغ الدوال، يرسم عليها الطالب")},
+        {Worksheet::answerKey, QT_TRANSLATE_NOOP("korvesta::PictureActions", "ورقة الحل: الشبكة والمنحنيات")},
     }};
     std::array<QRadioButton*, choices.size()> buttons{};
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        buttons[i] = new QRadioButton(toQString(choices[i].second), pages);
+        buttons[i] = new QRadioButton(translated("korvesta::PictureActions", choices[i].second), pages);
         buttons[i]->setObjectName(QStringLiteral("worksheet%1").arg(i));
         buttons[i]->setChecked(choices[i].first == m_worksheet);
         layout->addWidget(buttons[i]);
@@ -618,8 +664,7 @@ std::optional<QString> PictureActions::printWith(QPrinter& printer, const std::f
     const QString target = printer.outputFileName();
     if (target.isEmpty()) {
         if (paint(printer)) return std::nullopt;
-        return QStringLiteral("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.")
-            .arg(leftToRight(printer.printerName()));
+        return tr("تعذّرت طباعة الرسم على «%1». لم يتغيّر شيء في الرسم.").arg(leftToRight(printer.printerName()));
     }
     if (const std::optional<QString> problem = nameProblem(target)) return notPrinted(target, *problem);
     // The printer reports no failed write, so the PDF goes to a file of its own beside the
@@ -641,7 +686,7 @@ std::optional<QString> PictureActions::printWith(QPrinter& printer, const std::f
 }
 
 QString PictureActions::printTitle() {
-    return QStringLiteral("%1 — رُسم في %2")
+    return tr("%1 — رُسم في %2")
         .arg(toQString(form1.caption),
              leftToRight(QLocale().toString(QDate::currentDate(), QStringLiteral("yyyy/MM/dd"))));
 }
@@ -662,20 +707,22 @@ void PictureActions::showHelp() { HelpWindow::showOver(m_window); }
 
 void PictureActions::showAbout() {
     const auto entry = std::ranges::find(pictureCommands, PictureCommand::about, &PictureCommandSpec::command);
-    QMessageBox about(QMessageBox::NoIcon, toQString(entry->text),
-                      QStringLiteral("<h3 dir=\"rtl\">كورفيستا</h3>") + HelpWindow::aboutText(), QMessageBox::NoButton,
-                      &m_window);
+    const QString heading =
+        QStringLiteral("<h3 dir=\"%1\">%2</h3>")
+            .arg(QGuiApplication::isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"), tr("كورفيستا"));
+    QMessageBox about(QMessageBox::NoIcon, translated("PictureCommands", entry->text),
+                      heading + HelpWindow::aboutText(), QMessageBox::NoButton, &m_window);
     about.setObjectName(QStringLiteral("aboutBox"));
     about.setTextFormat(Qt::RichText);
     about.setIconPixmap(QApplication::windowIcon().pixmap(64));
-    about.addButton(QStringLiteral("حسنًا"), QMessageBox::AcceptRole);
+    about.addButton(tr("حسنًا"), QMessageBox::AcceptRole);
     about.exec();
 }
 
 void PictureActions::report(const QString& message) {
     QMessageBox dialog(QMessageBox::Critical, toQString(form1.caption), message, QMessageBox::NoButton, &m_window);
     dialog.setObjectName(QStringLiteral("pictureError"));
-    dialog.addButton(QStringLiteral("حسنًا"), QMessageBox::AcceptRole);
+    dialog.addButton(tr("حسنًا"), QMessageBox::AcceptRole);
     dialog.exec();
 }
 

@@ -43,13 +43,13 @@ enum class PictureCommand {
 };
 struct PictureCommandSpec {
     PictureCommand command;
-    std::string_view text;  // the menu entry, in Arabic
+    std::string_view text;  // the menu entry, in Arabic, translated where shown
     // Its shortcuts, in context: the desktop's keys for the command where it has
     // them (QKeySequence::UnknownKey where not), and the command's own key, if
     // any, which it takes on every desktop. A box with text selected keeps Ctrl+C.
     QKeySequence::StandardKey standard;
     QKeyCombination key;
-    std::string_view what;  // what the command does, in Arabic, for the help
+    std::string_view what;  // what the command does, in Arabic, for the help, translated there
     // Where the key works: in the whole window, or only while the drawing area has the focus.
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
@@ -81,38 +81,38 @@ public:
     [[nodiscard]] PictureSource source() const;
 
     void copy();
-    void save();                               // asks where and in which type, then saves; a failure is shown in Arabic
+    void save();                               // asks where and in which type, then saves; a failure is shown
     void print();                              // asks for a printer and the print's options, then prints
     void printWorksheet();                     // asks for a printer and the worksheet's page, then prints it
-    void saveLesson();                         // asks where, then saves the lesson; a failure is shown in Arabic
-    void openLesson();                         // asks which lesson, then opens it; a refusal is shown in Arabic
-    void openLessonFile(const QString& path);  // opens the lesson at path; a refusal is shown in Arabic
+    void saveLesson();                         // asks where, then saves the lesson; a failure is shown
+    void openLesson();                         // asks which lesson, then opens it; a refusal is shown
+    void openLessonFile(const QString& path);  // opens the lesson at path; a refusal is shown
     void showHelp();
     void showAbout();  // the program's name, version and licence
 
     // Saves the picture of source to path in the type its extension names: svg, or
     // an image (png, jpg or jpeg, bmp) at scale device pixels per logical pixel.
-    // The Arabic message naming the file, if it could not be written.
+    // The message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> savePicture(const PictureSource& source, const QString& path,
                                                             double scale);
     // Writes image to path in the format its extension names (png, jpg or jpeg at
     // quality 95, bmp), replacing the file only once the new one is complete. The
-    // Arabic message naming the file, if it could not be written.
+    // message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> saveImage(const QImage& image, const QString& path);
     // Writes the lesson to path, replacing the file only once the new one is
-    // complete. The Arabic message naming the file, if it could not be written.
+    // complete. The message naming the file, if it could not be written.
     [[nodiscard]] static std::optional<QString> writeLesson(const MainWindow& window, const QString& path);
-    // Reads the lesson at path and puts it in the window. The Arabic message naming
+    // Reads the lesson at path and puts it in the window. The message naming
     // the file, if it could not be read or holds no lesson this program opens; the
     // window is left as it was then.
     [[nodiscard]] static std::optional<QString> readLesson(MainWindow& window, const QString& path);
-    // Prints the page of source (paintPage) on printer. The Arabic message naming the
+    // Prints the page of source (paintPage) on printer. The message naming the
     // printer or the file, if it could not print.
     [[nodiscard]] static std::optional<QString> printPicture(const PictureSource& source, QPrinter& printer,
                                                              PrintOptions options);
     // Prints what paint paints on the printer it is given; a PDF file goes to a file of
     // its own beside the target first and takes its place only when it is whole. The
-    // Arabic message naming the printer or the file, if it could not print.
+    // message naming the printer or the file, if it could not print.
     [[nodiscard]] static std::optional<QString> printWith(QPrinter& printer,
                                                           const std::function<bool(QPrinter&)>& paint);
     // The title line of a print: the program's name and today's date.

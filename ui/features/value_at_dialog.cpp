@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,17 +30,24 @@ struct FaultWords {
     std::string_view words;
 };
 constexpr std::array<FaultWords, 11> faultWords{{
-    {ConversionFault::unexpectedCharacter, "فيها ما لا يصح في عدد ولا في عملية حسابية"},
-    {ConversionFault::incomplete, "العملية ناقصة: ينقصها عدد في آخرها"},
-    {ConversionFault::unclosedParenthesis, "فيها قوس مفتوح لا يُغلق"},
-    {ConversionFault::decimalComma, "فيها فاصلة لا تصح في عدد؛ الفاصلة العشرية هي النقطة (.) أو الفاصلة العربية (٫)"},
-    {ConversionFault::outOfRange, "فيها عدد أكبر من أن يحسبه البرنامج"},
-    {ConversionFault::directionMark, "فيها حرف اتجاه غير مرئي، فقد يُرى العدد غير ما يُحسب؛ احذفه"},
-    {ConversionFault::divisionByZero, "فيها قسمة على صفر"},
-    {ConversionFault::negativeRoot, "فيها جذر لعدد سالب"},
-    {ConversionFault::noRealPower, "فيها أساس سالب مرفوع إلى أس كسري، ولا ناتج حقيقيًا له"},
-    {ConversionFault::overflow, "ناتج العملية فيها أكبر من أن يحسبه البرنامج"},
-    {ConversionFault::tooDeep, "فيها أقواس أو جذور أو أسس متداخلة أكثر مما ينبغي"},
+    {ConversionFault::unexpectedCharacter,
+     QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها ما لا يصح في عدد ولا في عملية حسابية")},
+    {ConversionFault::incomplete, QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "العملية ناقصة: ينقصها عدد في آخرها")},
+    {ConversionFault::unclosedParenthesis, QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها قوس مفتوح لا يُغلق")},
+    {ConversionFault::decimalComma,
+     QT_TRANSLATE_NOOP("korvesta::ValueAtDialog",
+                       "فيها فاصلة لا تصح في عدد؛ الفاصلة العشرية هي النقطة (.) أو الفاصلة العربية (٫)")},
+    {ConversionFault::outOfRange, QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها عدد أكبر من أن يحسبه البرنامج")},
+    {ConversionFault::directionMark,
+     QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها حرف اتجاه غير مرئي، فقد يُرى العدد غير ما يُحسب؛ احذفه")},
+    {ConversionFault::divisionByZero, QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها قسمة على صفر")},
+    {ConversionFault::negativeRoot, QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها جذر لعدد سالب")},
+    {ConversionFault::noRealPower,
+     QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها أساس سالب مرفوع إلى أس كسري، ولا ناتج حقيقيًا له")},
+    {ConversionFault::overflow,
+     QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "ناتج العملية فيها أكبر من أن يحسبه البرنامج")},
+    {ConversionFault::tooDeep,
+     QT_TRANSLATE_NOOP("korvesta::ValueAtDialog", "فيها أقواس أو جذور أو أسس متداخلة أكثر مما ينبغي")},
 }};
 
 // The formula of a Draw with the values it converted.
@@ -64,20 +72,20 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
       m_problem(new QLabel(this)),
       m_table(new QTableWidget(this)) {
     setObjectName(QStringLiteral("valueAtDialog"));
-    setWindowTitle(QStringLiteral("قيمة عند س"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("قيمة عند س"));
+    setLayoutDirection(QGuiApplication::layoutDirection());
     setFont(programFont(11));
     m_x->setObjectName(QStringLiteral("valueAtX"));
-    m_x->setAccessibleName(QStringLiteral("قيمة س"));
-    m_x->setAccessibleDescription(QStringLiteral("عدد أو عملية حسابية كما تقبلها خانات المعاملات، مثل 1/3 أو 2π"));
-    m_x->setPlaceholderText(QStringLiteral("مثل 1/3 أو 2π"));
+    m_x->setAccessibleName(tr("قيمة س"));
+    m_x->setAccessibleDescription(tr("عدد أو عملية حسابية كما تقبلها خانات المعاملات، مثل 1/3 أو 2π"));
+    m_x->setPlaceholderText(tr("مثل 1/3 أو 2π"));
     m_problem->setObjectName(QStringLiteral("valueAtProblem"));
     m_problem->setWordWrap(true);
     m_problem->hide();
     m_table->setObjectName(QStringLiteral("valueAtTable"));
-    m_table->setAccessibleName(QStringLiteral("قيم ص للمنحنيات المرسومة عند س"));
+    m_table->setAccessibleName(tr("قيم ص للمنحنيات المرسومة عند س"));
     m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("المنحنى"), QStringLiteral("الدالة"), QStringLiteral("ص")});
+    m_table->setHorizontalHeaderLabels({tr("المنحنى"), tr("الدالة"), tr("ص")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,7 +96,7 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
     for (const DrawRecord& record : m_draws) ++drawn[record.family];
     for (std::size_t row = 0; row < m_draws.size(); ++row) {
         const DrawRecord& record = m_draws[row];
-        QString name = toQString(families[record.family].name);
+        QString name = translated("Families", families[record.family].name);
         // A family drawn more than once is told apart by the order of its Draws.
         if (drawn[record.family] > 1) name += QStringLiteral(" (%1)").arg(localNumber(++shown[record.family], 0));
         m_table->setItem(static_cast<int>(row), 0, new QTableWidgetItem(name));
@@ -96,10 +104,10 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
         m_table->setItem(static_cast<int>(row), 2, new QTableWidgetItem());
     }
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("س ="), m_x);
+    form->addRow(tr("س ="), m_x);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("إغلاق"));
+    close->setText(tr("إغلاق"));
     // The values follow what is typed: Enter in the box closes nothing.
     close->setAutoDefault(false);
     close->setDefault(false);
@@ -108,7 +116,7 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(m_problem);
     if (m_draws.empty()) {
-        auto* none = new QLabel(QStringLiteral("لم يُرسم منحنى بعد: ارسم منحنى ثم اسأل عن قيمته."), this);
+        auto* none = new QLabel(tr("لم يُرسم منحنى بعد: ارسم منحنى ثم اسأل عن قيمته."), this);
         none->setObjectName(QStringLiteral("valueAtNothing"));
         layout->addWidget(none);
         m_table->hide();
@@ -125,19 +133,19 @@ void ValueAtDialog::ask(const Scene& scene, QWidget* parent) {
 }
 
 QString ValueAtDialog::valueText(const DrawRecord& record, double x, const QLocale& locale) {
-    if (!(x >= record.start && x <= record.end)) return QStringLiteral("خارج المجال");
+    if (!(x >= record.start && x <= record.end)) return tr("خارج المجال");
     const std::optional<double> y = valueAt(record, x);
-    return y ? localValue(*y, locale) : QStringLiteral("غير معرّفة");
+    return y ? localValue(*y, locale) : tr("غير معرّفة");
 }
 
 QString ValueAtDialog::problemText(const Parsed& parsed) {
-    if (parsed.fault == ConversionFault::notANumber)
-        return QStringLiteral("اكتب قيمة س: عددًا أو عملية حسابية، مثل 1/3 أو 2π.");
+    if (parsed.fault == ConversionFault::notANumber) return tr("اكتب قيمة س: عددًا أو عملية حسابية، مثل 1/3 أو 2π.");
     QString words;
     for (const FaultWords& entry : faultWords)
-        if (entry.fault == parsed.fault) words = toQString(entry.words);
-    if (parsed.position) words += QStringLiteral(" عند الحرف %1").arg(leftToRight(QString::number(*parsed.position)));
-    return QStringLiteral("لا تُحسب س: %1.").arg(words);
+        if (entry.fault == parsed.fault) words = translated("korvesta::ValueAtDialog", entry.words);
+    if (parsed.position)
+        return tr("لا تُحسب س: %1 عند الحرف %2.").arg(words, leftToRight(QString::number(*parsed.position)));
+    return tr("لا تُحسب س: %1.").arg(words);
 }
 
 void ValueAtDialog::compute() {

@@ -34,7 +34,7 @@ public:
     // the domain of its Draw; «غير معرّفة» where it has no real value, on the
     // rational curve's pole among them.
     [[nodiscard]] static QString valueText(const DrawRecord& record, double x, const QLocale& locale = QLocale());
-    // Why the text of x gives no number, in Arabic, with the character where it lies.
+    // Why the text of x gives no number, with the character where it lies.
     [[nodiscard]] static QString problemText(const Parsed& parsed);
 
 private:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +42,7 @@ namespace {
 
 constexpr std::size_t mostRows = 10000;
 
-QString undefinedText() { return QStringLiteral("غير معرّفة"); }
+QString undefinedText() { return QCoreApplication::translate("korvesta::ValueTableWindow", "غير معرّفة"); }
 
 // The family's last Draw since the last clear, if it has one.
 std::optional<DrawRecord> lastDrawOf(const Scene& scene, std::size_t family) {
@@ -83,12 +84,12 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
       m_step(new QLineEdit(QStringLiteral("1"), this)),
       m_count(new QLineEdit(QStringLiteral("11"), this)),
       m_note(new QLabel(this)),
-      m_points(new QPushButton(QStringLiteral("نقاط الجدول"), this)) {
+      m_points(new QPushButton(tr("نقاط الجدول"), this)) {
     setObjectName(QStringLiteral("valueTableWindow"));
-    setWindowTitle(QStringLiteral("جدول القيم"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("جدول القيم"));
+    setLayoutDirection(QGuiApplication::layoutDirection());
     setFont(programFont(11));
-    for (const FamilySpec& family : families) m_family->addItem(toQString(family.name));
+    for (const FamilySpec& family : families) m_family->addItem(translated("Families", family.name));
     m_family->setObjectName(QStringLiteral("tableFamily"));
     m_start->setObjectName(QStringLiteral("tableStart"));
     m_step->setObjectName(QStringLiteral("tableStep"));
@@ -99,13 +100,13 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
         field->setAlignment(Qt::AlignRight);
     }
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("الدالة:"), m_family);
-    fields->addRow(QStringLiteral("البداية (س الأولى):"), m_start);
-    fields->addRow(QStringLiteral("الخطوة:"), m_step);
-    fields->addRow(QStringLiteral("عدد القيم:"), m_count);
+    fields->addRow(tr("الدالة:"), m_family);
+    fields->addRow(tr("البداية (س الأولى):"), m_start);
+    fields->addRow(tr("الخطوة:"), m_step);
+    fields->addRow(tr("عدد القيم:"), m_count);
 
-    auto* computeButton = new QPushButton(QStringLiteral("احسب"), this);
-    auto* copyButton = new QPushButton(QStringLiteral("نسخ الجدول"), this);
+    auto* computeButton = new QPushButton(tr("احسب"), this);
+    auto* copyButton = new QPushButton(tr("نسخ الجدول"), this);
     computeButton->setObjectName(QStringLiteral("tableCompute"));
     copyButton->setObjectName(QStringLiteral("tableCopy"));
     auto* buttons = new QHBoxLayout;
@@ -114,7 +115,7 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
     buttons->addWidget(m_points);
     m_points->setObjectName(QStringLiteral("tablePoints"));
     m_points->setCheckable(true);
-    m_points->setToolTip(QStringLiteral("يعلّم نقاط الجدول على الرسم"));
+    m_points->setToolTip(tr("يعلّم نقاط الجدول على الرسم"));
     buttons->addStretch();
 
     m_note->setObjectName(QStringLiteral("tableNote"));
@@ -130,8 +131,8 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
         },
         this);
     m_table->setObjectName(QStringLiteral("valueTable"));
-    m_table->setAccessibleName(QStringLiteral("جدول القيم"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("س"), QStringLiteral("ص")});
+    m_table->setAccessibleName(tr("جدول القيم"));
+    m_table->setHorizontalHeaderLabels({tr("س"), tr("ص")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,7 +188,7 @@ std::vector<TableRow> ValueTableWindow::rows(const DrawRecord& record, double st
 }
 
 QString ValueTableWindow::tabSeparated(std::span<const TableRow> rows) {
-    QString text = QStringLiteral("س\tص\n");
+    QString text = tr("س") + QLatin1Char('\t') + tr("ص") + QLatin1Char('\n');
     for (const TableRow& row : rows)
         text += shortest(row.x) + QLatin1Char('\t') + (row.y ? shortest(*row.y) : undefinedText()) + QLatin1Char('\n');
     return text;
@@ -228,7 +229,7 @@ std::optional<DrawRecord> ValueTableWindow::recordOf(std::size_t family) {
         record.start = fieldValue(m_window, entry.start.box);
         record.end = fieldValue(m_window, entry.end.box);
     } catch (const Error& error) {
-        m_note->setText(errorMessage(error, "حساب جدول القيم").toHtmlEscaped());
+        m_note->setText(errorMessage(error, tr("حساب جدول القيم").toStdString()).toHtmlEscaped());
         return std::nullopt;
     }
     return record;
@@ -247,34 +248,34 @@ void ValueTableWindow::compute() {
     const auto family = static_cast<std::size_t>(m_family->currentIndex());
     const std::optional<DrawRecord> record = recordOf(family);
     if (!record) return;
-    const auto read = [this](QLineEdit* field, const char* name) -> std::optional<double> {
+    const auto read = [this](QLineEdit* field, const QString& name) -> std::optional<double> {
         const Parsed parsed = evaluate(field->text().toStdString());
         if (parsed.value) return parsed.value;
-        const QString where = parsed.position ? QStringLiteral("، والخطأ عند الحرف %1")
-                                                    .arg(leftToRight(QLocale().toString(qulonglong{*parsed.position})))
-                                              : QString();
-        m_note->setText(QStringLiteral("لا يُقرأ ما في خانة «%1» عددًا%2.").arg(QString::fromUtf8(name), where));
+        m_note->setText(parsed.position ? tr("لا يُقرأ ما في خانة «%1» عددًا، والخطأ عند الحرف %2.")
+                                              .arg(name, leftToRight(QLocale().toString(qulonglong{*parsed.position})))
+                                        : tr("لا يُقرأ ما في خانة «%1» عددًا.").arg(name));
         field->setFocus();
         return std::nullopt;
     };
-    const std::optional<double> start = read(m_start, "البداية"), step = start ? read(m_step, "الخطوة") : std::nullopt,
-                                count = step ? read(m_count, "عدد القيم") : std::nullopt;
+    const std::optional<double> start = read(m_start, tr("البداية")),
+                                step = start ? read(m_step, tr("الخطوة")) : std::nullopt,
+                                count = step ? read(m_count, tr("عدد القيم")) : std::nullopt;
     if (!count) return;
     if (!(*count >= 1 && *count <= mostRows && *count == std::floor(*count))) {
         m_note->setText(
-            QStringLiteral("عدد القيم عدد صحيح من %1 إلى %2.")
+            tr("عدد القيم عدد صحيح من %1 إلى %2.")
                 .arg(leftToRight(QLocale().toString(1)), leftToRight(QLocale().toString(qulonglong{mostRows}))));
         m_count->setFocus();
         return;
     }
     if (*step == 0) {
-        m_note->setText(QStringLiteral("الخطوة صفر، فتتكرر س نفسها في كل سطر؛ اكتب خطوة غير الصفر."));
+        m_note->setText(tr("الخطوة صفر، فتتكرر س نفسها في كل سطر؛ اكتب خطوة غير الصفر."));
         m_step->setFocus();
         return;
     }
     const auto n = static_cast<std::size_t>(*count);
     if (!std::isfinite(*start + static_cast<double>(n - 1) * *step)) {
-        m_note->setText(QStringLiteral("تتجاوز قيم س في هذا الجدول أكبر عدد يحسبه البرنامج."));
+        m_note->setText(tr("تتجاوز قيم س في هذا الجدول أكبر عدد يحسبه البرنامج."));
         return;
     }
     m_rows = rows(*record, *start, *step, n);
@@ -292,9 +293,9 @@ void ValueTableWindow::compute() {
         m_table->setItem(static_cast<int>(i), 1, item(row.y ? decimalText(*row.y) : undefinedText()));
     }
     const bool drawn = lastDrawOf(m_window.scene(), family).has_value();
-    m_note->setText((drawn ? QStringLiteral("القيم كما حسبها آخر رسم لهذه الدالة: ")
-                           : QStringLiteral("لم تُرسم هذه الدالة بعد آخر مسح، فالقيم من الخانات الآن: ")) +
-                    formulaText(*record));
+    m_note->setText((drawn ? tr("القيم كما حسبها آخر رسم لهذه الدالة: %1")
+                           : tr("لم تُرسم هذه الدالة بعد آخر مسح، فالقيم من الخانات الآن: %1"))
+                        .arg(formulaText(*record)));
 }
 
 }  // namespace korvesta

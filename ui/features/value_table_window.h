@@ -26,8 +26,8 @@ struct TableRow {
 };
 
 // «جدول القيم»: the values of one family's formula, x from a start, a step apart,
-// computed as its Draw computes them, in a right-to-left table س | ص in the
-// window's digits. The values are those of the family's last Draw, or of its
+// computed as its Draw computes them, in a table س | ص (x | y) that reads in
+// the application's direction, in the window's digits. The values are those of the family's last Draw, or of its
 // boxes as they are now where it has not been drawn since the last clear.
 // While the window shows, the rows are computed again after each operation.
 // Ctrl+C in the table copies the rows selected (Ctrl+A selects all), the button
