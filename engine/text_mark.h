@@ -1,0 +1,3 @@
+#pragma once
+
+#define KORVESTA_TEXT(context, text) text
