@@ -123,7 +123,7 @@ void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping&
 
 MarksOverlay::MarksOverlay(MainWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("pictureMarks"));
-    setAccessibleName(QStringLiteral("علامات على الرسم"));
+    setAccessibleName(tr("علامات على الرسم"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -1,0 +1,46 @@
+#include "ui/features/reader_wording.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <cmath>
+
+namespace korvesta {
+
+namespace {
+
+std::string utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+class ReaderWording final : public Wording {
+public:
+    std::string phrase(const char* context, const char* text,
+                       std::initializer_list<std::string_view> values) const override {
+        return filled(utf8(QCoreApplication::translate(context, text)), values);
+    }
+
+    std::string units(double distance, std::string_view number) const override {
+        // A language that counts in its own words has a translation of these;
+        // without one the program speaks Arabic.
+        const QString below = QCoreApplication::translate("Transformation", "%1 وحدة", "less than one unit");
+        if (below == QStringLiteral("%1 وحدة")) return arabicWording().units(distance, number);
+        if (distance == std::trunc(distance) && std::fabs(distance) < 1e6)
+            return utf8(QCoreApplication::translate("Transformation", "%n وحدة", "a whole number of units",
+                                                    static_cast<int>(distance)));
+        const QString words =
+            distance < 1 ? below
+                         : QCoreApplication::translate("Transformation", "%1 وحدة", "more than one unit, not whole");
+        return filled(utf8(words), {number});
+    }
+};
+
+}  // namespace
+
+const Wording& readerWording() {
+    static const ReaderWording wording;
+    return wording;
+}
+
+}  // namespace korvesta
