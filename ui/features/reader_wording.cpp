@@ -26,9 +26,10 @@ public:
         // without one the program speaks Arabic.
         const QString below = QCoreApplication::translate("Transformation", "%1 وحدة", "less than one unit");
         if (below == QStringLiteral("%1 وحدة")) return arabicWording().units(distance, number);
-        if (distance == std::trunc(distance) && std::fabs(distance) < 1e6)
-            return utf8(QCoreApplication::translate("Transformation", "%n وحدة", "a whole number of units",
-                                                    static_cast<int>(distance)));
+        if (distance == std::trunc(distance) && std::fabs(distance) < 1e6) {
+            const int count = static_cast<int>(distance);
+            return utf8(QCoreApplication::translate("Transformation", "%n وحدة", "a whole number of units", count));
+        }
         const QString words =
             distance < 1 ? below
                          : QCoreApplication::translate("Transformation", "%1 وحدة", "more than one unit, not whole");
