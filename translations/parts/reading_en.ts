@@ -561,11 +561,6 @@
             </translation>
         </message>
         <message>
-            <source>%1 وحدة</source>
-            <comment>more than one unit, not whole</comment>
-            <translation>%1 units</translation>
-        </message>
-        <message>
             <source>س</source>
             <translation>x</translation>
         </message>
@@ -736,6 +731,16 @@
         <message>
             <source>كثيرة حدود من %1، حدودها: ص = %2</source>
             <translation>A polynomial of %1, with the terms: y = %2</translation>
+        </message>
+        <message>
+            <source>%1 وحدة</source>
+            <comment>between one and two units</comment>
+            <translation>%1 units</translation>
+        </message>
+        <message>
+            <source>%1 وحدة</source>
+            <comment>more than two units, not whole</comment>
+            <translation>%1 units</translation>
         </message>
     </context>
     <context>

@@ -30,9 +30,12 @@ public:
             const int count = static_cast<int>(distance);
             return utf8(QCoreApplication::translate("Transformation", "%n وحدة", "a whole number of units", count));
         }
+        // Languages count a fraction of a unit by how far it reaches: French says
+        // "1,5 unité" but "2,5 unités", English "1/2 unit" but "3/2 units".
         const QString words =
-            distance < 1 ? below
-                         : QCoreApplication::translate("Transformation", "%1 وحدة", "more than one unit, not whole");
+            distance < 1   ? below
+            : distance < 2 ? QCoreApplication::translate("Transformation", "%1 وحدة", "between one and two units")
+                           : QCoreApplication::translate("Transformation", "%1 وحدة", "more than two units, not whole");
         return filled(utf8(words), {number});
     }
 };
