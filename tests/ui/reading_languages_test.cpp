@@ -115,6 +115,11 @@ TEST_P(ReadingLanguageTest, TransformationsReadAsTheLanguageWritesThemWithItsCou
          "À partir de y = |x| : symétrie par rapport à l’axe des ordonnées (qui ne change pas la courbe, car |−x| = "
          "|x|), donc la courbe est la courbe de référence elle-même"},
         {rational,
+         {{A1, 0.25}, {A2, 1.5}},
+         "From y = 1/x: horizontal translation of 3/2 units to the right, vertical compression by a factor of 1/4",
+         "À partir de y = 1/x : translation horizontale de 3/2 unité vers la droite, contraction verticale de "
+         "rapport 1/4"},
+        {rational,
          {{A1, 0}, {A3, 3}},
          "A horizontal line y = 3, since the numerator is zero",
          "Une droite horizontale y = 3, car le numérateur est nul"},
