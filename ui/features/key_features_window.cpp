@@ -217,9 +217,9 @@ Height heightBefore(Direction after) {  // of a value a run starts from
                                             : Height::middle;
 }
 
-// The table of variations as the textbook draws it, x growing from right to
-// left: the row of x, the row of the derivative's sign, and the two rows of the
-// function, values high or low with the arrows between them.
+// The table of variations as the textbook draws it, x growing in the direction
+// the language is written, from right to left in Arabic: the row of x, the row of the derivative's sign, and the two
+// rows of the function, values high or low with the arrows between them.
 QString variationsTable(const Variations& v, const QLocale& l) {
     const std::size_t n = v.columns.size();
     // The cells of each row in reading order, the heading first.
@@ -255,8 +255,8 @@ QString variationsTable(const Variations& v, const QLocale& l) {
         const bool split = values.size() == 2 && values[0].height != values[1].height &&
                            values[0].height != Height::middle && values[1].height != Height::middle;
         if (split) {
-            // The bar between the two sides: the limit from the left stands right of
-            // it, as the text runs from right to left, the one from the right left of it.
+            // The bar between the two sides: the limit from the left stands before it
+            // in the text's direction (right of it in Arabic), the one from the right after it.
             const auto barred = [&](std::size_t i) {
                 return i == 0 ? values[0].text + QStringLiteral(" ‖") : QStringLiteral("‖ ") + values[1].text;
             };
