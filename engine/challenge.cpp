@@ -10,6 +10,7 @@
 
 #include "engine/key_features.h"
 #include "engine/operations.h"
+#include "engine/text_mark.h"
 
 namespace korvesta {
 
@@ -92,15 +93,15 @@ std::optional<double> riseOf(const DrawRecord& record, const std::optional<Point
     return std::fabs(*y - reference->y.value);
 }
 
-constexpr std::string_view featureName(ChallengeFeature feature) {
+constexpr const char* featureName(ChallengeFeature feature) {
     switch (feature) {
-    case ChallengeFeature::vertex: return "الرأس";
-    case ChallengeFeature::centre: return "مركز التماثل";
-    case ChallengeFeature::asymptotes: return "خطا التقارب";
-    case ChallengeFeature::direction: return "اتجاه المنحنى";
-    case ChallengeFeature::stretch: return "التمدد الرأسي";
+    case ChallengeFeature::vertex: return KORVESTA_TEXT("Challenge", "الرأس");
+    case ChallengeFeature::centre: return KORVESTA_TEXT("Challenge", "مركز التماثل");
+    case ChallengeFeature::asymptotes: return KORVESTA_TEXT("Challenge", "خطا التقارب");
+    case ChallengeFeature::direction: return KORVESTA_TEXT("Challenge", "اتجاه المنحنى");
+    case ChallengeFeature::stretch: return KORVESTA_TEXT("Challenge", "التمدد الرأسي");
     }
-    return {};
+    return "";
 }
 
 }  // namespace
@@ -169,17 +170,20 @@ std::optional<PredictedPoint> predictedPointOf(const DrawRecord& record) {
     return std::nullopt;
 }
 
-std::string describeVerdict(const ChallengeVerdict& verdict) {
-    if (verdict.matches) return "أحسنت! المنحنى يطابق المنحنى المطلوب.";
+std::string describeVerdict(const ChallengeVerdict& verdict, const Wording& wording) {
+    const auto say = [&wording](const char* text, std::initializer_list<std::string_view> values = {}) {
+        return wording.phrase("Challenge", text, values);
+    };
+    if (verdict.matches) return say(KORVESTA_TEXT("Challenge", "أحسنت! المنحنى يطابق المنحنى المطلوب."));
     std::string same, other;
     for (const FeatureMatch& match : verdict.features) {
         std::string& list = match.matches ? same : other;
-        if (!list.empty()) list += "، ";
-        list += featureName(match.feature);
+        const std::string name = say(featureName(match.feature));
+        list = list.empty() ? name : say(KORVESTA_TEXT("Challenge", "%1، %2"), {list, name});
     }
-    std::string line = "لا يطابق المنحنى المطلوب بعد.";
-    if (!same.empty()) line += " صحيح: " + same + ".";
-    if (!other.empty()) line += " غير صحيح: " + other + ".";
+    std::string line = say(KORVESTA_TEXT("Challenge", "لا يطابق المنحنى المطلوب بعد."));
+    if (!same.empty()) line = say(KORVESTA_TEXT("Challenge", "%1 صحيح: %2."), {line, same});
+    if (!other.empty()) line = say(KORVESTA_TEXT("Challenge", "%1 غير صحيح: %2."), {line, other});
     return line;
 }
 

@@ -54,8 +54,8 @@ inline constexpr double challengeTolerance = 1e-6;
 // target's key features it has.
 [[nodiscard]] ChallengeVerdict checkChallenge(const Challenge& challenge, FamilyId family, const BoxValues& values);
 
-// The verdict in Arabic, one line.
-[[nodiscard]] std::string describeVerdict(const ChallengeVerdict& verdict);
+// The verdict in one line, in the words wording gives: Arabic as marked unless told otherwise.
+[[nodiscard]] std::string describeVerdict(const ChallengeVerdict& verdict, const Wording& wording = arabicWording());
 
 // What a student predicts before a Draw: where its curve turns, its vertex, or
 // else, for a curve without one, its centre of symmetry. Neither for a curve with

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/plot_state.h"
+#include "engine/text_mark.h"
 #include "platform/controls.h"
 
 namespace korvesta {
@@ -19,7 +20,9 @@ namespace korvesta {
 enum class FamilyId : std::uint8_t { power, rational, modulus, polynomial };
 
 // A box of a family and what it holds, in Arabic, for messages, the help and
-// assistive tools.
+// assistive tools. The texts of the rows are marked for translation under
+// "Families", where they are shown; the written formulas are not: the notation
+// they are shown in rewrites them.
 struct FamilyBox {
     TextBox box;
     std::string_view description;
@@ -99,30 +102,30 @@ struct Family {
 namespace family_boxes {
 using enum TextBox;
 inline constexpr auto powerBoxes = std::to_array<FamilyBox>({
-    {s, "المعامل أمام القوس في الدالة التربيعية والتكعيبية"},
-    {a, "معامل س داخل القوس في الدالة التربيعية والتكعيبية"},
-    {bb, "العدد المطروح داخل القوس في الدالة التربيعية والتكعيبية"},
-    {r, "أس الدالة التربيعية والتكعيبية"},
-    {cc, "العدد المضاف في الدالة التربيعية والتكعيبية"},
+    {s, KORVESTA_TEXT("Families", "المعامل أمام القوس في الدالة التربيعية والتكعيبية")},
+    {a, KORVESTA_TEXT("Families", "معامل س داخل القوس في الدالة التربيعية والتكعيبية")},
+    {bb, KORVESTA_TEXT("Families", "العدد المطروح داخل القوس في الدالة التربيعية والتكعيبية")},
+    {r, KORVESTA_TEXT("Families", "أس الدالة التربيعية والتكعيبية")},
+    {cc, KORVESTA_TEXT("Families", "العدد المضاف في الدالة التربيعية والتكعيبية")},
 });
 inline constexpr auto rationalBoxes = std::to_array<FamilyBox>({
-    {A1, "بسط الدالة الكسرية"},
-    {A2, "العدد المطروح من س في مقام الدالة الكسرية"},
-    {A3, "العدد المضاف في الدالة الكسرية"},
+    {A1, KORVESTA_TEXT("Families", "بسط الدالة الكسرية")},
+    {A2, KORVESTA_TEXT("Families", "العدد المطروح من س في مقام الدالة الكسرية")},
+    {A3, KORVESTA_TEXT("Families", "العدد المضاف في الدالة الكسرية")},
 });
 inline constexpr auto modulusBoxes = std::to_array<FamilyBox>({
-    {d1, "المعامل أمام القيمة المطلقة في دالة المقياس"},
-    {d2, "معامل س داخل القيمة المطلقة في دالة المقياس"},
-    {d3, "العدد المطروح داخل القيمة المطلقة في دالة المقياس"},
-    {d4, "العدد المضاف في دالة المقياس"},
+    {d1, KORVESTA_TEXT("Families", "المعامل أمام القيمة المطلقة في دالة المقياس")},
+    {d2, KORVESTA_TEXT("Families", "معامل س داخل القيمة المطلقة في دالة المقياس")},
+    {d3, KORVESTA_TEXT("Families", "العدد المطروح داخل القيمة المطلقة في دالة المقياس")},
+    {d4, KORVESTA_TEXT("Families", "العدد المضاف في دالة المقياس")},
 });
 inline constexpr auto polynomialBoxes = std::to_array<FamilyBox>({
-    {b1, "الحد الثابت في كثيرة الحدود"},
-    {b2, "معامل س في كثيرة الحدود"},
-    {b3, "معامل القوة الأولى في كثيرة الحدود"},
-    {b5, "أس القوة الأولى في كثيرة الحدود"},
-    {b4, "معامل القوة الثانية في كثيرة الحدود"},
-    {b6, "أس القوة الثانية في كثيرة الحدود"},
+    {b1, KORVESTA_TEXT("Families", "الحد الثابت في كثيرة الحدود")},
+    {b2, KORVESTA_TEXT("Families", "معامل س في كثيرة الحدود")},
+    {b3, KORVESTA_TEXT("Families", "معامل القوة الأولى في كثيرة الحدود")},
+    {b5, KORVESTA_TEXT("Families", "أس القوة الأولى في كثيرة الحدود")},
+    {b4, KORVESTA_TEXT("Families", "معامل القوة الثانية في كثيرة الحدود")},
+    {b6, KORVESTA_TEXT("Families", "أس القوة الثانية في كثيرة الحدود")},
 });
 inline constexpr std::array powerReads{a, bb, r, cc, s};
 inline constexpr std::array rationalReads{A2, A3, A1};
@@ -136,70 +139,70 @@ inline constexpr auto familyRows = [] {
     using namespace family_boxes;
     return std::make_tuple(
         Family{{.id = FamilyId::power,
-                .heading = "الدالة التربيعية والتكعيبية",
-                .name = "الدالة التربيعية والتكعيبية",
+                .heading = KORVESTA_TEXT("Families", "الدالة التربيعية والتكعيبية"),
+                .name = KORVESTA_TEXT("Families", "الدالة التربيعية والتكعيبية"),
                 .writtenFormula = "د(س) = {s} × ({a} × س − {bb})<sup>{r}</sup> + {cc}",
                 .coefficients = powerBoxes,
-                .start = {N, "بداية مجال الدالة التربيعية والتكعيبية"},
-                .end = {M, "نهاية مجال الدالة التربيعية والتكعيبية"},
+                .start = {N, KORVESTA_TEXT("Families", "بداية مجال الدالة التربيعية والتكعيبية")},
+                .end = {M, KORVESTA_TEXT("Families", "نهاية مجال الدالة التربيعية والتكعيبية")},
                 .reads = powerReads,
                 .step = 0.0001,
                 .colorIndex = &PlotState::powerColorIndex,
                 .drawButton = "Command1",
                 .colorButton = Button::Command11,
-                .drawAction = "رسم الدالة التربيعية والتكعيبية",
-                .colorAction = "تغيير لون الدالة التربيعية والتكعيبية",
+                .drawAction = KORVESTA_TEXT("Families", "رسم الدالة التربيعية والتكعيبية"),
+                .colorAction = KORVESTA_TEXT("Families", "تغيير لون الدالة التربيعية والتكعيبية"),
                 .pole = std::nullopt,
                 .cubes = false},
                powerFormula},
         Family{{.id = FamilyId::rational,
-                .heading = "الدالة الكسرية",
-                .name = "الدالة الكسرية",
+                .heading = KORVESTA_TEXT("Families", "الدالة الكسرية"),
+                .name = KORVESTA_TEXT("Families", "الدالة الكسرية"),
                 .writtenFormula = "د(س) = {A1} ÷ (س − {A2}) + {A3}",
                 .coefficients = rationalBoxes,
-                .start = {n1, "بداية مجال الدالة الكسرية"},
-                .end = {m1, "نهاية مجال الدالة الكسرية"},
+                .start = {n1, KORVESTA_TEXT("Families", "بداية مجال الدالة الكسرية")},
+                .end = {m1, KORVESTA_TEXT("Families", "نهاية مجال الدالة الكسرية")},
                 .reads = rationalReads,
                 .step = 0.00007,
                 .colorIndex = &PlotState::rationalColorIndex,
                 .drawButton = "Command5",
                 .colorButton = Button::Command12,
-                .drawAction = "رسم الدالة الكسرية",
-                .colorAction = "تغيير لون الدالة الكسرية",
+                .drawAction = KORVESTA_TEXT("Families", "رسم الدالة الكسرية"),
+                .colorAction = KORVESTA_TEXT("Families", "تغيير لون الدالة الكسرية"),
                 .pole = A2,
                 .cubes = false},
                rationalFormula},
         Family{{.id = FamilyId::modulus,
-                .heading = "دالة المقياس",
-                .name = "دالة المقياس",
+                .heading = KORVESTA_TEXT("Families", "دالة المقياس"),
+                .name = KORVESTA_TEXT("Families", "دالة المقياس"),
                 .writtenFormula = "د(س) = {d1} × |{d2} × س − {d3}| + {d4}",
                 .coefficients = modulusBoxes,
-                .start = {n2, "بداية مجال دالة المقياس"},
-                .end = {m2, "نهاية مجال دالة المقياس"},
+                .start = {n2, KORVESTA_TEXT("Families", "بداية مجال دالة المقياس")},
+                .end = {m2, KORVESTA_TEXT("Families", "نهاية مجال دالة المقياس")},
                 .reads = modulusReads,
                 .step = 0.0001,
                 .colorIndex = &PlotState::modulusColorIndex,
                 .drawButton = "Command2",
                 .colorButton = Button::Command13,
-                .drawAction = "رسم دالة المقياس",
-                .colorAction = "تغيير لون دالة المقياس",
+                .drawAction = KORVESTA_TEXT("Families", "رسم دالة المقياس"),
+                .colorAction = KORVESTA_TEXT("Families", "تغيير لون دالة المقياس"),
                 .pole = std::nullopt,
                 .cubes = false},
                modulusFormula},
         Family{{.id = FamilyId::polynomial,
-                .heading = "كثيرة حدود في الحالة العامة",
-                .name = "كثيرة الحدود",
+                .heading = KORVESTA_TEXT("Families", "كثيرة حدود في الحالة العامة"),
+                .name = KORVESTA_TEXT("Families", "كثيرة الحدود"),
                 .writtenFormula = "د(س) = {b1} + {b2} × س + {b3} × س<sup>{b5}</sup> + {b4} × س<sup>{b6}</sup>",
                 .coefficients = polynomialBoxes,
-                .start = {n4, "بداية مجال كثيرة الحدود"},
-                .end = {m4, "نهاية مجال كثيرة الحدود"},
+                .start = {n4, KORVESTA_TEXT("Families", "بداية مجال كثيرة الحدود")},
+                .end = {m4, KORVESTA_TEXT("Families", "نهاية مجال كثيرة الحدود")},
                 .reads = polynomialReads,
                 .step = 0.0001,
                 .colorIndex = &PlotState::polynomialColorIndex,
                 .drawButton = "Command9",
                 .colorButton = Button::Command15,
-                .drawAction = "رسم كثيرة الحدود",
-                .colorAction = "تغيير لون كثيرة الحدود",
+                .drawAction = KORVESTA_TEXT("Families", "رسم كثيرة الحدود"),
+                .colorAction = KORVESTA_TEXT("Families", "تغيير لون كثيرة الحدود"),
                 .pole = std::nullopt,
                 .cubes = true},
                polynomialFormula});

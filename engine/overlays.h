@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/text_mark.h"
+
 namespace korvesta {
 
 // The captions of a toggle button: while its overlay is not drawn (flag 0),
@@ -11,7 +13,10 @@ struct ToggleCaptions {
     std::string_view erase;
 };
 
-inline constexpr ToggleCaptions gridCaptions{"رسم الشبكة", "مسح الشبكة"};
-inline constexpr ToggleCaptions axesCaptions{"رسم المحاور", "مسح المحاور"};
+// Marked under "Overlays" for where the captions are shown.
+inline constexpr ToggleCaptions gridCaptions{KORVESTA_TEXT("Overlays", "رسم الشبكة"),
+                                             KORVESTA_TEXT("Overlays", "مسح الشبكة")};
+inline constexpr ToggleCaptions axesCaptions{KORVESTA_TEXT("Overlays", "رسم المحاور"),
+                                             KORVESTA_TEXT("Overlays", "مسح المحاور")};
 
 }  // namespace korvesta

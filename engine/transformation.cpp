@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text_mark.h"
 #include "platform/arithmetic.h"
 
 namespace korvesta {
@@ -59,20 +60,33 @@ std::string superscript(long long exponent) {
 
 bool isWhole(double v) { return std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e6; }
 
-// x raised to exponent, as the line writes it.
-std::string powerOfX(double exponent) {
-    if (exponent == 1) return "س";
-    if (isWhole(exponent)) return "س" + superscript(static_cast<long long>(exponent));
-    return "س^(" + arabicNumber(exponent) + ")";
-}
+// The texts of the lines, marked for translation.
+constexpr const char* context = "Transformation";
 
-// A distance in units, with the noun as Arabic counts it.
-std::string units(double distance) {
-    if (distance == 1) return "وحدة واحدة";
-    if (distance == 2) return "وحدتين";
-    if (isWhole(distance) && distance >= 3 && distance <= 10) return arabicNumber(distance) + " وحدات";
-    return arabicNumber(distance) + " وحدة";
-}
+// The texts a line is written in, in the reader's language.
+class Words {
+public:
+    explicit Words(const Wording& wording) : m_wording(wording), m_x(say(KORVESTA_TEXT("Transformation", "س"))) {}
+
+    [[nodiscard]] std::string say(const char* text, std::initializer_list<std::string_view> values = {}) const {
+        return m_wording.phrase(context, text, values);
+    }
+    // A distance in units, with the noun as the language counts it.
+    [[nodiscard]] std::string units(double distance) const { return m_wording.units(distance, arabicNumber(distance)); }
+    // The variable of the curves.
+    [[nodiscard]] const std::string& x() const { return m_x; }
+
+    // x raised to exponent, as the line writes it.
+    [[nodiscard]] std::string powerOfX(double exponent) const {
+        if (exponent == 1) return m_x;
+        if (isWhole(exponent)) return m_x + superscript(static_cast<long long>(exponent));
+        return cat({m_x, "^(", arabicNumber(exponent), ")"});
+    }
+
+private:
+    const Wording& m_wording;
+    std::string m_x;
+};
 
 // One step from the parent; a step that leaves the curve as it is says so.
 struct Step {
@@ -80,100 +94,123 @@ struct Step {
     bool changes = true;
 };
 
-void horizontalTranslation(std::vector<Step>& steps, double h) {
-    if (h != 0) steps.push_back({"انسحاب أفقي " + units(std::fabs(h)) + (h > 0 ? " إلى اليمين" : " إلى اليسار")});
+void horizontalTranslation(const Words& w, std::vector<Step>& steps, double h) {
+    if (h == 0) return;
+    const std::string distance = w.units(std::fabs(h));
+    steps.push_back({h > 0 ? w.say(KORVESTA_TEXT("Transformation", "انسحاب أفقي %1 إلى اليمين"), {distance})
+                           : w.say(KORVESTA_TEXT("Transformation", "انسحاب أفقي %1 إلى اليسار"), {distance})});
 }
 
-void verticalTranslation(std::vector<Step>& steps, double k) {
-    if (k != 0) steps.push_back({"انسحاب رأسي " + units(std::fabs(k)) + (k > 0 ? " إلى الأعلى" : " إلى الأسفل")});
+void verticalTranslation(const Words& w, std::vector<Step>& steps, double k) {
+    if (k == 0) return;
+    const std::string distance = w.units(std::fabs(k));
+    steps.push_back({k > 0 ? w.say(KORVESTA_TEXT("Transformation", "انسحاب رأسي %1 إلى الأعلى"), {distance})
+                           : w.say(KORVESTA_TEXT("Transformation", "انسحاب رأسي %1 إلى الأسفل"), {distance})});
 }
 
 // By the factor |factor|, then the reflection its sign makes.
-void verticalScale(std::vector<Step>& steps, double factor) {
+void verticalScale(const Words& w, std::vector<Step>& steps, double factor) {
     const double size = std::fabs(factor);
-    if (size > 1) steps.push_back({"تمدد رأسي بمعامل " + arabicNumber(size)});
-    if (size < 1) steps.push_back({"تضييق رأسي بمعامل " + arabicNumber(size)});
-    if (factor < 0) steps.push_back({"انعكاس في محور السينات"});
+    if (size > 1)
+        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تمدد رأسي بمعامل %1"), {arabicNumber(size)})});
+    if (size < 1)
+        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تضييق رأسي بمعامل %1"), {arabicNumber(size)})});
+    if (factor < 0) steps.push_back({w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور السينات"))});
 }
 
 // x multiplied by coefficient: the curve stretched or compressed across by
 // 1/|coefficient|, and reflected in the y-axis for a negative one, which
 // changes nothing where the parent is symmetric about it (symmetry says why).
-void horizontalScale(std::vector<Step>& steps, double coefficient, std::string_view symmetry) {
+void horizontalScale(const Words& w, std::vector<Step>& steps, double coefficient, std::string_view symmetry) {
     const double size = 1 / std::fabs(coefficient);
-    if (size > 1) steps.push_back({"تمدد أفقي بمعامل " + arabicNumber(size)});
-    if (size < 1) steps.push_back({"تضييق أفقي بمعامل " + arabicNumber(size)});
+    if (size > 1)
+        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تمدد أفقي بمعامل %1"), {arabicNumber(size)})});
+    if (size < 1)
+        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تضييق أفقي بمعامل %1"), {arabicNumber(size)})});
     if (coefficient < 0) {
-        if (symmetry.empty()) steps.push_back({"انعكاس في محور الصادات"});
-        else steps.push_back({"انعكاس في محور الصادات (لا يغيّر المنحنى لأن " + std::string(symmetry) + ")", false});
+        if (symmetry.empty()) steps.push_back({w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور الصادات"))});
+        else
+            steps.push_back(
+                {w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور الصادات (لا يغيّر المنحنى لأن %1)"), {symmetry}),
+                 false});
     }
 }
 
-std::string horizontalLine(double y, std::string_view because) {
-    if (!std::isfinite(y)) return "لا نقاط للمنحنى، لأن " + std::string(because);
-    return "مستقيم أفقي ص = " + arabicNumber(y) + "، لأن " + std::string(because);
+std::string horizontalLine(const Words& w, double y, const char* because) {
+    if (!std::isfinite(y)) return w.say(KORVESTA_TEXT("Transformation", "لا نقاط للمنحنى، لأن %1"), {w.say(because)});
+    return w.say(KORVESTA_TEXT("Transformation", "مستقيم أفقي ص = %1، لأن %2"), {arabicNumber(y), w.say(because)});
 }
 
-std::string fromParent(std::string_view parent, const std::vector<Step>& steps) {
-    const std::string curve = "ص = " + std::string(parent);
-    if (steps.empty()) return "المنحنى الأصلي " + curve + " نفسه، دون تحويل";
-    std::string line = "من " + curve + ": ";
-    for (std::size_t i = 0; i < steps.size(); ++i) line += (i ? "، " : "") + steps[i].text;
-    if (std::ranges::none_of(steps, &Step::changes)) line += "، فالمنحنى هو الأصلي نفسه";
-    return line;
+std::string fromParent(const Words& w, std::string_view parent, const std::vector<Step>& steps) {
+    const std::string curve = w.say(KORVESTA_TEXT("Transformation", "ص = %1"), {parent});
+    if (steps.empty()) return w.say(KORVESTA_TEXT("Transformation", "المنحنى الأصلي %1 نفسه، دون تحويل"), {curve});
+    std::string line = steps.front().text;
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        line = w.say(KORVESTA_TEXT("Transformation", "%1، %2"), {line, steps[i].text});
+    if (std::ranges::none_of(steps, &Step::changes))
+        line = w.say(KORVESTA_TEXT("Transformation", "%1، فالمنحنى هو الأصلي نفسه"), {line});
+    return w.say(KORVESTA_TEXT("Transformation", "من %1: %2"), {curve, line});
 }
 
-std::string power(const BoxValues& k) {
+std::string power(const Words& w, const BoxValues& k) {
     const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
     const double exponent = v(r);
-    if (exponent == 0) return horizontalLine(v(s) + v(cc), "الأس صفر");
-    if (v(s) == 0) return horizontalLine(v(cc), "المعامل أمام القوس صفر");
-    if (v(a) == 0) return horizontalLine(v(s) * realPower(-v(bb), exponent) + v(cc), "معامل س داخل القوس صفر");
+    if (exponent == 0) return horizontalLine(w, v(s) + v(cc), KORVESTA_TEXT("Transformation", "الأس صفر"));
+    if (v(s) == 0) return horizontalLine(w, v(cc), KORVESTA_TEXT("Transformation", "المعامل أمام القوس صفر"));
+    if (v(a) == 0)
+        return horizontalLine(w, v(s) * realPower(-v(bb), exponent) + v(cc),
+                              KORVESTA_TEXT("Transformation", "معامل س داخل القوس صفر"));
     std::vector<Step> steps;
-    horizontalTranslation(steps, v(bb) / v(a));
-    verticalTranslation(steps, v(cc));
-    verticalScale(steps, v(s));
+    horizontalTranslation(w, steps, v(bb) / v(a));
+    verticalTranslation(w, steps, v(cc));
+    verticalScale(w, steps, v(s));
     // An even power, whole or an odd root p/q with p even, is the same at −x as at x.
     const std::optional<OddRoot> root = oddRootOf(exponent);
     const bool even = isWhole(exponent) ? static_cast<long long>(exponent) % 2 == 0 : root && root->p % 2 == 0;
     const std::string negated = isWhole(exponent)
-                                    ? cat({"(", minus, "س)", superscript(static_cast<long long>(exponent))})
-                                    : cat({"(", minus, "س)^(", arabicNumber(exponent), ")"});
-    const std::string symmetry = even ? cat({negated, " = ", powerOfX(exponent)}) : std::string();
-    horizontalScale(steps, v(a), symmetry);
-    return fromParent(powerOfX(exponent), steps);
+                                    ? cat({"(", minus, w.x(), ")", superscript(static_cast<long long>(exponent))})
+                                    : cat({"(", minus, w.x(), ")^(", arabicNumber(exponent), ")"});
+    const std::string symmetry = even ? cat({negated, " = ", w.powerOfX(exponent)}) : std::string();
+    horizontalScale(w, steps, v(a), symmetry);
+    return fromParent(w, w.powerOfX(exponent), steps);
 }
 
-std::string rational(const BoxValues& k) {
+std::string rational(const Words& w, const BoxValues& k) {
     const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
-    if (v(A1) == 0) return horizontalLine(v(A3), "البسط صفر");
+    if (v(A1) == 0) return horizontalLine(w, v(A3), KORVESTA_TEXT("Transformation", "البسط صفر"));
     std::vector<Step> steps;
-    horizontalTranslation(steps, v(A2));
-    verticalTranslation(steps, v(A3));
-    verticalScale(steps, v(A1));
-    return fromParent("١/س", steps);
+    horizontalTranslation(w, steps, v(A2));
+    verticalTranslation(w, steps, v(A3));
+    verticalScale(w, steps, v(A1));
+    return fromParent(w, cat({arabicNumber(1), "/", w.x()}), steps);
 }
 
-std::string modulus(const BoxValues& k) {
+std::string modulus(const Words& w, const BoxValues& k) {
     const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
-    if (v(d1) == 0) return horizontalLine(v(d4), "المعامل أمام القيمة المطلقة صفر");
-    if (v(d2) == 0) return horizontalLine(v(d1) * std::fabs(v(d3)) + v(d4), "معامل س داخل القيمة المطلقة صفر");
+    if (v(d1) == 0) return horizontalLine(w, v(d4), KORVESTA_TEXT("Transformation", "المعامل أمام القيمة المطلقة صفر"));
+    if (v(d2) == 0)
+        return horizontalLine(w, v(d1) * std::fabs(v(d3)) + v(d4),
+                              KORVESTA_TEXT("Transformation", "معامل س داخل القيمة المطلقة صفر"));
     std::vector<Step> steps;
-    horizontalTranslation(steps, v(d3) / v(d2));
-    verticalTranslation(steps, v(d4));
-    verticalScale(steps, v(d1));
-    horizontalScale(steps, v(d2), cat({"|", minus, "س| = |س|"}));
-    return fromParent("|س|", steps);
+    horizontalTranslation(w, steps, v(d3) / v(d2));
+    verticalTranslation(w, steps, v(d4));
+    verticalScale(w, steps, v(d1));
+    horizontalScale(w, steps, v(d2), cat({"|", minus, w.x(), "| = |", w.x(), "|"}));
+    return fromParent(w, cat({"|", w.x(), "|"}), steps);
 }
 
-std::string degreeName(long long degree) {
-    static constexpr std::string_view ordinals[] = {"الأولى",  "الثانية", "الثالثة", "الرابعة", "الخامسة",
-                                                    "السادسة", "السابعة", "الثامنة", "التاسعة", "العاشرة"};
-    if (degree >= 1 && degree <= 10) return "الدرجة " + std::string(ordinals[degree - 1]);
-    return "الدرجة " + arabicNumber(static_cast<double>(degree));
+std::string degreeName(const Words& w, long long degree) {
+    static constexpr const char* ordinals[] = {
+        KORVESTA_TEXT("Transformation", "الدرجة الأولى"),  KORVESTA_TEXT("Transformation", "الدرجة الثانية"),
+        KORVESTA_TEXT("Transformation", "الدرجة الثالثة"), KORVESTA_TEXT("Transformation", "الدرجة الرابعة"),
+        KORVESTA_TEXT("Transformation", "الدرجة الخامسة"), KORVESTA_TEXT("Transformation", "الدرجة السادسة"),
+        KORVESTA_TEXT("Transformation", "الدرجة السابعة"), KORVESTA_TEXT("Transformation", "الدرجة الثامنة"),
+        KORVESTA_TEXT("Transformation", "الدرجة التاسعة"), KORVESTA_TEXT("Transformation", "الدرجة العاشرة")};
+    if (degree >= 1 && degree <= 10) return w.say(ordinals[degree - 1]);
+    return w.say(KORVESTA_TEXT("Transformation", "الدرجة %1"), {arabicNumber(static_cast<double>(degree))});
 }
 
-std::string polynomial(const BoxValues& k) {
+std::string polynomial(const Words& w, const BoxValues& k) {
     const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
     // The terms with like powers added, highest power first, without those whose coefficient is zero.
     struct Term {
@@ -187,7 +224,7 @@ std::string polynomial(const BoxValues& k) {
     }
     std::erase_if(terms, [](const Term& t) { return t.coefficient == 0; });
     std::ranges::sort(terms, std::greater{}, &Term::exponent);
-    if (terms.empty()) return "الدالة الصفرية: ص = ٠";
+    if (terms.empty()) return w.say(KORVESTA_TEXT("Transformation", "الدالة الصفرية: ص = %1"), {arabicNumber(0)});
 
     std::string sum;
     for (const Term& t : terms) {
@@ -195,18 +232,23 @@ std::string polynomial(const BoxValues& k) {
         sum += sum.empty() ? (negative ? std::string(minus) : "") : (negative ? " − " : " + ");
         const double size = std::fabs(t.coefficient);
         if (t.exponent == 0) sum += arabicNumber(size);
-        // A fraction before س stands apart, so that ١/٢ س² does not read as 1/(2x²).
-        else if (size == 1) sum += powerOfX(t.exponent);
-        else sum += arabicNumber(size) + (isWhole(size) ? "" : " ") + powerOfX(t.exponent);
+        // A fraction before x stands apart, so that ١/٢ س² does not read as 1/(2x²).
+        else if (size == 1) sum += w.powerOfX(t.exponent);
+        else sum += arabicNumber(size) + (isWhole(size) ? "" : " ") + w.powerOfX(t.exponent);
     }
     const auto odd = std::ranges::find_if(terms, [](const Term& t) { return !isWhole(t.exponent) || t.exponent < 0; });
     if (odd != terms.end())
-        return "ليست كثيرة حدود، لأن الأس " + arabicNumber(odd->exponent) + " ليس عددًا صحيحًا غير سالب: ص = " + sum;
+        return w.say(KORVESTA_TEXT("Transformation", "ليست كثيرة حدود، لأن الأس %1 ليس عددًا صحيحًا غير سالب: ص = %2"),
+                     {arabicNumber(odd->exponent), sum});
     const auto degree = static_cast<long long>(terms.front().exponent);
-    if (degree == 0) return "دالة ثابتة، كثيرة حدود من الدرجة صفر: ص = " + sum;
-    static constexpr std::string_view kinds[] = {"", " (دالة خطية)", " (دالة تربيعية)", " (دالة تكعيبية)"};
-    const std::string_view kind = degree <= 3 ? kinds[degree] : "";
-    return "كثيرة حدود من " + degreeName(degree) + std::string(kind) + "، حدودها: ص = " + sum;
+    if (degree == 0)
+        return w.say(KORVESTA_TEXT("Transformation", "دالة ثابتة، كثيرة حدود من الدرجة صفر: ص = %1"), {sum});
+    static constexpr const char* kinds[] = {nullptr, KORVESTA_TEXT("Transformation", "%1 (دالة خطية)"),
+                                            KORVESTA_TEXT("Transformation", "%1 (دالة تربيعية)"),
+                                            KORVESTA_TEXT("Transformation", "%1 (دالة تكعيبية)")};
+    std::string named = degreeName(w, degree);
+    if (degree <= 3) named = w.say(kinds[degree], {named});
+    return w.say(KORVESTA_TEXT("Transformation", "كثيرة حدود من %1، حدودها: ص = %2"), {named, sum});
 }
 
 }  // namespace
@@ -229,12 +271,13 @@ std::string arabicNumber(double value) {
     return arabicDigits(buffer);
 }
 
-std::string describeTransformation(FamilyId family, const BoxValues& values) {
+std::string describeTransformation(FamilyId family, const BoxValues& values, const Wording& wording) {
+    const Words words(wording);
     switch (family) {
-    case FamilyId::power: return power(values);
-    case FamilyId::rational: return rational(values);
-    case FamilyId::modulus: return modulus(values);
-    case FamilyId::polynomial: return polynomial(values);
+    case FamilyId::power: return power(words, values);
+    case FamilyId::rational: return rational(words, values);
+    case FamilyId::modulus: return modulus(words, values);
+    case FamilyId::polynomial: return polynomial(words, values);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/families.h"
+#include "engine/wording.h"
 
 namespace korvesta {
 
@@ -17,8 +18,10 @@ using BoxValues = std::array<double, textBoxCount>;
 // reflection in the y-axis. It says when a change leaves the curve as it is and
 // when the curve is a horizontal line. The polynomial tells its terms, like
 // powers added together, and its degree. Numbers in Arabic-Indic digits, as exact
-// small fractions where they are one. UTF-8, one line.
-[[nodiscard]] std::string describeTransformation(FamilyId family, const BoxValues& values);
+// small fractions where they are one. UTF-8, one line, in the words wording
+// gives: Arabic as marked unless told otherwise.
+[[nodiscard]] std::string describeTransformation(FamilyId family, const BoxValues& values,
+                                                 const Wording& wording = arabicWording());
 
 // A number as the line writes it: Arabic-Indic digits, a fraction p/q where the
 // number is one with q up to 12, else at most six significant digits; the minus

@@ -87,7 +87,7 @@ void paintAxisNumbers(QPainter& painter, const AxisNumbers& numbers, const QFont
 AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear)
     : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("axisNumbers"));
-    setAccessibleName(QStringLiteral("أرقام المحاور"));
+    setAccessibleName(tr("أرقام المحاور"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -139,8 +139,8 @@ AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
 
 QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale) {
     switch (label.kind) {
-    case LabelKind::xName: return QStringLiteral("س");
-    case LabelKind::yName: return QStringLiteral("ص");
+    case LabelKind::xName: return tr("س");
+    case LabelKind::yName: return tr("ص");
     default: return localNumber(label.value, label.decimals, locale);
     }
 }

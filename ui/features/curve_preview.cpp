@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,7 @@
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/reader_wording.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -33,14 +35,14 @@ constexpr std::size_t mostIntervals = 1 << 14;
 
 CurvePreview::CurvePreview(MainWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("curvePreview"));
-    setAccessibleName(QStringLiteral("معاينة المنحنى"));
+    setAccessibleName(tr("معاينة المنحنى"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 
     Canvas& canvas = window.canvas();
-    m_switch = new QAction(QStringLiteral("معاينة المنحنى أثناء الكتابة"), &canvas);
+    m_switch = new QAction(tr("معاينة المنحنى أثناء الكتابة"), &canvas);
     m_switch->setObjectName(QStringLiteral("previewSwitch"));
     m_switch->setCheckable(true);
     m_switch->setChecked(true);
@@ -137,14 +139,14 @@ void CurvePreview::paintOn(QPainter& painter) const {
     paintCurve(painter, m_window, m_family->id, m_values, m_values[static_cast<std::size_t>(m_family->start.box)],
                m_values[static_cast<std::size_t>(m_family->end.box)],
                QPen(color, penWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
-    paintLine(painter, withLocalDigits(toQString(describeTransformation(m_family->id, m_values))));
+    paintLine(painter, withLocalDigits(toQString(describeTransformation(m_family->id, m_values, readerWording()))));
 }
 
 void CurvePreview::paintLine(QPainter& painter, const QString& line) const {
     const QRect free = m_window.freeArea();
     const QFont font = programFont(11, QFont::Bold);
     QTextOption option(Qt::AlignCenter);
-    option.setTextDirection(Qt::RightToLeft);
+    option.setTextDirection(QGuiApplication::layoutDirection());
     option.setWrapMode(QTextOption::WordWrap);
     const QFontMetricsF metrics(font);
     const double width = std::max(1.0, free.width() - 4.0 * lineMargin);
@@ -158,7 +160,7 @@ void CurvePreview::paintLine(QPainter& painter, const QString& line) const {
     painter.drawRoundedRect(text.adjusted(-lineMargin, -lineMargin / 2.0, lineMargin, lineMargin / 2.0), 4, 4);
     painter.setFont(font);
     painter.setPen(QColor(32, 32, 32));
-    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     painter.drawText(text, line, option);
     painter.restore();
 }

@@ -71,7 +71,7 @@ std::optional<Hit> nearestPoint(const Canvas& canvas, const std::optional<Surfac
 CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
     : QWidget(&window), m_window(window), m_readout(readout), m_canvas(&window.canvas()) {
     setObjectName(QStringLiteral("curveTrace"));
-    setAccessibleName(QStringLiteral("تتبّع المنحنى"));
+    setAccessibleName(tr("تتبّع المنحنى"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -88,8 +88,8 @@ CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
 }
 
 QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const QLocale& locale) {
-    return QStringLiteral("%1:   س = %2   ص = %3")
-        .arg(toQString(family.name), localValue(x, locale), localValue(y, locale));
+    return tr("%1:   س = %2   ص = %3")
+        .arg(translated("Families", family.name), localValue(x, locale), localValue(y, locale));
 }
 
 bool CurveTrace::traceAt(QPointF pixel) {

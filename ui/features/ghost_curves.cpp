@@ -33,14 +33,14 @@ std::array<std::optional<DrawRecord>, familyCount> previousDraws(const Scene& sc
 
 GhostCurves::GhostCurves(MainWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("ghostCurves"));
-    setAccessibleName(QStringLiteral("المنحنيات السابقة"));
+    setAccessibleName(tr("المنحنيات السابقة"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 
     Canvas& canvas = window.canvas();
-    m_switch = new QAction(QStringLiteral("إظهار المنحنى السابق"), &canvas);
+    m_switch = new QAction(tr("إظهار المنحنى السابق"), &canvas);
     m_switch->setObjectName(QStringLiteral("ghostSwitch"));
     m_switch->setCheckable(true);
     addViewSwitch(canvas, m_switch);

@@ -1,6 +1,8 @@
 #include "ui/features/key_features_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QScrollBar>
@@ -34,24 +36,34 @@ struct KindText {
     std::string_view words;
 };
 constexpr std::array<KindText, 10> kindTexts{{
-    {CurveKind::nothing, "لا قيمة حقيقية للدالة عند أي عدد س، فلا منحنى لها"},
-    {CurveKind::constant, "الدالة ثابتة، ومنحناها مستقيم أفقي: د(س) = %1"},
-    {CurveKind::line, "المنحنى مستقيم: د(س) = %1"},
-    {CurveKind::parabola, "المنحنى قطع مكافئ"},
-    {CurveKind::cubic, "المنحنى منحنى دالة من الدرجة الثالثة"},
-    {CurveKind::hyperbola, "المنحنى قطع زائد"},
-    {CurveKind::vShape, "المنحنى نصفا مستقيمين يلتقيان في الرأس"},
-    {CurveKind::power, "المنحنى منحنى قوة أسها %1"},
-    {CurveKind::polynomial, "المنحنى منحنى كثيرة حدود من الدرجة %1"},
-    {CurveKind::sumOfPowers, "الدالة مجموع قوى للمتغير س، ليست أسسها كلها أعدادًا صحيحة موجبة"},
+    {CurveKind::nothing, QT_TRANSLATE_NOOP("KeyFeatures", "لا قيمة حقيقية للدالة عند أي عدد س، فلا منحنى لها")},
+    {CurveKind::constant, QT_TRANSLATE_NOOP("KeyFeatures", "الدالة ثابتة، ومنحناها مستقيم أفقي: د(س) = %1")},
+    {CurveKind::line, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى مستقيم: د(س) = %1")},
+    {CurveKind::parabola, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى قطع مكافئ")},
+    {CurveKind::cubic, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى منحنى دالة من الدرجة الثالثة")},
+    {CurveKind::hyperbola, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى قطع زائد")},
+    {CurveKind::vShape, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى نصفا مستقيمين يلتقيان في الرأس")},
+    {CurveKind::power, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى منحنى قوة أسها %1")},
+    {CurveKind::polynomial, QT_TRANSLATE_NOOP("KeyFeatures", "المنحنى منحنى كثيرة حدود من الدرجة %1")},
+    {CurveKind::sumOfPowers,
+     QT_TRANSLATE_NOOP("KeyFeatures", "الدالة مجموع قوى للمتغير س، ليست أسسها كلها أعدادًا صحيحة موجبة")},
 }};
 
-// Arrows of the table, which runs from right to left: up or down towards the left.
-const QString rising = QStringLiteral("↖"), falling = QStringLiteral("↙"), level = QStringLiteral("←");
+// Whether the window's texts and its table read from right to left, as in Arabic.
+bool rightToLeft() { return QGuiApplication::isRightToLeft(); }
+
+// The arrows of the table, up or down in the direction it runs: towards the
+// left in Arabic, towards the right in a language written from left to right.
+QString rising() { return rightToLeft() ? QStringLiteral("↖") : QStringLiteral("↗"); }
+QString falling() { return rightToLeft() ? QStringLiteral("↙") : QStringLiteral("↘"); }
+QString level() { return rightToLeft() ? QStringLiteral("←") : QStringLiteral("→"); }
+
+// The direction of the window's rich text.
+QString direction() { return rightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"); }
 
 double valueOf(const DrawRecord& record, TextBox box) { return record.values[static_cast<std::size_t>(box)]; }
 
-QString describe(TextBox box) { return toQString(familyBoxDescription(box)); }
+QString describe(TextBox box) { return translated("Families", familyBoxDescription(box)); }
 
 // The boxes of the family whose texts now give other values than the Draw's.
 QStringList changedBoxes(const FamilySpec& family, const DrawRecord& record, const Controls& boxes) {
@@ -68,7 +80,7 @@ QStringList changedBoxes(const FamilySpec& family, const DrawRecord& record, con
 }
 
 QString kindSentence(const KeyFeatures& f, const DrawRecord& record, const QLocale& locale) {
-    QString words = toQString(std::ranges::find(kindTexts, f.kind, &KindText::kind)->words);
+    QString words = translated("KeyFeatures", std::ranges::find(kindTexts, f.kind, &KindText::kind)->words);
     switch (f.kind) {
     case CurveKind::constant:
     case CurveKind::line: words = words.arg(sumText(f.simplified, locale)); break;
@@ -81,83 +93,111 @@ QString kindSentence(const KeyFeatures& f, const DrawRecord& record, const QLoca
         for (const TextBox box : f.because)
             reasons << QStringLiteral("%1 = %2").arg(describe(box),
                                                      numberText(Number::of(valueOf(record, box)), locale));
-        words += QStringLiteral("، لأن ") + reasons.join(QStringLiteral(" و"));
+        words = QCoreApplication::translate("KeyFeatures", "%1، لأن %2")
+                    .arg(words, reasons.join(QCoreApplication::translate("KeyFeatures", " و",
+                                                                         "between the reasons a curve is what it is")));
     }
     const bool formulaTold = f.kind == CurveKind::constant || f.kind == CurveKind::line;
     if (!formulaTold && f.family == FamilyId::polynomial && !f.simplified.empty())
-        words += QStringLiteral(": د(س) = ") + sumText(f.simplified, locale);
+        words = QCoreApplication::translate("KeyFeatures", "%1: د(س) = %2").arg(words, sumText(f.simplified, locale));
     return words + QStringLiteral(".");
 }
 
-QString joined(const QStringList& parts) { return parts.join(QStringLiteral("، ")); }
+QString joined(const QStringList& parts) {
+    return parts.join(QCoreApplication::translate("KeyFeatures", "، ", "between the items of a list"));
+}
 
 // The features as a list, in the order a textbook asks for them.
 QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const QLocale& l) {
     QStringList items{kindSentence(f, record, l)};
-    items << QStringLiteral("مجال التعريف: %1").arg(setText(f.domain, l));
-    items << QStringLiteral("المجال المرسوم: %1").arg(intervalText(f.drawn, l));
+    items << QCoreApplication::translate("KeyFeatures", "مجال التعريف: %1").arg(setText(f.domain, l));
+    items << QCoreApplication::translate("KeyFeatures", "المجال المرسوم: %1").arg(intervalText(f.drawn, l));
     if (f.kind == CurveKind::nothing) return items;
 
-    if (f.onXAxis) items << QStringLiteral("المنحنى على محور السينات: د(س) = ٠ لكل س من مجال التعريف.");
-    else if (f.xIntercepts.empty()) items << QStringLiteral("لا يقطع المنحنى محور السينات.");
+    if (f.onXAxis)
+        items << QCoreApplication::translate("KeyFeatures",
+                                             "المنحنى على محور السينات: د(س) = ٠ لكل س من مجال التعريف.");
+    else if (f.xIntercepts.empty())
+        items << QCoreApplication::translate("KeyFeatures", "لا يقطع المنحنى محور السينات.");
     else {
         QStringList points;
         for (const Number& x : f.xIntercepts) points << pointText({x, Number(0)}, l);
-        items << QStringLiteral("يقطع المنحنى محور السينات في %1").arg(joined(points));
+        items << QCoreApplication::translate("KeyFeatures", "يقطع المنحنى محور السينات في %1").arg(joined(points));
     }
-    if (f.yIntercept) items << QStringLiteral("يقطع المنحنى محور الصادات في %1").arg(pointText(*f.yIntercept, l));
-    else items << QStringLiteral("لا يقطع المنحنى محور الصادات، فالعدد ٠ ليس من مجال التعريف.");
+    if (f.yIntercept)
+        items << QCoreApplication::translate("KeyFeatures", "يقطع المنحنى محور الصادات في %1")
+                     .arg(pointText(*f.yIntercept, l));
+    else
+        items << QCoreApplication::translate("KeyFeatures",
+                                             "لا يقطع المنحنى محور الصادات، فالعدد ٠ ليس من مجال التعريف.");
 
-    if (f.vertex) items << QStringLiteral("الرأس: %1").arg(pointText(*f.vertex, l));
-    if (f.centre) items << QStringLiteral("مركز التناظر: %1").arg(pointText(*f.centre, l));
+    if (f.vertex) items << QCoreApplication::translate("KeyFeatures", "الرأس: %1").arg(pointText(*f.vertex, l));
+    if (f.centre) items << QCoreApplication::translate("KeyFeatures", "مركز التناظر: %1").arg(pointText(*f.centre, l));
     QStringList axes;
     for (const Line& axis : f.axes) axes << lineText(axis, l);
-    if (axes.size() == 1) items << QStringLiteral("محور التناظر: %1").arg(axes.front());
-    if (axes.size() > 1) items << QStringLiteral("محورا التناظر: %1").arg(joined(axes));
+    if (axes.size() == 1) items << QCoreApplication::translate("KeyFeatures", "محور التناظر: %1").arg(axes.front());
+    if (axes.size() > 1) items << QCoreApplication::translate("KeyFeatures", "محورا التناظر: %1").arg(joined(axes));
     // Sums of four powers may have a symmetry that is not looked for; the other curves have none besides.
     const bool symmetryKnown = f.kind != CurveKind::polynomial && f.kind != CurveKind::sumOfPowers;
     if (axes.empty() && !f.centre && symmetryKnown && f.kind != CurveKind::constant && f.kind != CurveKind::line)
-        items << QStringLiteral("ليس للمنحنى محور تناظر ولا مركز تناظر.");
+        items << QCoreApplication::translate("KeyFeatures", "ليس للمنحنى محور تناظر ولا مركز تناظر.");
     QStringList inflections;
     for (const Point& p : f.inflections) inflections << pointText(p, l);
-    if (inflections.size() == 1) items << QStringLiteral("نقطة الانقلاب: %1").arg(inflections.front());
-    if (inflections.size() > 1) items << QStringLiteral("نقاط الانقلاب: %1").arg(joined(inflections));
+    if (inflections.size() == 1)
+        items << QCoreApplication::translate("KeyFeatures", "نقطة الانقلاب: %1").arg(inflections.front());
+    if (inflections.size() > 1)
+        items << QCoreApplication::translate("KeyFeatures", "نقاط الانقلاب: %1").arg(joined(inflections));
 
     QStringList asymptotes;
     for (const Line& a : f.asymptotes) {
-        const QString kind = a.vertical         ? QStringLiteral("رأسي")
-                             : a.slope.isZero() ? QStringLiteral("أفقي")
-                                                : QStringLiteral("مائل");
-        QString text = QStringLiteral("خط تقارب %1: %2").arg(kind, lineText(a, l));
+        const QString line = lineText(a, l);
+        QString text = a.vertical ? QCoreApplication::translate("KeyFeatures", "خط تقارب رأسي: %1").arg(line)
+                       : a.slope.isZero() ? QCoreApplication::translate("KeyFeatures", "خط تقارب أفقي: %1").arg(line)
+                                          : QCoreApplication::translate("KeyFeatures", "خط تقارب مائل: %1").arg(line);
         if (!a.vertical && a.towardsMinusInfinity != a.towardsPlusInfinity)
-            text += QStringLiteral(" عند %1").arg(boundText(Bound::infinite(a.towardsPlusInfinity ? 1 : -1), l));
+            text = QCoreApplication::translate("KeyFeatures", "%1 عند %2", "an asymptote towards an infinity")
+                       .arg(text, boundText(Bound::infinite(a.towardsPlusInfinity ? 1 : -1), l));
         asymptotes << text;
     }
-    if (asymptotes.empty()) items << QStringLiteral("ليس للمنحنى خطوط تقارب.");
+    if (asymptotes.empty()) items << QCoreApplication::translate("KeyFeatures", "ليس للمنحنى خطوط تقارب.");
     else items << asymptotes;
 
-    items << QStringLiteral("المدى: %1").arg(setText(f.range, l));
+    items << QCoreApplication::translate("KeyFeatures", "المدى: %1").arg(setText(f.range, l));
     const auto intervals = [&l](const std::vector<Interval>& set) {
         QStringList parts;
         for (const Interval& i : set) parts << intervalText(i, l);
-        return parts.join(QStringLiteral(" وعلى "));
+        return parts.join(QCoreApplication::translate("KeyFeatures", " وعلى ", "between intervals"));
     };
-    if (!f.increasing.empty()) items << QStringLiteral("الدالة متزايدة على %1").arg(intervals(f.increasing));
-    if (!f.decreasing.empty()) items << QStringLiteral("الدالة متناقصة على %1").arg(intervals(f.decreasing));
-    if (!f.constant.empty()) items << QStringLiteral("الدالة ثابتة على %1").arg(intervals(f.constant));
+    if (!f.increasing.empty())
+        items << QCoreApplication::translate("KeyFeatures", "الدالة متزايدة على %1").arg(intervals(f.increasing));
+    if (!f.decreasing.empty())
+        items << QCoreApplication::translate("KeyFeatures", "الدالة متناقصة على %1").arg(intervals(f.decreasing));
+    if (!f.constant.empty())
+        items << QCoreApplication::translate("KeyFeatures", "الدالة ثابتة على %1").arg(intervals(f.constant));
 
-    if (f.extrema.empty()) items << QStringLiteral("ليس للدالة قيم قصوى.");
-    for (const Extremum& e : f.extrema)
-        items << QStringLiteral("قيمة %1 %2 %3 عند س = %4%5")
-                     .arg(e.maximum ? QStringLiteral("عظمى") : QStringLiteral("صغرى"),
-                          e.absolute ? QStringLiteral("مطلقة") : QStringLiteral("محلية"), numberText(e.at.y, l),
-                          numberText(e.at.x, l), e.atEnd ? QStringLiteral("، عند طرف المجال") : QString());
+    if (f.extrema.empty()) items << QCoreApplication::translate("KeyFeatures", "ليس للدالة قيم قصوى.");
+    for (const Extremum& e : f.extrema) {
+        // The value, where it is, and whether that is an end of the domain.
+        const QString text =
+            e.maximum ? (e.absolute ? QCoreApplication::translate("KeyFeatures", "قيمة عظمى مطلقة %1 عند س = %2%3")
+                                    : QCoreApplication::translate("KeyFeatures", "قيمة عظمى محلية %1 عند س = %2%3"))
+                      : (e.absolute ? QCoreApplication::translate("KeyFeatures", "قيمة صغرى مطلقة %1 عند س = %2%3")
+                                    : QCoreApplication::translate("KeyFeatures", "قيمة صغرى محلية %1 عند س = %2%3"));
+        items << text.arg(numberText(e.at.y, l), numberText(e.at.x, l),
+                          e.atEnd ? QCoreApplication::translate("KeyFeatures", "، عند طرف المجال") : QString());
+    }
 
     switch (f.parity) {
-    case Parity::even: items << QStringLiteral("الدالة زوجية: منحناها متماثل حول محور الصادات."); break;
-    case Parity::odd: items << QStringLiteral("الدالة فردية: منحناها متماثل حول نقطة الأصل."); break;
-    case Parity::both: items << QStringLiteral("الدالة زوجية وفردية معًا، فهي الدالة الصفرية."); break;
-    case Parity::neither: items << QStringLiteral("الدالة ليست زوجية ولا فردية."); break;
+    case Parity::even:
+        items << QCoreApplication::translate("KeyFeatures", "الدالة زوجية: منحناها متماثل حول محور الصادات.");
+        break;
+    case Parity::odd:
+        items << QCoreApplication::translate("KeyFeatures", "الدالة فردية: منحناها متماثل حول نقطة الأصل.");
+        break;
+    case Parity::both:
+        items << QCoreApplication::translate("KeyFeatures", "الدالة زوجية وفردية معًا، فهي الدالة الصفرية.");
+        break;
+    case Parity::neither: items << QCoreApplication::translate("KeyFeatures", "الدالة ليست زوجية ولا فردية."); break;
     }
     return items;
 }
@@ -177,14 +217,17 @@ Height heightBefore(Direction after) {  // of a value a run starts from
                                             : Height::middle;
 }
 
-// The table of variations as the textbook draws it, x growing from right to
-// left: the row of x, the row of the derivative's sign, and the two rows of the
-// function, values high or low with the arrows between them.
+// The table of variations as the textbook draws it, x growing in the direction
+// the language is written, from right to left in Arabic: the row of x, the row of the derivative's sign, and the two
+// rows of the function, values high or low with the arrows between them.
 QString variationsTable(const Variations& v, const QLocale& l) {
     const std::size_t n = v.columns.size();
     // The cells of each row in reading order, the heading first.
-    QStringList xRow{QStringLiteral("<th>س</th>")}, signRow{QStringLiteral("<th>إشارة د′(س)</th>")};
-    QStringList top{QStringLiteral("<th rowspan=\"2\">تغيّرات د(س)</th>")}, bottom;
+    QStringList xRow{QStringLiteral("<th>%1</th>").arg(QCoreApplication::translate("KeyFeatures", "س"))};
+    QStringList signRow{QStringLiteral("<th>%1</th>").arg(QCoreApplication::translate("KeyFeatures", "إشارة د′(س)"))};
+    QStringList top{
+        QStringLiteral("<th rowspan=\"2\">%1</th>").arg(QCoreApplication::translate("KeyFeatures", "تغيّرات د(س)"))},
+        bottom;
     const auto cell = [](const QString& text, const QString& attributes = {}) {
         return QStringLiteral("<td align=\"center\"%1>%2</td>").arg(attributes, text);
     };
@@ -212,8 +255,8 @@ QString variationsTable(const Variations& v, const QLocale& l) {
         const bool split = values.size() == 2 && values[0].height != values[1].height &&
                            values[0].height != Height::middle && values[1].height != Height::middle;
         if (split) {
-            // The bar between the two sides: the limit from the left stands right of
-            // it, as the text runs from right to left, the one from the right left of it.
+            // The bar between the two sides: the limit from the left stands before it
+            // in the text's direction (right of it in Arabic), the one from the right after it.
             const auto barred = [&](std::size_t i) {
                 return i == 0 ? values[0].text + QStringLiteral(" ‖") : QStringLiteral("‖ ") + values[1].text;
             };
@@ -234,20 +277,23 @@ QString variationsTable(const Variations& v, const QLocale& l) {
                              : *after == Direction::decreasing ? QString(QChar(0x2212))
                                                                : numberText(Number(0), l);
         signRow << cell(sign);
-        const QString arrow = *after == Direction::increasing   ? rising
-                              : *after == Direction::decreasing ? falling
-                                                                : level;
+        const QString arrow = *after == Direction::increasing   ? rising()
+                              : *after == Direction::decreasing ? falling()
+                                                                : level();
         top << cell(QStringLiteral("<big>%1</big>").arg(arrow), QStringLiteral(" rowspan=\"2\" valign=\"middle\""));
     }
     // The text layout puts a table's cells from left to right whatever its
-    // direction: each row is written from its last cell to its heading. A cell
-    // spanning two rows keeps the places of the cells under it mirrored too.
+    // direction: from right to left, each row is written from its last cell to
+    // its heading. A cell spanning two rows keeps the places of the cells under it
+    // mirrored too.
+    const bool mirrored = rightToLeft();
     QString rows;
     for (QStringList* row : {&xRow, &signRow, &top, &bottom}) {
-        std::ranges::reverse(*row);
+        if (mirrored) std::ranges::reverse(*row);
         rows += QStringLiteral("<tr>") + row->join(QString()) + QStringLiteral("</tr>");
     }
-    return QStringLiteral("<table dir=\"rtl\" align=\"right\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">") +
+    return QStringLiteral("<table dir=\"%1\" align=\"%2\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">")
+               .arg(direction(), mirrored ? QStringLiteral("right") : QStringLiteral("left")) +
            rows + QStringLiteral("</table>");
 }
 
@@ -260,32 +306,45 @@ QString variationsInWords(const Variations& v, const QLocale& l) {
         const std::optional<Bound> from = left.y ? std::optional(Bound::at(*left.y)) : left.fromRight;
         const std::optional<Bound> to = right.y ? std::optional(Bound::at(*right.y)) : right.fromLeft;
         if (i > 0 && !left.y && left.x.finite())
-            sentences << QStringLiteral("لا قيمة للدالة عند س = %1").arg(boundText(left.x, l));
-        QString run = QStringLiteral("من س = %1 إلى س = %2 ").arg(boundText(left.x, l), boundText(right.x, l));
+            sentences
+                << QCoreApplication::translate("KeyFeatures", "لا قيمة للدالة عند س = %1").arg(boundText(left.x, l));
+        const QString start = boundText(left.x, l), end = boundText(right.x, l);
+        const bool increasing = v.directions[i] == Direction::increasing;
         switch (v.directions[i]) {
         case Direction::constant:
-            run += QStringLiteral("تبقى د(س) = %1").arg(boundText(from ? *from : to.value_or(Bound{}), l));
+            sentences << QCoreApplication::translate("KeyFeatures", "من س = %1 إلى س = %2 تبقى د(س) = %3")
+                             .arg(start, end, boundText(from ? *from : to.value_or(Bound{}), l));
             break;
         case Direction::increasing:
         case Direction::decreasing:
-            run += v.directions[i] == Direction::increasing ? QStringLiteral("تتزايد د(س)")
-                                                            : QStringLiteral("تتناقص د(س)");
-            if (from && to) run += QStringLiteral(" من %1 إلى %2").arg(boundText(*from, l), boundText(*to, l));
+            if (from && to)
+                sentences << (increasing ? QCoreApplication::translate("KeyFeatures",
+                                                                       "من س = %1 إلى س = %2 تتزايد د(س) من %3 إلى %4")
+                                         : QCoreApplication::translate("KeyFeatures",
+                                                                       "من س = %1 إلى س = %2 تتناقص د(س) من %3 إلى %4"))
+                                 .arg(start, end, boundText(*from, l), boundText(*to, l));
+            else
+                sentences << (increasing
+                                  ? QCoreApplication::translate("KeyFeatures", "من س = %1 إلى س = %2 تتزايد د(س)")
+                                  : QCoreApplication::translate("KeyFeatures", "من س = %1 إلى س = %2 تتناقص د(س)"))
+                                 .arg(start, end);
             break;
         }
-        sentences << run;
     }
-    return sentences.join(QStringLiteral("؛ ")) + QStringLiteral(".");
+    return sentences.join(
+               QCoreApplication::translate("KeyFeatures", "؛ ", "between the sentences of the table in words")) +
+           QStringLiteral(".");
 }
 
 // boxes: the texts of the boxes now, for the family's last Draw; none for an earlier one.
 QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale& l) {
     const FamilySpec& family = families[record.family];
-    QString html =
-        QStringLiteral("<h2>%1</h2><p>%2</p>").arg(toQString(family.name).toHtmlEscaped(), formulaText(record, l));
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
+                       .arg(translated("Families", family.name).toHtmlEscaped(), formulaText(record, l));
     const QStringList changed = boxes ? changedBoxes(family, record, *boxes) : QStringList();
     if (!changed.isEmpty())
-        html += QStringLiteral(
+        html += QCoreApplication::translate(
+                    "KeyFeatures",
                     "<p><b>تغيّرت بعد آخر رسم لهذه الدالة:</b> %1. الخصائص هنا للقيم التي رُسم بها المنحنى، لا لما في "
                     "الخانات الآن.</p>")
                     .arg(joined(changed));
@@ -293,15 +352,16 @@ QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale
     if (!f.missing.empty()) {
         QStringList missing;
         for (const TextBox box : f.missing) missing << describe(box);
-        return html +
-               QStringLiteral("<p>توقف الرسم قبل أن يحتاج إلى %1، فلا تُعرف خصائص المنحنى.</p>").arg(joined(missing));
+        return html + QCoreApplication::translate("KeyFeatures",
+                                                  "<p>توقف الرسم قبل أن يحتاج إلى %1، فلا تُعرف خصائص المنحنى.</p>")
+                          .arg(joined(missing));
     }
     html += QStringLiteral("<ul>");
     for (const QString& item : featureItems(f, record, l)) html += QStringLiteral("<li>%1</li>").arg(item);
     html += QStringLiteral("</ul>");
     if (!f.variations.columns.empty())
-        html += QStringLiteral("<h3>جدول التغيرات</h3>") + variationsTable(f.variations, l) +
-                QStringLiteral("<p>%1</p>").arg(variationsInWords(f.variations, l));
+        html += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("KeyFeatures", "جدول التغيرات")) +
+                variationsTable(f.variations, l) + QStringLiteral("<p>%1</p>").arg(variationsInWords(f.variations, l));
     return html;
 }
 
@@ -330,24 +390,24 @@ std::vector<DrawRecord> latestDraws(const Scene& scene) {
 KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
     : QWidget(&window, Qt::Window),
       m_window(window),
-      m_onPicture(new QCheckBox(QStringLiteral("إظهار الخصائص على الرسم"), this)),
+      m_onPicture(new QCheckBox(tr("إظهار الخصائص على الرسم"), this)),
       m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("keyFeaturesWindow"));
-    setWindowTitle(QStringLiteral("خصائص الدالة"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("خصائص الدالة"));
+    setLayoutDirection(QGuiApplication::layoutDirection());
     setFont(programFont(11));
     m_browser->setObjectName(QStringLiteral("keyFeatures"));
-    m_browser->setAccessibleName(QStringLiteral("خصائص الدالة"));
+    m_browser->setAccessibleName(tr("خصائص الدالة"));
     m_browser->setOpenLinks(false);
     // A caret that the keys move through the text, as a screen reader follows it.
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     QTextOption option = m_browser->document()->defaultTextOption();
-    option.setTextDirection(Qt::RightToLeft);
+    option.setTextDirection(QGuiApplication::layoutDirection());
     m_browser->document()->setDefaultTextOption(option);
     m_onPicture->setObjectName(QStringLiteral("featuresOnPicture"));
     m_onPicture->setChecked(true);
     m_onPicture->setToolTip(
-        QStringLiteral("يرسم خطوط التقارب متقطعة ويعلّم النقاط المهمة على الرسم؛ تظهر في النسخ والحفظ والطباعة"));
+        tr("يرسم خطوط التقارب متقطعة ويعلّم النقاط المهمة على الرسم؛ تظهر في النسخ والحفظ والطباعة"));
     connect(m_onPicture, &QCheckBox::toggled, this, &KeyFeaturesWindow::markPicture);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -405,8 +465,8 @@ void KeyFeaturesWindow::hideEvent(QHideEvent* event) {
 }
 
 QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Controls& boxes, const QLocale& locale) {
-    QString html = QStringLiteral("<html><body dir=\"rtl\">");
-    if (records.empty()) html += QStringLiteral("<p>لم يُرسم منحنى بعد. ارسم دالة بزر «رسم» ثم اطلب خصائصها.</p>");
+    QString html = QStringLiteral("<html><body dir=\"%1\">").arg(direction());
+    if (records.empty()) html += tr("<p>لم يُرسم منحنى بعد. ارسم دالة بزر «رسم» ثم اطلب خصائصها.</p>");
     std::vector<std::uint8_t> seen;  // families whose last Draw came before
     for (const DrawRecord& record : records.first(std::min(records.size(), mostCurves))) {
         const bool last = std::ranges::find(seen, record.family) == seen.end();
@@ -414,7 +474,7 @@ QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Contr
         html += curveHtml(record, last ? &boxes : nullptr, locale);
     }
     if (records.size() > mostCurves)
-        html += QStringLiteral("<p>ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.</p>");
+        html += tr("<p>ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.</p>");
     return html + QStringLiteral("</body></html>");
 }
 

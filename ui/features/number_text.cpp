@@ -1,5 +1,6 @@
 #include "ui/features/number_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
@@ -67,11 +68,11 @@ QString boundText(const Bound& b, const QLocale& locale) {
 }
 
 QString pointText(const Point& p, const QLocale& locale) {
-    return QStringLiteral("(%1، %2)").arg(numberText(p.x, locale), numberText(p.y, locale));
+    return QCoreApplication::translate("NumberText", "(%1، %2)").arg(numberText(p.x, locale), numberText(p.y, locale));
 }
 
 QString intervalText(const Interval& i, const QLocale& locale) {
-    return QStringLiteral("%1%2، %3%4")
+    return QCoreApplication::translate("NumberText", "%1%2، %3%4")
         .arg(i.fromClosed ? QLatin1Char('[') : QLatin1Char(']'))
         .arg(boundText(i.from, locale), boundText(i.to, locale))
         .arg(i.toClosed ? QLatin1Char(']') : QLatin1Char('['));
@@ -83,12 +84,12 @@ QString setText(std::span<const Interval> set, const QLocale& locale) {
     const Interval& first = set.front();
     const Interval& last = set.back();
     if (set.size() == 1 && first.from.kind == minusInfinity && first.to.kind == plusInfinity)
-        return QStringLiteral("ح");
+        return QCoreApplication::translate("NumberText", "ح");
     if (set.size() == 1 && first.from.finite() && first.to.finite() && first.from.value.value == first.to.value.value)
         return QStringLiteral("{%1}").arg(numberText(first.from.value, locale));
     if (set.size() == 2 && first.from.kind == minusInfinity && last.to.kind == plusInfinity && first.to.finite() &&
         last.from.finite() && first.to.value.value == last.from.value.value && !first.toClosed && !last.fromClosed)
-        return QStringLiteral("ح − {%1}").arg(numberText(first.to.value, locale));
+        return QCoreApplication::translate("NumberText", "ح − {%1}").arg(numberText(first.to.value, locale));
     QStringList parts;
     for (const Interval& i : set) parts << intervalText(i, locale);
     return parts.join(QStringLiteral(" ∪ "));
@@ -109,7 +110,7 @@ QString sumText(std::span<const PowerTerm> terms, const QLocale& locale) {
         if (text.isEmpty()) text += negative ? QString(minus) : QString();
         else text += negative ? QStringLiteral(" − ") : QStringLiteral(" + ");
         if (!power || !c.exact || *c.exact != Rational{1, 1}) text += numberText(c, locale);
-        if (power) text += QStringLiteral("س");
+        if (power) text += QCoreApplication::translate("NumberText", "س");
         if (power && !(term.e.exact && *term.e.exact == Rational{1, 1}))
             text += QStringLiteral("<sup>%1</sup>").arg(numberText(term.e, locale));
     }
@@ -117,11 +118,11 @@ QString sumText(std::span<const PowerTerm> terms, const QLocale& locale) {
 }
 
 QString lineText(const Line& line, const QLocale& locale) {
-    if (line.vertical) return QStringLiteral("س = %1").arg(numberText(line.at, locale));
+    if (line.vertical) return QCoreApplication::translate("NumberText", "س = %1").arg(numberText(line.at, locale));
     std::vector<PowerTerm> terms;
     if (!line.slope.isZero()) terms.push_back({line.slope, Number(1)});
     if (!line.intercept.isZero()) terms.push_back({line.intercept, Number(0)});
-    return QStringLiteral("ص = %1").arg(sumText(terms, locale));
+    return QCoreApplication::translate("NumberText", "ص = %1").arg(sumText(terms, locale));
 }
 
 QString formulaText(const DrawRecord& record, const QLocale& locale) {
@@ -129,8 +130,9 @@ QString formulaText(const DrawRecord& record, const QLocale& locale) {
     QString text = toQString(family.writtenFormula);
     for (const FamilyBox& box : family.coefficients) {
         const double v = record.values[static_cast<std::size_t>(box.box)];
-        text.replace(QStringLiteral("{%1}").arg(toQString(textBoxName(box.box))),
-                     std::isnan(v) ? QStringLiteral("؟") : numberText(Number::of(v), locale));
+        text.replace(
+            QStringLiteral("{%1}").arg(toQString(textBoxName(box.box))),
+            std::isnan(v) ? QCoreApplication::translate("NumberText", "؟") : numberText(Number::of(v), locale));
     }
     return text;
 }

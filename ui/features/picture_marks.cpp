@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,8 +31,9 @@ void addPoint(PictureMarks& marks, const Point& p, QRgb color, const QLocale& lo
     const QPointF at(p.x.value, p.y.value);
     if (!std::isfinite(at.x()) || !std::isfinite(at.y())) return;
     if (std::ranges::any_of(marks.points, [&](const MarkPoint& m) { return m.at == at && m.color == color; })) return;
-    // Read from right to left as in the window, x first, whatever the picture's direction.
-    marks.points.push_back({at, QChar(0x2067) + pointText(p, locale) + QChar(0x2069), color});
+    // Read in the direction of the window's language, x first, whatever the picture's direction.
+    const QChar isolate(QGuiApplication::isRightToLeft() ? 0x2067 : 0x2066);
+    marks.points.push_back({at, isolate + pointText(p, locale) + QChar(0x2069), color});
 }
 
 }  // namespace
@@ -123,7 +125,7 @@ void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping&
 
 MarksOverlay::MarksOverlay(MainWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("pictureMarks"));
-    setAccessibleName(QStringLiteral("علامات على الرسم"));
+    setAccessibleName(tr("علامات على الرسم"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

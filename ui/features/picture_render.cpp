@@ -1,8 +1,10 @@
 #include "ui/features/picture_render.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -77,25 +79,28 @@ void paintLegend(QPainter& painter, const std::vector<LegendLine>& lines, QRectF
     const double line = metrics.lineSpacing(), swatch = metrics.ascent() * 0.7;
     const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor(area.height() / line)));
     const QColor paper(Qt::white);
+    // The swatch first, where the page's lines start: at the right in Arabic.
+    const bool fromRight = painter.layoutDirection() == Qt::RightToLeft;
+    const Qt::Alignment side = (fromRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
     for (std::size_t i = 0; i < lines.size() && i < rows; ++i) {
         const double top = area.top() + static_cast<double>(i) * line;
         if (i + 1 == rows && lines.size() > rows) {
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(area.left(), top, area.width(), line),
-                             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                             QStringLiteral("و%1 منحنيات أخرى").arg(leftToRight(QString::number(lines.size() - i))));
+            painter.drawText(QRectF(area.left(), top, area.width(), line), side,
+                             QCoreApplication::translate("PictureRender", "و%1 منحنيات أخرى", "two or more")
+                                 .arg(leftToRight(QString::number(lines.size() - i))));
             break;
         }
         // A square of the colour, outlined, then the formula in the colour, or in black
         // where the colour would hardly show on the paper.
         const QColor color(colors.painted(lines[i].color));
-        const QRectF square(area.right() - swatch, top + (line - swatch) / 2, swatch, swatch);
+        const QRectF square(fromRight ? area.right() - swatch : area.left(), top + (line - swatch) / 2, swatch, swatch);
         painter.fillRect(square, color);
         painter.setPen(QPen(Qt::darkGray, 0));
         painter.drawRect(square);
         painter.setPen(contrastRatio(color, paper) < 2 ? QColor(Qt::black) : color);
         const double width = area.width() - swatch * 2;
-        painter.drawText(QRectF(area.left(), top, width, line), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+        painter.drawText(QRectF(fromRight ? area.left() : area.left() + swatch * 2, top, width, line), side,
                          metrics.elidedText(lines[i].text, Qt::ElideRight, width));
     }
 }
@@ -184,7 +189,7 @@ QByteArray renderSvg(const PictureSource& source) {
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
     svg.setTitle(QStringLiteral("Korvesta"));
-    svg.setDescription(QStringLiteral("رسم من كورفيستا"));
+    svg.setDescription(QCoreApplication::translate("PictureRender", "رسم من كورفيستا"));
     QPainter painter;
     if (!painter.begin(&svg)) return {};
     // Figures placed as finely as in the finest image the save offers.
@@ -202,7 +207,7 @@ bool paint(const PictureSource& source, QPrinter& printer, const PageParts& part
     const PrintOptions options = parts.options;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     const QRectF page = painter.viewport();
     painter.setFont(programFont(12, QFont::Bold));
     constexpr int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
@@ -212,7 +217,7 @@ bool paint(const PictureSource& source, QPrinter& printer, const PageParts& part
     if (parts.sheet) {
         // Lines for the student to write on, across the page under the title.
         painter.setFont(programFont(11));
-        const QString lines = QStringLiteral("الاسم: %1    الصف: %2    التاريخ: %2")
+        const QString lines = QCoreApplication::translate("PictureRender", "الاسم: %1    الصف: %2    التاريخ: %2")
                                   .arg(QString(40, QLatin1Char('_')), QString(16, QLatin1Char('_')));
         const QRectF area = painter.boundingRect(QRectF(page.left(), below + gap, page.width(), 0),
                                                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, lines);
@@ -277,9 +282,11 @@ bool paintPage(const PictureSource& source, QPrinter& printer, PrintOptions opti
 }
 
 bool paintWorksheet(const PictureSource& source, QPrinter& printer, Worksheet kind) {
-    const QString title = kind == Worksheet::blankGrid ? QStringLiteral("ورقة عمل: ارسم منحنى كل دالة من الدوال الآتية")
-                          : kind == Worksheet::answerKey ? QStringLiteral("ورقة عمل: الحل")
-                                                         : QStringLiteral("ورقة عمل");
+    const QString title =
+        kind == Worksheet::blankGrid
+            ? QCoreApplication::translate("PictureRender", "ورقة عمل: ارسم منحنى كل دالة من الدوال الآتية")
+        : kind == Worksheet::answerKey ? QCoreApplication::translate("PictureRender", "ورقة عمل: الحل")
+                                       : QCoreApplication::translate("PictureRender", "ورقة عمل");
     return paint(source, printer, {title, {.whiteBackground = true, .trueScale = true}, kind});
 }
 
@@ -289,7 +296,7 @@ QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
     // A right-to-left mark after each number, so that no sign or bracket stands
     // between two left-to-right runs and joins them.
     const auto value = [&digits](double v) {
-        return (std::isnan(v) ? QStringLiteral("؟")
+        return (std::isnan(v) ? QCoreApplication::translate("PictureRender", "؟")
                               : leftToRight(digits.toString(v, 'g', QLocale::FloatingPointShortest))) +
                QChar(0x200F);
     };
@@ -299,7 +306,8 @@ QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
         return value(record.values[static_cast<std::size_t>(row->box)]);
     });
     formula.replace(QStringLiteral("<sup>"), QStringLiteral("^")).remove(QStringLiteral("</sup>"));
-    return QStringLiteral("%1    المجال [%2 ، %3]").arg(formula, value(record.start), value(record.end));
+    return QCoreApplication::translate("PictureRender", "%1    المجال [%2 ، %3]")
+        .arg(formula, value(record.start), value(record.end));
 }
 
 std::vector<LegendLine> legendOf(const Scene& scene, const QLocale& locale) {

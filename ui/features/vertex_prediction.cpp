@@ -1,8 +1,10 @@
 #include "ui/features/vertex_prediction.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -25,14 +27,14 @@ const QColor predictionColor(200, 60, 20);
 const QColor actualColor(20, 110, 40);
 
 QString pointText(double x, double y) {
-    return QStringLiteral("س = %1، ص = %2").arg(localNumber(x, 2), localNumber(y, 2));
+    return QCoreApplication::translate("VertexPrediction", "س = %1، ص = %2").arg(localNumber(x, 2), localNumber(y, 2));
 }
 
 }  // namespace
 
 VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("vertexPrediction"));
-    setAccessibleName(QStringLiteral("توقّع الرأس"));
+    setAccessibleName(tr("توقّع الرأس"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -40,7 +42,7 @@ VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_win
 
     Canvas& canvas = window.canvas();
     m_canvas = &canvas;
-    m_switch = new QAction(QStringLiteral("توقّع الرأس قبل الرسم"), &canvas);
+    m_switch = new QAction(tr("توقّع الرأس قبل الرسم"), &canvas);
     m_switch->setObjectName(QStringLiteral("predictionSwitch"));
     m_switch->setCheckable(true);
     addViewSwitch(canvas, m_switch);
@@ -48,9 +50,7 @@ VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_win
         m_prediction.reset();
         m_actual.reset();
         m_result.clear();
-        if (on)
-            m_window.showNotice(QStringLiteral("انقر حيث تتوقع رأس المنحنى (أو مركزه) ثم اضغط «رسم»"),
-                                NoticeBanner::showTime);
+        if (on) m_window.showNotice(tr("انقر حيث تتوقع رأس المنحنى (أو مركزه) ثم اضغط «رسم»"), NoticeBanner::showTime);
         setVisible(false);
     });
     window.afterEachOperation([prediction = QPointer(this)] {
@@ -72,7 +72,7 @@ void VertexPrediction::predict(QPointF at) {
     m_actual.reset();
     m_result.clear();
     m_drawsBefore = m_window.scene().draws().size();
-    m_window.showNotice(QStringLiteral("توقعك: %1. اضغط «رسم» لترى الرأس الحقيقي").arg(pointText(at.x(), at.y())),
+    m_window.showNotice(tr("توقعك: %1. اضغط «رسم» لترى الرأس الحقيقي").arg(pointText(at.x(), at.y())),
                         NoticeBanner::showTime);
     setVisible(true);
     update();
@@ -84,7 +84,7 @@ void VertexPrediction::followScene() {
     if (draws.size() <= m_drawsBefore) return;
     m_actual = predictedPointOf(draws.back());
     if (!m_actual) {
-        m_window.showNotice(QStringLiteral("لهذا المنحنى لا رأس ولا مركز تماثل"), NoticeBanner::showTime);
+        m_window.showNotice(tr("لهذا المنحنى لا رأس ولا مركز تماثل"), NoticeBanner::showTime);
         m_prediction.reset();
         hide();
         return;
@@ -92,9 +92,9 @@ void VertexPrediction::followScene() {
     const double x = m_actual->at.x.value, y = m_actual->at.y.value;
     const double distance = std::hypot(x - m_prediction->x(), y - m_prediction->y());
     // Written beside the marks rather than as a notice, which the Draw's own may replace.
-    m_result = QStringLiteral("%1 الحقيقي: %2، على بعد %3 من توقعك")
-                   .arg(m_actual->vertex ? QStringLiteral("الرأس") : QStringLiteral("المركز"), pointText(x, y),
-                        localNumber(distance, 2));
+    m_result = (m_actual->vertex ? tr("الرأس الحقيقي: %1، على بعد %2 من توقعك")
+                                 : tr("المركز الحقيقي: %1، على بعد %2 من توقعك"))
+                   .arg(pointText(x, y), localNumber(distance, 2));
     setAccessibleDescription(m_result);
     update();
 }
@@ -165,9 +165,9 @@ void VertexPrediction::paintResult(QPainter& painter, QPointF near) const {
     painter.drawRoundedRect(box, 4, 4);
     painter.setFont(font);
     painter.setPen(QColor(32, 32, 32));
-    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     QTextOption option(Qt::AlignCenter);
-    option.setTextDirection(Qt::RightToLeft);
+    option.setTextDirection(QGuiApplication::layoutDirection());
     painter.drawText(box, m_result, option);
 }
 
