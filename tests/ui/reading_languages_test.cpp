@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTranslator>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,9 +17,10 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/features/key_features_window.h"
 #include "ui/features/number_text.h"
-#include "ui/features/reader_wording.h"
+#include "ui/texts/language.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/reader_wording.h"
 
 namespace korvesta {
 namespace {
@@ -52,26 +52,22 @@ bool hasArabicLetters(const QString& text) {
     return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Arabic; });
 }
 
-// The window with the reading features' catalogue of language loaded, read left to right.
+// The window in language, read left to right.
 class ReadingLanguageTest : public test::WindowTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         const QString language = QString::fromLatin1(GetParam());
-        ASSERT_TRUE(m_translator.load(QStringLiteral("reading_%1").arg(language), QStringLiteral(KORVESTA_READING_QM)));
-        QCoreApplication::installTranslator(&m_translator);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        useLanguage(language);
         m_locale = QLocale(language);
         QLocale::setDefault(m_locale);
         test::WindowTest::SetUp();
     }
     void TearDown() override {
-        QCoreApplication::removeTranslator(&m_translator);
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+        useLanguage(QStringLiteral("ar"));
         QLocale::setDefault(QLocale::system());
     }
     [[nodiscard]] bool english() const { return std::string_view(GetParam()) == "en"; }
 
-    QTranslator m_translator;
     QLocale m_locale;
 };
 

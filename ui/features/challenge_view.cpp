@@ -23,6 +23,7 @@
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
 #include "ui/window/main_window.h"
+#include "ui/window/reader_wording.h"
 
 namespace korvesta {
 
@@ -181,7 +182,7 @@ QString ChallengeView::check() {
     if (!values) {
         say(tr("اكتب عددًا في كل خانة من خانات «%1» ثم اضغط «تحقق».").arg(translated("Families", family.name)));
     } else {
-        say(toQString(describeVerdict(checkChallenge(*m_challenge, family.id, *values))));
+        say(toQString(describeVerdict(checkChallenge(*m_challenge, family.id, *values), readerWording())));
     }
     return answer();
 }

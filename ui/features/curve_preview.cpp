@@ -17,10 +17,10 @@
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
 #include "ui/features/picture_actions.h"
-#include "ui/features/reader_wording.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
+#include "ui/window/reader_wording.h"
 
 namespace korvesta {
 

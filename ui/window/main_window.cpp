@@ -39,6 +39,7 @@
 #include "ui/window/draw_notice.h"
 #include "ui/window/input_hold.h"
 #include "ui/window/messages.h"
+#include "ui/window/reader_wording.h"
 
 namespace korvesta {
 
@@ -306,8 +307,9 @@ void MainWindow::watchFamilyBoxes() {
         QWidget* label = control(heading->name);
         const auto describe = [this, &family, label] {
             const std::optional<BoxValues> values = familyValues(family);
-            const QString line = values ? withLocalDigits(toQString(describeTransformation(family.id, *values)))
-                                        : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
+            const QString line =
+                values ? withLocalDigits(toQString(describeTransformation(family.id, *values, readerWording())))
+                       : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
             label->setToolTip(paragraph(line));
             label->setAccessibleDescription(line);
         };

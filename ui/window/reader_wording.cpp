@@ -1,4 +1,4 @@
-#include "ui/features/reader_wording.h"
+#include "ui/window/reader_wording.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
