@@ -18,6 +18,7 @@
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/window_beside.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -381,7 +382,7 @@ void KeyFeaturesWindow::showOver(MainWindow& window) {
 void KeyFeaturesWindow::refresh() {
     const std::vector<DrawRecord> records = latestDraws(m_window.scene());
     const int scrolled = m_browser->verticalScrollBar()->value();
-    m_browser->setHtml(html(records, m_window));
+    m_browser->setHtml(notated(html(records, m_window)));
     m_browser->verticalScrollBar()->setValue(scrolled);
     markPicture();
 }

@@ -30,6 +30,7 @@
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/window_beside.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -131,7 +132,7 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
         this);
     m_table->setObjectName(QStringLiteral("valueTable"));
     m_table->setAccessibleName(QStringLiteral("جدول القيم"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("س"), QStringLiteral("ص")});
+    m_table->setHorizontalHeaderLabels({notated(QStringLiteral("س")), notated(QStringLiteral("ص"))});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,7 +188,7 @@ std::vector<TableRow> ValueTableWindow::rows(const DrawRecord& record, double st
 }
 
 QString ValueTableWindow::tabSeparated(std::span<const TableRow> rows) {
-    QString text = QStringLiteral("س\tص\n");
+    QString text = notated(QStringLiteral("س\tص\n"));
     for (const TableRow& row : rows)
         text += shortest(row.x) + QLatin1Char('\t') + (row.y ? shortest(*row.y) : undefinedText()) + QLatin1Char('\n');
     return text;
