@@ -91,7 +91,7 @@ TEST_F(NotationTest, EachNotationWritesItsNamesAndDigits) {
         // The written formula, as help and tooltips show it, in the same names.
         const QString formula = fillFormula(families[0].writtenFormula, [](std::string_view) { return QString(); });
         const QString name = c.formulaRow.left(c.formulaRow.indexOf(QLatin1Char('='))).remove(QLatin1Char(' '));
-        EXPECT_TRUE(QString(formula).remove(QLatin1Char(' ')).startsWith(name)) << formula.toStdString();
+        EXPECT_TRUE(plain(formula).remove(QLatin1Char(' ')).startsWith(name)) << formula.toStdString();
     }
 }
 

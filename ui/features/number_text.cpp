@@ -133,7 +133,7 @@ QString formulaText(const DrawRecord& record, const QLocale& locale) {
         text.replace(QStringLiteral("{%1}").arg(toQString(textBoxName(box.box))),
                      std::isnan(v) ? QStringLiteral("؟") : numberText(Number::of(v), locale));
     }
-    return text;
+    return currentNotation().direction == Qt::LeftToRight ? leftToRight(text) : text;
 }
 
 }  // namespace korvesta

@@ -104,6 +104,12 @@ QString notated(const QString& designed, const Notation& notation) {
     return text;
 }
 
-QString panelCaption(std::string_view designed) { return notated(translated("Panel", designed)); }
+QString panelCaption(std::string_view designed) {
+    // The panel's own captions, the families' headings, the captions the engine gives its buttons.
+    const QString source = toQString(designed);
+    for (const char* context : {"FormDescription", "Families", "Overlays"})
+        if (const QString text = translated(context, designed); text != source) return notated(text);
+    return notated(source);
+}
 
 }  // namespace korvesta

@@ -61,7 +61,9 @@ void useNotation(const Notation& chosen, const QString& language = QStringLitera
 // pair of tatweels as a minus sign. Other words are left as they are.
 [[nodiscard]] QString notated(const QString& designed, const Notation& notation = currentNotation());
 
-// A caption of the panel in the program's language and the notation in use.
+// A caption of the panel in the program's language and the notation in use: the
+// panel's own (context "FormDescription"), a family's heading ("Families") or a
+// caption the engine gives a button ("Overlays").
 [[nodiscard]] QString panelCaption(std::string_view designed);
 
 }  // namespace korvesta

@@ -17,7 +17,9 @@ QString fillFormula(std::string_view formula, const std::function<QString(std::s
             notated(toQString(formula.substr(at, open - at))) + boxText(formula.substr(open + 1, close - open - 1));
         at = close + 1;
     }
-    return filled + notated(toQString(formula.substr(at)));
+    filled += notated(toQString(formula.substr(at)));
+    // A formula that reads left to right keeps to one run of that direction inside Arabic text.
+    return currentNotation().direction == Qt::LeftToRight ? leftToRight(filled) : filled;
 }
 
 QString formulaWithValues(std::string_view formula, const std::function<QString(std::string_view box)>& textOf) {

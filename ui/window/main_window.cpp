@@ -291,6 +291,10 @@ void MainWindow::placeFormulaPieces() {
                 if (!name.empty()) placed.anchor.push_back(control(name));
         }
         static_cast<FormulaLabel*>(row.front())->setParts(std::move(parts), notation.direction);
+        // A label set in a formula, such as a denominator's "x −", reads as the formula does.
+        for (QWidget* widget : row)
+            if (auto* piece = qobject_cast<FormulaLabel*>(widget); piece && widget != row.front())
+                piece->setDirection(notation.direction);
     }
     // A label may grow to hold its glyphs where it covers no control but the picture behind it.
     std::vector<QWidget*> covering;
