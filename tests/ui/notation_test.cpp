@@ -196,6 +196,21 @@ TEST_F(NotationTest, TheDesignedPanelComesBackExactly) {
     EXPECT_EQ(box("b2")->text(), QStringLiteral("٣"));
 }
 
+// A box being edited, widened over its neighbours, rests at its row's new place.
+TEST_F(NotationTest, ABoxBeingEditedMovesWithItsRow) {
+    use(named("gulf"));
+    const QRect mirrored = inWindow("s");
+    use(designedNotation());
+    box("s")->setFocus();
+    box("s")->setText("123456789");
+    QApplication::processEvents();
+    use(named("gulf"));
+    EXPECT_TRUE(box("s")->hasFocus());
+    control("Picture1")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(inWindow("s"), mirrored);
+}
+
 TEST_F(NotationTest, TheChoiceIsKeptBetweenRuns) {
     auto* menu = window.findChild<QMenu*>(QStringLiteral("notationMenu"));
     ASSERT_NE(menu, nullptr);

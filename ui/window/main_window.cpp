@@ -305,6 +305,10 @@ void MainWindow::placeFormulaPieces() {
 }
 
 void MainWindow::applyNotation() {
+    // A box being edited rests first, at the place it leaves, and takes the focus again at its new place.
+    QWidget* focused = QApplication::focusWidget();
+    const bool editing = qobject_cast<NumberBox*>(focused) != nullptr;
+    if (editing) focused->clearFocus();
     placeFormulaPieces();
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (auto* button = qobject_cast<FaceButton*>(m_widgets[i])) {
@@ -317,8 +321,8 @@ void MainWindow::applyNotation() {
         }
     for (const std::function<void()>& describe : m_describers) describe();
     for (const std::function<void()>& listener : m_afterOperation) listener();
-    render();
     for (QWidget* widget : findChildren<QWidget*>()) widget->update();
+    if (editing) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::describeFormulas() {
@@ -363,7 +367,9 @@ void MainWindow::watchFamilyBoxes() {
             const QString line = values
                                      ? notated(withLocalDigits(toQString(describeTransformation(family.id, *values))))
                                      : QStringLiteral("في خانات الدالة ما ليس عددًا.");
-            label->setToolTip(QStringLiteral("<p dir=\"rtl\">%1</p>").arg(line.toHtmlEscaped()));
+            const QString dir =
+                notationLanguage() == QLatin1String("ar") ? QStringLiteral("rtl") : QStringLiteral("ltr");
+            label->setToolTip(QStringLiteral("<p dir=\"%1\">%2</p>").arg(dir, line.toHtmlEscaped()));
             label->setAccessibleDescription(line);
         };
         describe();
