@@ -307,7 +307,7 @@ void MainWindow::placeFormulaPieces() {
 void MainWindow::applyNotation() {
     // A box being edited rests first, at the place it leaves, and takes the focus again at its new place.
     QWidget* focused = QApplication::focusWidget();
-    const bool editing = qobject_cast<NumberBox*>(focused) != nullptr;
+    const bool editing = focused && std::ranges::find(m_boxes, focused) != m_boxes.end();
     if (editing) focused->clearFocus();
     placeFormulaPieces();
     for (std::size_t i = 0; i < controls.size(); ++i)
