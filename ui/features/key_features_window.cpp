@@ -382,7 +382,9 @@ void KeyFeaturesWindow::showOver(MainWindow& window) {
 void KeyFeaturesWindow::refresh() {
     const std::vector<DrawRecord> records = latestDraws(m_window.scene());
     const int scrolled = m_browser->verticalScrollBar()->value();
-    m_browser->setHtml(notated(html(records, m_window)));
+    // In the notation's names, and its digits where it sets them: some sentences write their zero.
+    const QString text = html(records, m_window);
+    m_browser->setHtml(notated(currentNotation().digits == Digits::asSystem ? text : withLocalDigits(text)));
     m_browser->verticalScrollBar()->setValue(scrolled);
     markPicture();
 }
