@@ -99,6 +99,7 @@ TEST(NotatedTest, OnlyTheNamesChange) {
     const Notation& latin = named("gulf");
     EXPECT_EQ(notated(QStringLiteral("د(س) = ١ + س"), latin), QStringLiteral("f(x) = ١ + x"));
     EXPECT_EQ(notated(QStringLiteral("د (س) ="), named("jordan")), QStringLiteral("ق (س) ="));
+    EXPECT_EQ(notated(QStringLiteral("إشارة د'(س)"), latin), QStringLiteral("إشارة f'(x)"));
     // Letters inside words, a coefficient's letter and a number's sign stay as they are.
     EXPECT_EQ(notated(QStringLiteral("الدالة التربيعية"), latin), QStringLiteral("الدالة التربيعية"));
     EXPECT_EQ(notated(QStringLiteral("د س + -5"), latin), QStringLiteral("د x + -5"));

@@ -72,12 +72,14 @@ QString notated(const QString& designed, const Notation& notation) {
     for (qsizetype i = 0; i < designed.size(); ++i) {
         const QChar c = designed[i];
         if (c == QChar(0x062F) && standsAlone(designed, i)) {
-            // The function's name stands before its bracket: "د(س)", "د (س)".
+            // The function's name stands before its bracket: "د(س)", "د (س)", "د'(س)".
             qsizetype next = i + 1;
+            while (next < designed.size() && (designed[next] == QLatin1Char('\'') || designed[next] == QChar(0x2032)))
+                ++next;
             while (next < designed.size() && designed[next] == QLatin1Char(' ')) ++next;
             if (next < designed.size() && designed[next] == QLatin1Char('(')) {
                 text += toQString(notation.function);
-                text += designed.mid(i + 1, next - i - 1);  // the space as written
+                text += designed.mid(i + 1, next - i - 1);  // the primes and the space as written
                 i = next - 1;
                 continue;
             }
