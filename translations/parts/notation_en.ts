@@ -77,5 +77,9 @@
         <source>الترميز</source>
         <translation>Notation</translation>
     </message>
+    <message>
+        <source>تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي.</source>
+        <translation>The program's other texts appear in the chosen language the next time it starts.</translation>
+    </message>
 </context>
 </TS>

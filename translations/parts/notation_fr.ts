@@ -77,5 +77,9 @@
         <source>الترميز</source>
         <translation>Notation</translation>
     </message>
+    <message>
+        <source>تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي.</source>
+        <translation>Les autres textes du programme apparaîtront dans la langue choisie au prochain démarrage.</translation>
+    </message>
 </context>
 </TS>
