@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +15,10 @@
 #include "app/single_instance.h"
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/user_settings.h"
 #include "ui/features/version.h"
+#include "ui/texts/language.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/window/main_window.h"
 
@@ -52,6 +57,7 @@ struct CommandLine {
     bool newWindow = false;     // a window of its own, whether one runs on the display or not
     QString display{};          // the X display named by -display, if any
     QString lesson{};           // the lesson file to open, if one is named
+    QString language{};         // the language asked for with --lang, if any
 };
 
 // Answers --help and --version, and refuses what the program does not take,
@@ -71,9 +77,14 @@ CommandLine answerCommandLine(int argc, char** argv) {
         QStringLiteral("new-window"),
         QStringLiteral("يفتح نافذة جديدة ولو كانت للبرنامج نافذة على الشاشة. / Opens a new window even if the "
                        "program already shows one on the display."));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("لغة نصوص البرنامج: ar أو en أو fr. / The language of the program's texts: ar, en or fr."),
+        QStringLiteral("ar|en|fr"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(newWindow);
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("lesson"),
                                  QStringLiteral("ملف درس يُفتح في نافذة جديدة. / A .korvesta lesson "
                                                 "file to open in a new window."),
@@ -108,10 +119,19 @@ CommandLine answerCommandLine(int argc, char** argv) {
         write(stderr, arabic + QLatin1Char('\n') + english + QStringLiteral("\n\n") + usage);
         return {.status = 1};
     }
+    const QString code = parser.value(language);
+    if (parser.isSet(language) &&
+        !std::ranges::any_of(korvesta::languages, [&](std::string_view known) { return toQString(known) == code; })) {
+        write(stderr, QStringLiteral("korvesta: لغة غير معروفة: %1؛ اللغات: ar و en و fr.\n"
+                                     "korvesta: unknown language: %1; the languages are ar, en and fr.\n\n")
+                              .arg(code) +
+                          usage);
+        return {.status = 1};
+    }
     // A lesson opens in a window of its own.
     const QString lesson = parser.positionalArguments().value(0);
-    return {std::nullopt, parser.isSet(newWindow) || !lesson.isEmpty(), parser.value(QStringLiteral("display")),
-            lesson};
+    return {std::nullopt, parser.isSet(newWindow) || !lesson.isEmpty(), parser.value(QStringLiteral("display")), lesson,
+            code};
 }
 
 // Brings the window in front of the others, unfolded, and gives it the focus;
@@ -203,6 +223,15 @@ int main(int argc, char** argv) {
     }
 
     korvesta::configureApplication();
+    // The language asked for, else the one chosen last, else the system's; the notation chosen last.
+    QString language = commandLine.language;
+    if (language.isEmpty()) language = korvesta::UserSettings::language();
+    if (!std::ranges::any_of(korvesta::languages, [&](std::string_view known) { return toQString(known) == language; }))
+        language = korvesta::languageForLocale(QLocale::system().name());
+    korvesta::useLanguage(language);
+    const korvesta::Notation* notation = korvesta::notationNamed(korvesta::UserSettings::notation());
+    if (notation || language != QLatin1String("ar"))
+        korvesta::useNotation(notation ? *notation : korvesta::designedNotation(), language);
     korvesta::MainWindow window;
     korvesta::addFeatures(window);
     if (instance)

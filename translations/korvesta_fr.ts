@@ -391,6 +391,50 @@
         <source>إنهاء البرنامج</source>
         <translation>Quitter le programme</translation>
     </message>
+    <message>
+        <source>المجال [         ،          ] م</source>
+        <translation>Domaine [         ;          ]</translation>
+    </message>
+    <message>
+        <source>اللون</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>رسم</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>إعداد فريق كورفيستا لطلاب الرياضيات</source>
+        <translation>Réalisé par l’équipe Korvesta pour les élèves en mathématiques</translation>
+    </message>
+    <message>
+        <source>انهاء</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>مسح</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>لون الخلفية</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>لون الشبكة</source>
+        <translation>Couleur grille</translation>
+    </message>
+    <message>
+        <source>المجال [</source>
+        <translation>Domaine [</translation>
+    </message>
+    <message>
+        <source>،</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>] م</source>
+        <translation>]</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1884,6 +1928,14 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>حسنًا</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>الترميز</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي.</source>
+        <translation>Les autres textes du programme apparaîtront dans la langue choisie au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::ValueAtDialog</name>
@@ -2120,6 +2172,29 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>المركز الحقيقي: %1، على بعد %2 من توقعك</source>
         <translation>Vrai centre&#xa0;: %1, à %2 de votre prédiction</translation>
+    </message>
+</context>
+<context>
+    <name>Notation</name>
+    <message>
+        <source>كما صُمّمت النافذة</source>
+        <translation>Comme la fenêtre d’origine</translation>
+    </message>
+    <message>
+        <source>المشرق</source>
+        <translation>Machrek</translation>
+    </message>
+    <message>
+        <source>الأردن وفلسطين</source>
+        <translation>Jordanie et Palestine</translation>
+    </message>
+    <message>
+        <source>الخليج</source>
+        <translation>Golfe</translation>
+    </message>
+    <message>
+        <source>المغرب العربي</source>
+        <translation>Maghreb</translation>
     </message>
 </context>
 </TS>

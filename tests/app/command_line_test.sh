@@ -35,14 +35,20 @@ run -platform offscreen --version
 run -platform offscreen --version "درس.korvesta"
 [ "$status" -eq 0 ] || fail "--version with a lesson: status $status"
 
-# One lesson file is taken, two are not.
-for wrong in --bogus -x "a.korvesta b.korvesta"; do
+# One lesson file is taken, two are not; a language is one of ar, en and fr.
+for wrong in --bogus -x "a.korvesta b.korvesta" "--lang de" --lang; do
   # shellcheck disable=SC2086
   run $wrong
   [ "$status" -eq 1 ] || fail "$wrong: status $status"
   [ ! -s "$work/out" ] || fail "$wrong: wrote to standard output"
   grep -q -- "--help" "$work/err" || fail "$wrong: no usage on standard error"
 done
+
+run --lang de
+grep -q "لغة غير معروفة: de" "$work/err" || fail "--lang de: no Arabic line naming it"
+grep -q "unknown language: de" "$work/err" || fail "--lang de: no English line naming it"
+run --lang fr --version
+[ "$status" -eq 0 ] || fail "--lang fr --version: status $status"
 
 # No display: one Arabic and one English line instead of Qt's abort.
 for display in unset ":4711"; do

@@ -282,6 +282,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "تصغير",
                                   "العرض الأصلي",
                                   "",
+                                  "الترميز",
+                                  "اللغة / Language / Langue",
                                   "معاينة المنحنى أثناء الكتابة",
                                   "إظهار المنحنى السابق",
                                   "تحدٍّ: طابق المنحنى",

@@ -26,9 +26,14 @@ FormulaLabel::FormulaLabel(const QString& caption, QWidget* parent) : QLabel(cap
     setAccessibleName(spoken(caption));  // a piece of a formula, such as the denominator's "x -", reads as one
 }
 
-void FormulaLabel::setParts(std::vector<Part> parts) {
+void FormulaLabel::setParts(std::vector<Part> parts, Qt::LayoutDirection direction) {
     m_parts = std::move(parts);
-    setAccessibleName(readable());
+    setDirection(direction);
+}
+
+void FormulaLabel::setDirection(Qt::LayoutDirection direction) {
+    m_direction = direction;
+    setAccessibleName(m_parts.empty() ? spoken(text()) : readable());
     update();
 }
 
@@ -44,10 +49,13 @@ QString FormulaLabel::readable() const {
         const auto* label = qobject_cast<const QLabel*>(widget);
         return label ? spoken(label->text()) : widget->objectName();
     };
-    // Right to left, as the formula reads.
+    // In the direction the formula reads.
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
     const auto group = [&](std::vector<QWidget*> widgets) {
-        std::sort(widgets.begin(), widgets.end(),
-                  [&](QWidget* a, QWidget* b) { return span({a}).center().x() > span({b}).center().x(); });
+        std::sort(widgets.begin(), widgets.end(), [&](QWidget* a, QWidget* b) {
+            return rightToLeft ? span({a}).center().x() > span({b}).center().x()
+                               : span({a}).center().x() < span({b}).center().x();
+        });
         QStringList names;
         for (QWidget* widget : widgets) names << nameOf(widget);
         const QString joined = names.join(QLatin1Char(' '));
@@ -90,23 +98,25 @@ std::vector<FormulaLabel::Placed> FormulaLabel::layout() const {
 }
 
 std::vector<FormulaLabel::Placed> FormulaLabel::layoutCaption() const {
-    const QRectF ink = glyphInk(font(), text());
+    const QRectF ink = glyphInk(font(), text(), m_direction);
     if (ink.isEmpty()) return {};
     const double scaleY = std::min(1.0, height() / ink.height());
     const double scaleX = std::min(scaleY, width() / ink.width());
     const QSizeF drawn(ink.width() * scaleX, ink.height() * scaleY);
-    const double left = (alignment() & Qt::AlignRight) ? width() - drawn.width() : (width() - drawn.width()) / 2;
+    const double left = (alignment() & Qt::AlignRight)  ? width() - drawn.width()
+                        : (alignment() & Qt::AlignLeft) ? 0
+                                                        : (width() - drawn.width()) / 2;
     const QRectF placed(QPointF(left, (height() - drawn.height()) / 2), drawn);
     const QPointF origin(placed.left() - ink.left() * scaleX, placed.top() - ink.top() * scaleY);
     return {{text(), placed, origin, scaleX, scaleY}};
 }
 
 double FormulaLabel::inkHeight() const {
-    if (m_parts.empty()) return glyphInk(font(), text()).height();
+    if (m_parts.empty()) return glyphInk(font(), text(), m_direction).height();
     double top = 0, bottom = 0;
     for (const Part& part : m_parts) {
         if (part.text.isEmpty() || !part.anchor.empty()) continue;
-        const QRectF ink = glyphInk(font(), part.text);
+        const QRectF ink = glyphInk(font(), part.text, m_direction);
         top = std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
     }
@@ -130,14 +140,15 @@ std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces() const {
     // The pieces stand on one baseline, which centres their ink in the label.
     double top = 0;
     for (const Part& part : m_parts)
-        if (!part.text.isEmpty() && part.anchor.empty()) top = std::min(top, glyphInk(font(), part.text).top());
+        if (!part.text.isEmpty() && part.anchor.empty())
+            top = std::min(top, glyphInk(font(), part.text, m_direction).top());
     const double baseline = (height() - inkHeight()) / 2 - top;
 
     std::vector<Placed> placed;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         if (part.text.isEmpty()) continue;
-        const QRectF ink = glyphInk(font(), part.text);
+        const QRectF ink = glyphInk(font(), part.text, m_direction);
         if (ink.isEmpty()) continue;
         double left = 0, right = 0, scaleX = 1, line = baseline;
         if (!part.anchor.empty()) {
@@ -154,14 +165,16 @@ std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces() const {
             }
             line = (over + under) / 2 - ink.center().y();
         } else {
-            // The room between the controls to the right and to the left of this piece;
-            // the first and last pieces lean on their one neighbour.
+            // The room between the controls before and after this piece, as the
+            // formula reads; the first and last pieces lean on their one neighbour.
             const Part* before = i > 0 ? &m_parts[i - 1] : nullptr;
             const Part* after = i + 1 < m_parts.size() ? &m_parts[i + 1] : nullptr;
-            right = before ? span(before->anchor).left() - gap : width() - gap;
-            left = after ? span(after->anchor).right() + gap : gap;
-            if (!before && after) right = std::min(right, left + ink.width());
-            if (before && !after) left = std::max(left, right - ink.width());
+            const Part* toRight = m_direction == Qt::RightToLeft ? before : after;
+            const Part* toLeft = m_direction == Qt::RightToLeft ? after : before;
+            right = toRight ? span(toRight->anchor).left() - gap : width() - gap;
+            left = toLeft ? span(toLeft->anchor).right() + gap : gap;
+            if (!toRight && toLeft) right = std::min(right, left + ink.width());
+            if (toRight && !toLeft) left = std::max(left, right - ink.width());
             scaleX = std::clamp(std::max(1.0, right - left) / ink.width(), narrowest, 1.0);
         }
         const double drawn = ink.width() * scaleX;
@@ -187,7 +200,7 @@ void FormulaLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setLayoutDirection(m_direction);
     for (const Placed& p : layout()) {
         painter.save();
         painter.translate(p.origin);

@@ -6,11 +6,12 @@
 namespace korvesta {
 
 // A label of the panel. It paints its caption by its glyphs' ink, so that no
-// dot or tail is cut: centred (or at the right) and vertically centred in the
+// dot or tail is cut: centred (or at either end) and vertically centred in the
 // label, condensed where it is too wide. A formula label is set around the
 // boxes standing in it, so that each box stands at its place in the written
 // formula whatever the font's glyph widths; its pieces share one baseline and
-// keep clear of the label's ends. text() stays the whole caption; a formula
+// keep clear of the label's ends. A formula reads right to left, or left to right
+// where its boxes stand in that order. text() stays the whole caption; a formula
 // label's accessible name is the formula as it reads, with the names of its
 // boxes in their places, and any other label's its caption as it reads.
 class FormulaLabel : public QLabel {
@@ -23,9 +24,12 @@ public:
     };
 
     FormulaLabel(const QString& caption, QWidget* parent);
-    void setParts(std::vector<Part> parts);
+    // The pieces in the order the formula reads, in direction.
+    void setParts(std::vector<Part> parts, Qt::LayoutDirection direction = Qt::RightToLeft);
+    // The direction its caption, or its formula, reads in.
+    void setDirection(Qt::LayoutDirection direction);
 
-    // Each piece's ink in this label, as last painted, right to left.
+    // Each piece's ink in this label, as last painted, in the order the formula reads.
     [[nodiscard]] std::vector<QRectF> pieceRects() const;
     // Where the caption's glyphs leave ink, in this label.
     [[nodiscard]] QRectF inkRect() const;
@@ -57,6 +61,7 @@ private:
     [[nodiscard]] QString readable() const;
 
     std::vector<Part> m_parts;
+    Qt::LayoutDirection m_direction = Qt::RightToLeft;
 };
 
 }  // namespace korvesta

@@ -10,6 +10,7 @@
 #include "platform/qt/color.h"
 #include "ui/controls/contrast.h"
 #include "ui/controls/glyph_ink.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
 
@@ -139,8 +140,8 @@ AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
 
 QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale) {
     switch (label.kind) {
-    case LabelKind::xName: return tr("س");
-    case LabelKind::yName: return tr("ص");
+    case LabelKind::xName: return notated(tr("س"));
+    case LabelKind::yName: return notated(tr("ص"));
     default: return localNumber(label.value, label.decimals, locale);
     }
 }

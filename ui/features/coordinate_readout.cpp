@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "platform/qt/canvas.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 
 namespace korvesta {
@@ -40,7 +41,8 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
 }
 
 QString CoordinateReadout::textFor(QPointF user, const QLocale& locale) {
-    return QStringLiteral("س = %1   ص = %2").arg(localNumber(user.x(), 2, locale), localNumber(user.y(), 2, locale));
+    return notated(QStringLiteral("س = %1   ص = %2"))
+        .arg(localNumber(user.x(), 2, locale), localNumber(user.y(), 2, locale));
 }
 
 bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "ui/controls/contrast.h"
 #include "ui/features/coordinate_readout.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -88,7 +89,7 @@ CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
 }
 
 QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const QLocale& locale) {
-    return tr("%1:   س = %2   ص = %3")
+    return notated(tr("%1:   س = %2   ص = %3"))
         .arg(translated("Families", family.name), localValue(x, locale), localValue(y, locale));
 }
 

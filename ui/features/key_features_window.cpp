@@ -20,6 +20,7 @@
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/window_beside.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -441,7 +442,9 @@ void KeyFeaturesWindow::showOver(MainWindow& window) {
 void KeyFeaturesWindow::refresh() {
     const std::vector<DrawRecord> records = latestDraws(m_window.scene());
     const int scrolled = m_browser->verticalScrollBar()->value();
-    m_browser->setHtml(html(records, m_window));
+    // In the notation's names, and its digits where it sets them: some sentences write their zero.
+    const QString text = html(records, m_window);
+    m_browser->setHtml(notated(currentNotation().digits == Digits::asSystem ? text : withLocalDigits(text)));
     m_browser->verticalScrollBar()->setValue(scrolled);
     markPicture();
 }

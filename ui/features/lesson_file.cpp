@@ -14,6 +14,7 @@
 
 #include "engine/families.h"
 #include "engine/operations.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/camera_control.h"
 
@@ -247,7 +248,9 @@ QByteArray lessonJson(const MainWindow::Lesson& lesson) {
         {"camera", QJsonObject{{"zoom", lesson.zoom}, {"panX", lesson.pan.x()}, {"panY", lesson.pan.y()}}},
         {"scene", scene},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    QJsonObject withNotation = root;
+    if (!lesson.notation.isEmpty()) withNotation.insert("notation", lesson.notation);
+    return QJsonDocument(withNotation).toJson(QJsonDocument::Indented);
 }
 
 std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json) {
@@ -298,6 +301,11 @@ std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json) {
         const QJsonArray operations = scene.toArray();
         for (qsizetype i = 0; i < operations.size(); ++i)
             lesson.scene.push_back(operationOf(operations.at(i), QStringLiteral("scene[%1]").arg(i)));
+        // A lesson written before notations were kept opens in the one in use.
+        if (root.object().contains(QStringLiteral("notation"))) {
+            lesson.notation = root.text(QStringLiteral("notation"), 16);
+            if (!notationNamed(lesson.notation)) outOfRange(QStringLiteral("notation"));
+        }
         return lesson;
     } catch (const Refusal& refusal) {
         return refusal.why;

@@ -9,8 +9,9 @@
 namespace korvesta {
 
 // A lesson as a small JSON text: the version of its format, the box texts by the
-// names of the boxes, the state record, how the engine's buttons look, the camera
-// and the scene's operations, each with its parameters. A number without a JSON
+// names of the boxes, the state record, how the engine's buttons look, the camera,
+// the scene's operations, each with its parameters, and the key of the notation
+// (a lesson without one opens in the notation in use). A number without a JSON
 // form (an infinity, NaN, -0) is written as a string.
 inline constexpr int lessonVersion = 1;
 // The largest lesson read: far beyond what a lesson of a thousand Draws takes.

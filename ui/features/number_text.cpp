@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 
@@ -110,7 +111,7 @@ QString sumText(std::span<const PowerTerm> terms, const QLocale& locale) {
         if (text.isEmpty()) text += negative ? QString(minus) : QString();
         else text += negative ? QStringLiteral(" − ") : QStringLiteral(" + ");
         if (!power || !c.exact || *c.exact != Rational{1, 1}) text += numberText(c, locale);
-        if (power) text += QCoreApplication::translate("NumberText", "س");
+        if (power) text += notated(QCoreApplication::translate("NumberText", "س"));
         if (power && !(term.e.exact && *term.e.exact == Rational{1, 1}))
             text += QStringLiteral("<sup>%1</sup>").arg(numberText(term.e, locale));
     }
@@ -118,23 +119,24 @@ QString sumText(std::span<const PowerTerm> terms, const QLocale& locale) {
 }
 
 QString lineText(const Line& line, const QLocale& locale) {
-    if (line.vertical) return QCoreApplication::translate("NumberText", "س = %1").arg(numberText(line.at, locale));
+    if (line.vertical)
+        return notated(QCoreApplication::translate("NumberText", "س = %1")).arg(numberText(line.at, locale));
     std::vector<PowerTerm> terms;
     if (!line.slope.isZero()) terms.push_back({line.slope, Number(1)});
     if (!line.intercept.isZero()) terms.push_back({line.intercept, Number(0)});
-    return QCoreApplication::translate("NumberText", "ص = %1").arg(sumText(terms, locale));
+    return notated(QCoreApplication::translate("NumberText", "ص = %1")).arg(sumText(terms, locale));
 }
 
 QString formulaText(const DrawRecord& record, const QLocale& locale) {
     const FamilySpec& family = families[record.family];
-    QString text = toQString(family.writtenFormula);
+    QString text = notated(toQString(family.writtenFormula));
     for (const FamilyBox& box : family.coefficients) {
         const double v = record.values[static_cast<std::size_t>(box.box)];
         text.replace(
             QStringLiteral("{%1}").arg(toQString(textBoxName(box.box))),
             std::isnan(v) ? QCoreApplication::translate("NumberText", "؟") : numberText(Number::of(v), locale));
     }
-    return text;
+    return currentNotation().direction == Qt::LeftToRight ? leftToRight(text) : text;
 }
 
 }  // namespace korvesta

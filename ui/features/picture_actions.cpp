@@ -1,6 +1,7 @@
 #include "ui/features/picture_actions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -43,6 +44,8 @@
 #include "ui/features/user_settings.h"
 #include "ui/features/value_at_dialog.h"
 #include "ui/features/value_table_window.h"
+#include "ui/texts/language.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/camera_control.h"
@@ -379,6 +382,7 @@ void PictureActions::createActions() {
         if (entry.command == PictureCommand::undo) m_undo = action;
         if (entry.command == PictureCommand::redo) m_redo = action;
     }
+    addNotationChoices();
     // The menu belongs to the window, so that it reads from right to left like it
     // (the canvas itself is never mirrored).
     canvas.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -393,6 +397,68 @@ void PictureActions::createActions() {
         m_undo->setEnabled(true);
         m_redo->setEnabled(true);
     });
+}
+
+void PictureActions::addNotationChoices() {
+    // The notations, and the languages by their own names; each choice applies at
+    // once and is kept for the next runs. English and French write f(x) whichever
+    // notation is chosen, so the notations wait for Arabic.
+    auto* notationMenu = new QMenu(tr("الترميز"), &m_window);
+    notationMenu->setObjectName(QStringLiteral("notationMenu"));
+    auto* notationGroup = new QActionGroup(notationMenu);
+    for (const Notation& notation : notations) {
+        QAction* choice = notationMenu->addAction(translated("Notation", notation.name));
+        choice->setObjectName(toQString(notation.key));
+        choice->setCheckable(true);
+        notationGroup->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, &notation] {
+            m_window.whenFree([this, &notation] {
+                UserSettings::setNotation(toQString(notation.key));
+                if (&notation == &chosenNotation()) return;
+                useNotation(notation, notationLanguage());
+                m_window.applyNotation();
+            });
+        });
+    }
+    auto* languageMenu = new QMenu(QStringLiteral("اللغة / Language / Langue"), &m_window);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto* languageGroup = new QActionGroup(languageMenu);
+    constexpr std::array<std::pair<std::string_view, std::string_view>, languages.size()> ownNames{{
+        {"ar", "العربية"},
+        {"en", "English"},
+        {"fr", "Français"},
+    }};
+    for (const auto& [code, name] : ownNames) {
+        QAction* choice = languageMenu->addAction(toQString(name));
+        choice->setObjectName(toQString(code));
+        choice->setCheckable(true);
+        languageGroup->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, code = toQString(code)] {
+            m_window.whenFree([this, code] {
+                UserSettings::setLanguage(code);
+                if (code == notationLanguage()) return;
+                useLanguage(code);
+                useNotation(chosenNotation(), code);
+                m_window.applyNotation();
+                // The panel, the formulas and the numbers change now; menus and windows built before, at
+                // the next start.
+                m_window.showNotice(tr("تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي."),
+                                    NoticeBanner::showTime);
+            });
+        });
+    }
+    // Each shows what is in use as it opens.
+    connect(notationMenu, &QMenu::aboutToShow, notationMenu, [notationMenu] {
+        for (QAction* choice : notationMenu->actions()) {
+            choice->setChecked(choice->objectName() == toQString(chosenNotation().key));
+            choice->setEnabled(notationLanguage() == QLatin1String("ar"));
+        }
+    });
+    connect(languageMenu, &QMenu::aboutToShow, languageMenu, [languageMenu] {
+        for (QAction* choice : languageMenu->actions()) choice->setChecked(choice->objectName() == notationLanguage());
+    });
+    addViewSwitch(m_window.canvas(), notationMenu->menuAction());
+    addViewSwitch(m_window.canvas(), languageMenu->menuAction());
 }
 
 QImage PictureActions::picture() const {

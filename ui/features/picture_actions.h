@@ -125,6 +125,8 @@ public:
 
 private:
     void createActions();
+    // The notation's and the language's submenus of the drawing area's menu.
+    void addNotationChoices();
     [[nodiscard]] bool confirmReplace(const QString& path);
     void report(const QString& message);
 

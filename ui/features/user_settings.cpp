@@ -9,10 +9,18 @@ namespace korvesta {
 namespace {
 
 const QString lastPictureFolderKey = QStringLiteral("pictures/lastFolder");
+const QString notationKey = QStringLiteral("texts/notation");
+const QString languageKey = QStringLiteral("texts/language");
 
 // The program's own file, apart from the native user settings, which Qt's
 // dialogs would fill with their history.
 QSettings open() { return {UserSettings::filePath(), QSettings::IniFormat}; }
+
+// Writes only a change, so that a file that cannot be written is not touched for nothing.
+void set(const QString& key, const QString& value) {
+    QSettings settings = open();
+    if (settings.value(key).toString() != value) settings.setValue(key, value);
+}
 
 }  // namespace
 
@@ -23,9 +31,14 @@ QString UserSettings::filePath() {
 
 QString UserSettings::lastPictureFolder() { return open().value(lastPictureFolderKey).toString(); }
 
-void UserSettings::setLastPictureFolder(const QString& folder) {
-    QSettings settings = open();
-    if (settings.value(lastPictureFolderKey).toString() != folder) settings.setValue(lastPictureFolderKey, folder);
-}
+void UserSettings::setLastPictureFolder(const QString& folder) { set(lastPictureFolderKey, folder); }
+
+QString UserSettings::notation() { return open().value(notationKey).toString(); }
+
+void UserSettings::setNotation(const QString& key) { set(notationKey, key); }
+
+QString UserSettings::language() { return open().value(languageKey).toString(); }
+
+void UserSettings::setLanguage(const QString& code) { set(languageKey, code); }
 
 }  // namespace korvesta

@@ -5,7 +5,8 @@
 namespace korvesta {
 
 // What the program keeps between runs: only what a user chose beyond the
-// designed window, for now the folder a picture was last saved in. The window's
+// designed window: the notation and the language chosen, and the folder a picture
+// was last saved in. The window's
 // place, its boxes and its colours always start as designed. Kept in
 // korvesta/korvesta.conf in the user's configuration folder ($XDG_CONFIG_HOME,
 // else ~/.config), read and written at each use; a file that cannot be read or
@@ -17,6 +18,11 @@ public:
     // The folder a picture was last saved in, empty if none.
     [[nodiscard]] static QString lastPictureFolder();
     static void setLastPictureFolder(const QString& folder);
+    // The key of the notation chosen, and the code of the language chosen; empty if none.
+    [[nodiscard]] static QString notation();
+    static void setNotation(const QString& key);
+    [[nodiscard]] static QString language();
+    static void setLanguage(const QString& code);
 };
 
 }  // namespace korvesta

@@ -31,6 +31,7 @@
 #include "ui/features/number_text.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/window_beside.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -132,7 +133,7 @@ ValueTableWindow::ValueTableWindow(MainWindow& window)
         this);
     m_table->setObjectName(QStringLiteral("valueTable"));
     m_table->setAccessibleName(tr("جدول القيم"));
-    m_table->setHorizontalHeaderLabels({tr("س"), tr("ص")});
+    m_table->setHorizontalHeaderLabels({notated(tr("س")), notated(tr("ص"))});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -188,7 +189,7 @@ std::vector<TableRow> ValueTableWindow::rows(const DrawRecord& record, double st
 }
 
 QString ValueTableWindow::tabSeparated(std::span<const TableRow> rows) {
-    QString text = tr("س") + QLatin1Char('\t') + tr("ص") + QLatin1Char('\n');
+    QString text = notated(tr("س")) + QLatin1Char('\t') + notated(tr("ص")) + QLatin1Char('\n');
     for (const TableRow& row : rows)
         text += shortest(row.x) + QLatin1Char('\t') + (row.y ? shortest(*row.y) : undefinedText()) + QLatin1Char('\n');
     return text;

@@ -15,6 +15,7 @@
 
 #include "ui/controls/notice_banner.h"
 #include "ui/features/picture_actions.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
 
@@ -27,7 +28,8 @@ const QColor predictionColor(200, 60, 20);
 const QColor actualColor(20, 110, 40);
 
 QString pointText(double x, double y) {
-    return QCoreApplication::translate("VertexPrediction", "س = %1، ص = %2").arg(localNumber(x, 2), localNumber(y, 2));
+    return notated(QCoreApplication::translate("VertexPrediction", "س = %1، ص = %2"))
+        .arg(localNumber(x, 2), localNumber(y, 2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 
@@ -12,10 +13,13 @@ QString fillFormula(std::string_view formula, const std::function<QString(std::s
     std::size_t at = 0;
     for (std::size_t open; (open = formula.find('{', at)) != std::string_view::npos;) {
         const std::size_t close = formula.find('}', open);
-        filled += toQString(formula.substr(at, open - at)) + boxText(formula.substr(open + 1, close - open - 1));
+        filled +=
+            notated(toQString(formula.substr(at, open - at))) + boxText(formula.substr(open + 1, close - open - 1));
         at = close + 1;
     }
-    return filled + toQString(formula.substr(at));
+    filled += notated(toQString(formula.substr(at)));
+    // A formula that reads left to right keeps to one run of that direction inside Arabic text.
+    return currentNotation().direction == Qt::LeftToRight ? leftToRight(filled) : filled;
 }
 
 QString formulaWithValues(std::string_view formula, const std::function<QString(std::string_view box)>& textOf) {

@@ -7,7 +7,8 @@
 namespace korvesta {
 
 // A family's written formula (rich text with {name} for each box) with every
-// {name} replaced by boxText(name), in the formula's order.
+// {name} replaced by boxText(name), in the formula's order, written in the
+// notation in use (one left-to-right run where it reads left to right).
 [[nodiscard]] QString fillFormula(std::string_view formula,
                                   const std::function<QString(std::string_view box)>& boxText);
 

@@ -11,9 +11,9 @@
 namespace korvesta {
 
 namespace {
-constexpr std::string_view domainCaption = "المجال [         ،          ] م";
-constexpr std::string_view color = "اللون";
-constexpr std::string_view draw = "رسم";
+constexpr std::string_view domainCaption = QT_TRANSLATE_NOOP("FormDescription", "المجال [         ،          ] م");
+constexpr std::string_view color = QT_TRANSLATE_NOOP("FormDescription", "اللون");
+constexpr std::string_view draw = QT_TRANSLATE_NOOP("FormDescription", "رسم");
 using enum Kind;
 using enum FontSize;
 using enum TextBox;
@@ -80,15 +80,15 @@ constexpr auto controlTable = std::to_array<ControlSpec>({
     headingRow("Label12", FamilyId::polynomial, 120, 7080, 4095, 255),
     {"Label13", label, true, 1080, 7845, 3135, 375, "د(س) =  ا +  ب س + جـ س  +  د س", pt12},
     {"Label14", label, true, 960, 8395, 3135, 255, domainCaption},
-    {"Label16", label, true, 120, 8930, 4095, 255, "إعداد فريق كورفيستا لطلاب الرياضيات", standard, noColor, menuColor},
+    {"Label16", label, true, 120, 8930, 4095, 255, QT_TRANSLATE_NOOP("FormDescription", "إعداد فريق كورفيستا لطلاب الرياضيات"), standard, noColor, menuColor},
 
     // Buttons; each colour button after the Draw button it overlaps.
-    {"Command6", button, false, 240, 120, 615, 300, "انهاء", standard, inactiveCaptionTextColor},
-    {"Command7", button, false, 960, 120, 615, 300, "مسح", standard, inactiveCaptionTextColor},
+    {"Command6", button, false, 240, 120, 615, 300, QT_TRANSLATE_NOOP("FormDescription", "انهاء"), standard, inactiveCaptionTextColor},
+    {"Command7", button, false, 960, 120, 615, 300, QT_TRANSLATE_NOOP("FormDescription", "مسح"), standard, inactiveCaptionTextColor},
     buttonRow(Command3, 1800, 120, 1095, 300, gridCaptions.draw, pt9_75, inactiveCaptionTextColor),
     buttonRow(Command4, 3000, 120, 1095, 300, axesCaptions.draw, pt9_75, inactiveCaptionTextColor),
-    buttonRow(Command16, 240, 480, 1335, 300, "لون الخلفية", standard, white),
-    buttonRow(Command10, 1800, 480, 1095, 300, "لون الشبكة", standard, white),
+    buttonRow(Command16, 240, 480, 1335, 300, QT_TRANSLATE_NOOP("FormDescription", "لون الخلفية"), standard, white),
+    buttonRow(Command10, 1800, 480, 1095, 300, QT_TRANSLATE_NOOP("FormDescription", "لون الشبكة"), standard, white),
     drawButtonRow(FamilyId::power, 240, 1530, 615, 615),
     colorButtonRow(FamilyId::power, 240, 2130, 615, 375),
     drawButtonRow(FamilyId::rational, 240, 3360, 615, 615),
@@ -136,7 +136,11 @@ constexpr std::span<const ControlSpec> controls{controlTable};
 namespace {
 FormulaPart box(TextBox box) { return {{}, {name(box)}}; }
 std::vector<FormulaPart> domain(TextBox start, TextBox end) {
-    return {{"المجال ["}, box(start), {"،"}, box(end), {"] م"}};
+    return {{QT_TRANSLATE_NOOP("FormDescription", "المجال [")},
+            box(start),
+            {QT_TRANSLATE_NOOP("FormDescription", "،")},
+            box(end),
+            {QT_TRANSLATE_NOOP("FormDescription", "] م")}};
 }
 }  // namespace
 

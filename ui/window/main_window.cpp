@@ -32,6 +32,7 @@
 #include "ui/controls/number_box.h"
 #include "ui/texts/color_names.h"
 #include "ui/texts/language.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
@@ -183,7 +184,8 @@ void MainWindow::build() {
 }
 
 QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
-    const QString text = toQString(entry.text);
+    const QString text = entry.kind == Kind::textBox ? toQString(entry.text) : panelCaption(entry.text);
+    if (entry.kind == Kind::button) m_captionSources.insert(text, entry.text);
     switch (entry.kind) {
     case Kind::picture: {
         auto* frame = new FocusFramedPanel(parent);
@@ -253,15 +255,56 @@ void MainWindow::createControls() {
     }
 }
 
+namespace {
+Qt::Alignment alignmentOf(Align align, bool mirrored) {
+    if (align == Align::centre) return Qt::AlignCenter;
+    return (mirrored ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter;
+}
+}  // namespace
+
 void MainWindow::placeFormulaPieces() {
+    const Notation& notation = currentNotation();
+    const bool mirrored = notation.direction == Qt::LeftToRight;
+    const Qt::LayoutDirection reading = notationLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    // Every label and box at its designed place, each label with its caption.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& entry = controls[i];
+        if (entry.kind != Kind::label && entry.kind != Kind::textBox) continue;
+        m_widgets[i]->setGeometry(pixelRect(entry));
+        if (auto* label = qobject_cast<FormulaLabel*>(m_widgets[i])) {
+            label->setText(panelCaption(entry.text));
+            label->setAlignment(alignmentOf(entry.align, mirrored));
+            label->setDirection(reading);
+        }
+    }
+    // A formula that reads left to right has its row mirrored across the row's
+    // width: its boxes stand in the formula's left-to-right order in the same room.
+    const auto windowX = [this](const QWidget* widget) { return widget->mapTo(this, QPoint(0, 0)).x(); };
     for (const FormulaFit& fit : formulaFits) {
+        std::vector<QWidget*> row{control(fit.label)};
+        for (const FormulaPart& part : fit.parts)
+            for (std::string_view name : part.anchor)
+                if (!name.empty()) row.push_back(control(name));
+        if (mirrored) {
+            int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
+            for (const QWidget* widget : row) {
+                left = std::min(left, windowX(widget));
+                right = std::max(right, windowX(widget) + widget->width());
+            }
+            for (QWidget* widget : row)
+                widget->move(widget->x() + left + right - 2 * windowX(widget) - widget->width(), widget->y());
+        }
         std::vector<FormulaLabel::Part> parts;
         for (const FormulaPart& part : fit.parts) {
-            FormulaLabel::Part& placed = parts.emplace_back(FormulaLabel::Part{toQString(part.text), {}});
+            FormulaLabel::Part& placed = parts.emplace_back(FormulaLabel::Part{panelCaption(part.text), {}});
             for (std::string_view name : part.anchor)
                 if (!name.empty()) placed.anchor.push_back(control(name));
         }
-        static_cast<FormulaLabel*>(control(fit.label))->setParts(std::move(parts));
+        static_cast<FormulaLabel*>(row.front())->setParts(std::move(parts), notation.direction);
+        // A label set in a formula, such as a denominator's "x −", reads as the formula does.
+        for (QWidget* widget : row)
+            if (auto* piece = qobject_cast<FormulaLabel*>(widget); piece && widget != row.front())
+                piece->setDirection(notation.direction);
     }
     // A label may grow to hold its glyphs where it covers no control but the picture behind it.
     std::vector<QWidget*> covering;
@@ -269,6 +312,27 @@ void MainWindow::placeFormulaPieces() {
         if (controls[i].kind != Kind::picture && controls[i].kind != Kind::image) covering.push_back(m_widgets[i]);
     for (QWidget* widget : covering)
         if (auto* label = qobject_cast<FormulaLabel*>(widget)) label->growToHoldInk(covering);
+}
+
+void MainWindow::applyNotation() {
+    // A box being edited rests first, at the place it leaves, and takes the focus again at its new place.
+    QWidget* focused = QApplication::focusWidget();
+    const bool editing = focused && std::ranges::find(m_boxes, focused) != m_boxes.end();
+    if (editing) focused->clearFocus();
+    placeFormulaPieces();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (auto* button = qobject_cast<FaceButton*>(m_widgets[i])) {
+            const auto source = m_captionSources.constFind(button->text());
+            if (source == m_captionSources.cend()) continue;
+            const QString caption = panelCaption(*source);
+            m_captionSources.insert(caption, *source);
+            button->setText(caption);
+            button->setAccessibleName(caption);
+        }
+    for (const std::function<void()>& describe : m_describers) describe();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
+    for (QWidget* widget : findChildren<QWidget*>()) widget->update();
+    if (editing) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::describeFormulas() {
@@ -287,12 +351,15 @@ void MainWindow::describeFormulas() {
             const QString formula = formulaWithValues(family.writtenFormula, [this](std::string_view name) {
                 return static_cast<QLineEdit*>(control(name))->text();
             });
+            const QString dir =
+                currentNotation().direction == Qt::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl");
             for (QWidget* label : row) {
-                label->setToolTip(paragraph(formula));
+                label->setToolTip(QStringLiteral("<p dir=\"%1\">%2</p>").arg(dir, formula.toHtmlEscaped()));
                 label->setAccessibleDescription(formula);
             }
         };
         describe();
+        m_describers.push_back(describe);
         for (const FamilyBox& coefficient : family.coefficients)
             connect(m_boxes[static_cast<std::size_t>(coefficient.box)], &QLineEdit::textChanged, this, describe);
     }
@@ -308,12 +375,14 @@ void MainWindow::watchFamilyBoxes() {
         const auto describe = [this, &family, label] {
             const std::optional<BoxValues> values = familyValues(family);
             const QString line =
-                values ? withLocalDigits(toQString(describeTransformation(family.id, *values, readerWording())))
-                       : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
+                values
+                    ? notated(withLocalDigits(toQString(describeTransformation(family.id, *values, readerWording()))))
+                    : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
             label->setToolTip(paragraph(line));
             label->setAccessibleDescription(line);
         };
         describe();
+        m_describers.push_back(describe);
         for (const TextBox box : boxes) {
             auto* numberBox = static_cast<NumberBox*>(m_boxes[static_cast<std::size_t>(box)]);
             numberBox->setStepping(true);
@@ -500,13 +569,18 @@ void MainWindow::keepUndo(Snapshot before, std::size_t mark) {
 }
 
 MainWindow::Lesson MainWindow::lesson() const {
-    Lesson lesson{{}, m_state, snapshot().looks, m_camera->zoom(), m_camera->pan(), m_scene.operations()};
+    Lesson lesson{{}, m_state, snapshot().looks, m_camera->zoom(), m_camera->pan(), m_scene.operations(), {}};
     for (std::size_t i = 0; i < textBoxCount; ++i) lesson.texts[i] = m_boxes[i]->text();
+    lesson.notation = toQString(chosenNotation().key);
     return lesson;
 }
 
 void MainWindow::openLesson(const Lesson& lesson) {
     if (m_running || m_ending) return;
+    if (const Notation* notation = notationNamed(lesson.notation); notation && notation != &chosenNotation()) {
+        useNotation(*notation, notationLanguage());
+        applyNotation();
+    }
     for (std::size_t i = 0; i < textBoxCount; ++i) m_boxes[i]->setText(lesson.texts[i]);
     m_history.clear();
     m_scene = Scene::fromOperations(lesson.scene);
@@ -561,7 +635,8 @@ std::string MainWindow::text(TextBox box) const { return m_boxes[static_cast<std
 
 void MainWindow::setCaption(Button button, std::string_view caption) {
     FaceButton* target = m_engineButtons[static_cast<std::size_t>(button)];
-    target->setText(translated("Overlays", caption));
+    target->setText(panelCaption(caption));
+    m_captionSources.insert(target->text(), caption);
     target->setAccessibleName(target->text());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QPointF>
@@ -118,8 +119,14 @@ public:
         double zoom = 1;
         QPointF pan;
         std::vector<SceneOperation> scene;
+        QString notation;  // the key of its notation, empty for the one in use
     };
     [[nodiscard]] Lesson lesson() const;
+    // Writes the panel again in the notation and the language in use: its
+    // captions, its formula rows (each box moved to its place in a formula that
+    // reads left to right), the formulas its tooltips tell; what the boxes hold,
+    // the state, the camera and the picture stay as they are.
+    void applyNotation();
     // Puts everything of lesson in place of what the window holds, and draws the
     // picture again. Nothing before it can be undone; it does nothing while an
     // operation runs.
@@ -199,6 +206,8 @@ private:
     std::optional<ErrorKind> m_lastError;
     std::optional<DrawRecord> m_drawn;  // the Draw of the running operation, once it has ended
     std::vector<std::function<void()>> m_afterOperation;
+    std::vector<std::function<void()>> m_describers;    // what tells the formulas and the headings' lines
+    QHash<QString, std::string_view> m_captionSources;  // each caption shown, by the text it was written from
 };
 
 // Application-wide settings the window relies on: names, icon, and the
