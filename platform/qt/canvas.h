@@ -77,6 +77,10 @@ public:
     // The picture as shown over the whole widget.
     [[nodiscard]] QImage image() const;
     [[nodiscard]] QRgb backColor() const { return m_raster.backColor(); }
+    // The image held, in device pixels: the widget's size at its ratio, no more.
+    // Made smaller with the widget, it drops what lay beyond; made larger, it
+    // is blank there until the picture is drawn again.
+    [[nodiscard]] QSize imageSize() const { return m_raster.image().size(); }
 
 signals:
     // userAt and pixelAt answer otherwise: the view or the camera changed.

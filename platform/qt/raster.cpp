@@ -42,22 +42,22 @@ Raster Raster::blank() const {
 bool Raster::ensureImage(QSize logical, double ratio) {
     const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
                        static_cast<int>(std::ceil(logical.height() * ratio)));
-    if (!m_image.isNull() && ratio == m_ratio && m_image.width() >= wanted.width() &&
-        m_image.height() >= wanted.height())
-        return false;
+    if (!m_image.isNull() && ratio == m_ratio && m_image.size() == wanted) return false;
     const bool rescaled = !m_image.isNull() && ratio != m_ratio;
-    // Grow only, so that shrinking and enlarging again keeps what was drawn.
-    QImage old = ratio == m_ratio || m_image.isNull() ? m_image
-                                                      : m_image.scaled(m_image.size() * (ratio / m_ratio),
-                                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage grown(wanted.expandedTo(old.size()), QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
+    // What was drawn stays where it lies in the new image, as far as it reaches;
+    // at another ratio, scaled.
+    const QImage old =
+        ratio == m_ratio || m_image.isNull()
+            ? m_image
+            : m_image.scaled(m_image.size() * (ratio / m_ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage fitted(wanted, QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(Qt::transparent);
     if (!old.isNull()) {
-        QPainter painter(&grown);
+        QPainter painter(&fitted);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(old.size())), old, QRectF(old.rect()));
     }
-    adopt(std::move(grown), ratio);
+    adopt(std::move(fitted), ratio);
     return rescaled;
 }
 

@@ -47,9 +47,10 @@ public:
 
     // The same view, camera, pen width and back colour over no image yet.
     [[nodiscard]] Raster blank() const;
-    // Makes the image hold at least logical at ratio. It grows only, so that
-    // shrinking and enlarging again keeps what was drawn; at another ratio what
-    // it held is scaled. Whether it was made anew at another ratio.
+    // Makes the image hold logical at ratio, no more: what was drawn stays as far
+    // as the new image reaches, and at another ratio it is scaled. A smaller image
+    // gives the memory of the larger back; what lay beyond it is drawn again by
+    // whoever holds the picture. Whether it was made anew at another ratio.
     bool ensureImage(QSize logical, double ratio);
     // A transparent image of so many device pixels at ratio, in place of what was held.
     void allocate(QSize device, double ratio);

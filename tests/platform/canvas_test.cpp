@@ -151,14 +151,21 @@ TEST_F(CanvasTest, ViewKeepsItsScaleThroughResizes) {
     EXPECT_DOUBLE_EQ(canvas.userAt(QPointF(1250, 900)).x(), -10 + 1250 * 15.0 / 896);
     EXPECT_DOUBLE_EQ(canvas.userAt(QPointF(1250, 900)).y(), 5 - 900 * 10.0 / 576);
 
-    canvas.resize(400, 300);  // less shows; nothing is lost
+    canvas.resize(400, 300);  // less shows, and the image holds no more than shows
     canvas.scale(-10, 5, 5, -5);
     canvas.pset(-5, 3, red);  // column 298, row 115
+    canvas.pset(3, 0, red);   // column 776, beyond the image: nothing
     EXPECT_EQ(canvas.picture(canvas.rect()).size(), QSize(400, 300));
+    EXPECT_EQ(canvas.imageSize(), QSize(400, 300));
     EXPECT_EQ(at(298, 115), redRgb);
     canvas.resize(1250, 900);
-    EXPECT_EQ(at(597, 288), yellowRgb);
-    EXPECT_EQ(at(1134, 806), redRgb);
+    EXPECT_EQ(canvas.imageSize(), QSize(1250, 900));
+    // What lay within the smaller image stays; what lay beyond it is gone until
+    // the picture is drawn again.
+    EXPECT_EQ(at(298, 115), redRgb);
+    EXPECT_EQ(at(597, 288), whiteRgb);
+    EXPECT_EQ(at(776, 288), whiteRgb);
+    EXPECT_EQ(count(redRgb), 1);
 }
 
 // Under a camera the designed pixel p shows at p * zoom + offset, widths stay in
