@@ -205,8 +205,14 @@ void Canvas::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != m_raster.ratio()) followRatio();
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, QColor(m_raster.backColor()));
     const double ratio = m_raster.ratio();
+    if (m_raster.camera() == m_shown && m_raster.opaque()) {
+        // The image as it stands, copied: it covers the widget.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area, m_raster.image(), QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+        return;
+    }
+    painter.fillRect(area, QColor(m_raster.backColor()));
     if (m_raster.camera() == m_shown) {
         painter.drawImage(area, m_raster.image(), QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     } else {

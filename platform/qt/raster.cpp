@@ -50,8 +50,8 @@ bool Raster::ensureImage(QSize logical, double ratio) {
         ratio == m_ratio || m_image.isNull()
             ? m_image
             : m_image.scaled(m_image.size() * (ratio / m_ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage fitted(wanted, QImage::Format_ARGB32_Premultiplied);
-    fitted.fill(Qt::transparent);
+    QImage fitted(wanted, format());
+    fitted.fill(background());
     if (!old.isNull()) {
         QPainter painter(&fitted);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -62,8 +62,8 @@ bool Raster::ensureImage(QSize logical, double ratio) {
 }
 
 void Raster::allocate(QSize device, double ratio) {
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image(device, format());
+    image.fill(background());
     adopt(std::move(image), ratio);
 }
 
@@ -300,7 +300,7 @@ void Raster::psetMany(std::span<const Point> points, Color color) {
 QRgb Raster::storedOf(Color color) {
     if (!m_lastColor.valid || color != m_lastColor.color) {
         const QRgb rgb = toQColor(color).rgb();
-        m_lastColor = {true, color, rgb == m_back ? QRgb{0} : rgb};
+        m_lastColor = {true, color, rgb == m_back ? background() : rgb};
     }
     return m_lastColor.stored;
 }
@@ -325,7 +325,13 @@ void Raster::line(float x1, float y1, float x2, float y2, Color color) {
 }
 
 void Raster::cls() {
-    m_image.fill(Qt::transparent);
+    // Nothing drawn: nothing can hold the back colour as a figure.
+    if (!m_opaque) {
+        m_opaque = true;
+        m_image.reinterpretAsFormat(format());
+        m_lastColor.valid = false;
+    }
+    m_image.fill(background());
     forgetLastDot();
     changed(QRect(0, 0, static_cast<int>(std::ceil(m_logicalWidth)), static_cast<int>(std::ceil(m_logicalHeight))));
 }
@@ -338,10 +344,36 @@ void Raster::setDrawWidth(std::int16_t width) {
 
 void Raster::setBackColor(Color color) {
     // Only what shows through the drawing changes.
-    m_back = toQColor(color).rgb();
+    const QRgb old = std::exchange(m_back, toQColor(color).rgb());
+    if (m_opaque && old != m_back && !m_image.isNull()) {
+        // The background holds the old back colour, which the new one takes; but
+        // where a figure has the new colour the background can no longer be told
+        // from it, and the image becomes transparent where the back colour shows.
+        const bool held = holds(m_back);
+        if (held) {
+            m_opaque = false;
+            m_image.reinterpretAsFormat(format());
+        }
+        replace(old, background());
+    }
     m_lastColor.valid = false;
     forgetLastDot();
     changed(QRect(0, 0, static_cast<int>(std::ceil(m_logicalWidth)), static_cast<int>(std::ceil(m_logicalHeight))));
+}
+
+bool Raster::holds(QRgb value) const {
+    for (int y = 0; y < m_image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        if (std::find(line, line + m_image.width(), value) != line + m_image.width()) return true;
+    }
+    return false;
+}
+
+void Raster::replace(QRgb from, QRgb to) {
+    for (int y = 0; y < m_image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::replace(line, line + m_image.width(), from, to);
+    }
 }
 
 }  // namespace korvesta

@@ -22,10 +22,12 @@ struct Camera {
     bool operator==(const Camera&) const = default;
 };
 
-// A surface drawn into an image, on whatever thread owns it. The image keeps only
-// the figures: a pixel painted in the back colour of its time is background,
-// transparent, and the back colour shows through it, so a new back colour
-// repaints nothing drawn. The view maps the designed client area whatever the
+// A surface drawn into an image, on whatever thread owns it. A pixel painted in
+// the back colour of its time is background, and a new back colour repaints
+// nothing drawn but the background. The image is opaque while no figure has the
+// back colour, the background in it, to be copied as it stands; once a new back
+// colour is one that a figure has, it keeps only the figures, transparent where
+// the back colour shows through, until it is next cleared. The view maps the designed client area whatever the
 // image's size: a larger image holds more of the plane at the same scale, and
 // the camera holds the plane zoomed and moved. Sizes and positions are in
 // logical pixels unless said otherwise; the image has a device pixel ratio.
@@ -74,8 +76,10 @@ public:
     // The view: left, top, units per column and per row; points map otherwise when it changes.
     [[nodiscard]] std::array<double, 4> view() const { return {m_left, m_top, m_unitsPerColumn, m_unitsPerRow}; }
 
-    // Premultiplied ARGB, transparent where the back colour shows.
+    // Opaque RGB with the background in the back colour, or premultiplied ARGB,
+    // transparent where the back colour shows.
     [[nodiscard]] const QImage& image() const { return m_image; }
+    [[nodiscard]] bool opaque() const { return m_opaque; }
     [[nodiscard]] double ratio() const { return m_ratio; }
     [[nodiscard]] QRgb backColor() const { return m_back; }
     // What was drawn on since the last call, in logical pixels; empty where nothing was.
@@ -98,12 +102,20 @@ private:
     // pixels, clipped to the image; nothing where it repeats the dot drawn last.
     void square(int x0, int y0, QRgb stored);
     void changed(const QRect& area) { m_changed |= area; }
-    // The value stored for a colour: opaque, or transparent for the back colour.
+    // The value stored for a colour: its own, or the background's for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
+    // What the background holds, and the image's format, opaque or not.
+    [[nodiscard]] QRgb background() const { return m_opaque ? m_back : QRgb{0}; }
+    [[nodiscard]] QImage::Format format() const {
+        return m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    }
+    // Whether a pixel of the image holds value; every pixel that holds from, to instead.
+    [[nodiscard]] bool holds(QRgb value) const;
+    void replace(QRgb from, QRgb to);
     void forgetLastDot() { m_lastDot.valid = false; }
 
     QSize m_viewSize;           // what the view maps, in logical pixels
-    QImage m_image;             // premultiplied ARGB, transparent where the back colour shows
+    QImage m_image;             // see image()
     QSize m_imageSize;          // the image's size in device pixels, at hand for every dot
     double m_ratio = 1;         // device pixels per logical pixel
     double m_logicalWidth = 0;  // the image's size in logical pixels
@@ -123,7 +135,8 @@ private:
     } m_reach;
     int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
-    QRect m_changed;  // what was drawn on since it was last taken, in logical pixels
+    bool m_opaque = true;  // the background holds m_back, and no figure does
+    QRect m_changed;       // what was drawn on since it was last taken, in logical pixels
     // The thinning handed out for the mapping, image and pen width of now, if any.
     mutable std::shared_ptr<const Thinning> m_thinning;
     struct {

@@ -231,6 +231,39 @@ TEST_F(CanvasTest, BackColorChangeKeepsWhatWasDrawnAndForgetsWhatWasErased) {
     EXPECT_EQ(count(yellowRgb), 896 * 576);
 }
 
+// The raster's image is opaque, the background holding the back colour, until a
+// new back colour is one that a figure has; then the background is transparent,
+// and a clear makes the image opaque again. Shown, it is the same either way.
+TEST(RasterTest, TheImageIsOpaqueUntilAFigureHasTheBackColour) {
+    Raster raster(QSize(896, 576));
+    raster.ensureImage(QSize(896, 576), 1);
+    raster.scale(0, 576, 896, 0);
+    raster.cls();
+    raster.pset(10.5f, 565.5f, red);
+    raster.pset(12.5f, 565.5f, 0xFFFFFF);  // in the back colour: background
+    const struct {
+        Color back;
+        bool opaque;
+        QRgb background;  // the pixel the background holds
+    } steps[] = {
+        {yellow, true, yellowRgb},  // no figure is yellow
+        {red, false, 0},            // the dot is red
+        {0xFFFFFF, false, 0},       // transparent until cleared
+    };
+    for (const auto& step : steps) {
+        raster.setBackColor(step.back);
+        SCOPED_TRACE(raster.backColor());
+        EXPECT_EQ(raster.opaque(), step.opaque);
+        EXPECT_EQ(raster.image().format(), step.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(raster.image().pixel(10, 10), redRgb);
+        EXPECT_EQ(raster.image().pixel(12, 10), step.background);
+        EXPECT_EQ(raster.image().pixel(0, 0), step.background);
+    }
+    raster.cls();
+    EXPECT_TRUE(raster.opaque());
+    EXPECT_EQ(raster.image().pixel(10, 10), whiteRgb);
+}
+
 // A dot equal to the one before is skipped only while nothing else drew.
 TEST_F(CanvasTest, RepeatedDotDrawsAgainAfterALineOrAClear) {
     canvas.setDrawWidth(3);
