@@ -1,6 +1,6 @@
-// The canvas painted over a window's back-buffer, an RGB32 image of its size, at
-// 896x576, 1920x1080 and 3800x2100: its opaque image copied, beside the same
-// picture kept transparent where the back colour shows and blended over a fill
+// The canvas painted over a window's back-buffer, a premultiplied ARGB image of
+// its size as on X, at 896x576, 1920x1080 and 3800x2100: its opaque image
+// copied, beside the same picture kept transparent where the back colour shows and blended over a fill
 // of the back colour. The picture: a grid of lines, two axes and a parabola of
 // dots; both give the same pixels, which is checked before they are timed.
 #include <benchmark/benchmark.h>
@@ -56,7 +56,7 @@ void paint(QWidget& canvas, QImage& target) { canvas.render(&target, QPoint(), Q
 void BM_PaintCanvas(benchmark::State& st, bool copy) {
     const QSize size(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     Painted painted(size);
-    QImage target(size, QImage::Format_RGB32);
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
     paint(painted.copied, target);
     const QImage copied = target.copy();
     paint(painted.blended, target);

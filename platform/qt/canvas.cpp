@@ -51,6 +51,11 @@ void Canvas::changed() {
     }
 }
 
+void Canvas::showChanges() {
+    if (m_dirty.isEmpty()) return;
+    repaint(std::exchange(m_dirty, QRect()));  // the request on its way finds nothing left
+}
+
 std::shared_ptr<const Surface::Thinning> Canvas::thinning() const { return m_raster.thinning(); }
 
 void Canvas::stopJob() {

@@ -44,6 +44,10 @@ public:
     void setBackColor(Color color) override;
     [[nodiscard]] std::shared_ptr<const Thinning> thinning() const override;
 
+    // Paints what was drawn since the last repaint now, rather than when the event
+    // loop next turns: its pixels reach the screen before what the caller does next.
+    void showChanges();
+
     // The camera the widget shows.
     [[nodiscard]] const Camera& camera() const { return m_shown; }
     // Draws the picture again under camera: clears the image, sets the camera,

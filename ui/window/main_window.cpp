@@ -445,6 +445,9 @@ void MainWindow::run(const Binding& binding) {
     } catch (const std::exception&) {
         failure = unexpectedFailureMessage(binding.action);
     }
+    // What the operation drew goes to the screen first; the undo step, the
+    // listeners and the notice come after it.
+    if (!m_ending) m_canvas->showChanges();
     if (before && !m_ending) keepUndo(std::move(*before), mark);
     m_hold->end();
     delete m_progress;  // no code of the dialog is running now
