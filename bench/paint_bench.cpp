@@ -1,8 +1,9 @@
 // The canvas painted over a window's back-buffer, a premultiplied ARGB image of
 // its size as on X, at 896x576, 1920x1080 and 3800x2100: its opaque image
 // copied, beside the same picture kept transparent where the back colour shows
-// and blended over a fill of the back colour. The picture: a grid of lines, two axes and a parabola of
-// dots; both give the same pixels, which is checked before they are timed.
+// and blended over a fill of the back colour. The picture: a grid of lines, two
+// axes and a parabola of dots; both give the same pixels, which is checked
+// before they are timed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
