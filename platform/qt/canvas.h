@@ -110,6 +110,8 @@ private:
     void drawing();
     // After it.
     void changed();
+    // What changed since it was last taken, to paint again.
+    [[nodiscard]] QRegion takeDirty();
     void stopJob();
     void finish(std::uint64_t number);
     // Where the image lies in the widget under the camera shown, in logical pixels.
@@ -118,8 +120,7 @@ private:
     QSize m_viewSize;              // what the view maps, in logical pixels
     Raster m_raster;               // the image shown
     Camera m_shown;                // the camera shown, which the raster's is until a drawing elsewhere is done
-    bool m_updatePending = false;  // a request to repaint m_dirty is on its way
-    QRect m_dirty;                 // what changed since the last request, in logical pixels
+    bool m_updatePending = false;  // a request to repaint what changed is on its way
     std::shared_ptr<Job> m_job;    // the drawing under way elsewhere
     std::uint64_t m_renders = 0;   // renders started elsewhere
     RenderThread m_thread;         // last: it ends first

@@ -34,6 +34,8 @@ Raster Raster::blank() const {
     r.m_imageSize = {};
     r.m_logicalWidth = r.m_logicalHeight = 0;
     r.m_changed = QRect();
+    r.m_bands.clear();
+    r.m_hasChanged = false;
     r.forgetLastDot();
     r.mapped();
     return r;
@@ -74,6 +76,9 @@ void Raster::adopt(QImage image, double ratio) {
     m_imageSize = m_image.size();
     m_logicalWidth = m_image.width() / ratio;
     m_logicalHeight = m_image.height() / ratio;
+    // What was told of the old image stays told, as the box of it all.
+    for (QRect& band : m_bands) m_changed |= std::exchange(band, QRect());
+    m_bands.assign(static_cast<std::size_t>(std::ceil(m_logicalWidth / bandWidth)), QRect());
     forgetLastDot();
     mapped();
 }
@@ -154,8 +159,8 @@ inline void Raster::square(int x0, int y0, QRgb stored) {
         std::fill(line + x0, line + x1, stored);
     }
     // The square in logical pixels, whole ones that cover it.
-    if (m_ratio == 1) changed(QRect(x0, y0, x1 - x0, y1 - y0));
-    else changed(QRectF(x0 / m_ratio, y0 / m_ratio, (x1 - x0) / m_ratio, (y1 - y0) / m_ratio).toAlignedRect());
+    if (m_ratio == 1) changedDot(QRect(x0, y0, x1 - x0, y1 - y0));
+    else changedDot(QRectF(x0 / m_ratio, y0 / m_ratio, (x1 - x0) / m_ratio, (y1 - y0) / m_ratio).toAlignedRect());
 }
 
 void Raster::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
@@ -359,6 +364,14 @@ void Raster::setBackColor(Color color) {
     m_lastColor.valid = false;
     forgetLastDot();
     changed(QRect(0, 0, static_cast<int>(std::ceil(m_logicalWidth)), static_cast<int>(std::ceil(m_logicalHeight))));
+}
+
+QRegion Raster::takeChanged() {
+    QRegion changed(std::exchange(m_changed, QRect()));
+    for (QRect& band : m_bands)
+        if (!band.isEmpty()) changed += std::exchange(band, QRect());
+    m_hasChanged = false;
+    return changed;
 }
 
 bool Raster::holds(QRgb value) const {

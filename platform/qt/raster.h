@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -82,8 +84,13 @@ public:
     [[nodiscard]] bool opaque() const { return m_opaque; }
     [[nodiscard]] double ratio() const { return m_ratio; }
     [[nodiscard]] QRgb backColor() const { return m_back; }
-    // What was drawn on since the last call, in logical pixels; empty where nothing was.
-    QRect takeChanged() { return std::exchange(m_changed, QRect()); }
+    // What was drawn on since the last call, in logical pixels; empty where nothing
+    // was. Dots are told by bands of columns, each the box of its own, so that a
+    // curve across the image is a few narrow boxes along it rather than one box
+    // over it all.
+    QRegion takeChanged();
+    // Whether anything was drawn on since takeChanged was last called.
+    [[nodiscard]] bool hasChanged() const { return m_hasChanged; }
 
     // Where dots land under the mapping of now, for the code that places runs
     // of them at once.
@@ -101,7 +108,17 @@ private:
     // The square of the pen width whose upper-left pixel is (x0, y0), in logical
     // pixels, clipped to the image; nothing where it repeats the dot drawn last.
     void square(int x0, int y0, QRgb stored);
-    void changed(const QRect& area) { m_changed |= area; }
+    void changed(const QRect& area) {
+        m_changed |= area;
+        m_hasChanged = true;
+    }
+    // The square of a dot, clipped to the image, in logical pixels.
+    void changedDot(const QRect& square) {
+        const auto band = static_cast<std::size_t>(square.left()) / bandWidth;
+        if (band < m_bands.size()) m_bands[band] |= square;
+        else m_changed |= square;
+        m_hasChanged = true;
+    }
     // The value stored for a colour: its own, or the background's for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
     // What the background holds, and the image's format, opaque or not.
@@ -136,7 +153,13 @@ private:
     int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
     bool m_opaque = true;  // the background holds m_back, and no figure does
-    QRect m_changed;       // what was drawn on since it was last taken, in logical pixels
+    // What was drawn on since it was last taken, in logical pixels: the box of
+    // all but dots, and the box of the dots whose left edge falls in each band
+    // of bandWidth columns.
+    static constexpr int bandWidth = 32;
+    QRect m_changed;
+    std::vector<QRect> m_bands;
+    bool m_hasChanged = false;
     // The thinning handed out for the mapping, image and pen width of now, if any.
     mutable std::shared_ptr<const Thinning> m_thinning;
     struct {

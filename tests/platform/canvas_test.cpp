@@ -3,8 +3,10 @@
 #include <QSignalSpy>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "platform/arithmetic.h"
 #include "platform/qt/canvas.h"
@@ -262,6 +264,39 @@ TEST(RasterTest, TheImageIsOpaqueUntilAFigureHasTheBackColour) {
     raster.cls();
     EXPECT_TRUE(raster.opaque());
     EXPECT_EQ(raster.image().pixel(10, 10), whiteRgb);
+}
+
+// What was drawn on is told as a region: each dot's square lies in it, but a
+// curve across the image is told by narrow boxes along it, not by one box over
+// all of it; a line or a clear by its box.
+TEST(RasterTest, WhatChangedHoldsEveryDotAndLittleElse) {
+    Raster raster(QSize(896, 576));
+    raster.ensureImage(QSize(896, 576), 1);
+    raster.scale(0, 576, 896, 0);
+    raster.cls();
+    EXPECT_TRUE(raster.hasChanged());
+    EXPECT_EQ(raster.takeChanged(), QRegion(0, 0, 896, 576));
+    EXPECT_FALSE(raster.hasChanged());
+    raster.setDrawWidth(3);
+    std::vector<Surface::Point> diagonal;
+    for (int i = 0; i < 890; ++i) diagonal.push_back({i + 0.5f, i * 0.6f + 0.5f});
+    raster.psetMany(diagonal, red);
+    raster.line(10.5f, 300.5f, 20.5f, 300.5f, red);
+    ASSERT_TRUE(raster.hasChanged());
+    const QRegion changed = raster.takeChanged();
+    for (const Surface::Point& p : diagonal) {
+        // The 3 by 3 square around the dot's pixel, cut to the image.
+        const QPointF at = raster.pixelAt(QPointF(p.x, p.y), raster.camera());
+        const QRect square =
+            QRect(static_cast<int>(std::floor(at.x())) - 1, static_cast<int>(std::floor(at.y())) - 1, 3, 3) &
+            QRect(0, 0, 896, 576);
+        EXPECT_TRUE(changed.contains(square)) << p.x;
+    }
+    EXPECT_TRUE(changed.contains(QRect(10, 275, 11, 1))) << "the line";
+    qint64 area = 0;
+    for (const QRect& box : changed) area += qint64{box.width()} * box.height();
+    EXPECT_LT(area, qint64{changed.boundingRect().width()} * changed.boundingRect().height() / 8);
+    EXPECT_TRUE(raster.takeChanged().isEmpty());
 }
 
 // A dot equal to the one before is skipped only while nothing else drew.
