@@ -34,21 +34,26 @@ void Canvas::drawing() {
 }
 
 void Canvas::changed() {
-    const QRect area = m_raster.takeChanged();
-    if (area.isEmpty()) return;
-    // Where the image shows as drawn, only what changed is painted again, once,
-    // when the event loop next turns.
-    m_dirty |= m_raster.camera() == m_shown ? area : rect();
-    if (!m_updatePending) {
-        m_updatePending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_updatePending = false;
-                update(std::exchange(m_dirty, QRect()));
-            },
-            Qt::QueuedConnection);
-    }
+    // Only what changed is painted again, once, when the event loop next turns.
+    if (!m_raster.hasChanged() || m_updatePending) return;
+    m_updatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updatePending = false;
+            update(takeDirty());
+        },
+        Qt::QueuedConnection);
+}
+
+QRegion Canvas::takeDirty() {
+    const QRegion changed = m_raster.takeChanged();
+    // Where the image does not show as drawn, all of it.
+    return changed.isEmpty() || m_raster.camera() == m_shown ? changed : QRegion(rect());
+}
+
+void Canvas::showChanges() {
+    if (m_raster.hasChanged()) repaint(takeDirty());  // the request on its way finds nothing left
 }
 
 std::shared_ptr<const Surface::Thinning> Canvas::thinning() const { return m_raster.thinning(); }
@@ -205,8 +210,16 @@ void Canvas::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != m_raster.ratio()) followRatio();
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, QColor(m_raster.backColor()));
     const double ratio = m_raster.ratio();
+    if (m_raster.camera() == m_shown && m_raster.opaque()) {
+        // The image as it stands, copied piece by piece: it covers the widget.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& piece : event->region())
+            painter.drawImage(piece, m_raster.image(),
+                              QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
+        return;
+    }
+    painter.fillRect(area, QColor(m_raster.backColor()));
     if (m_raster.camera() == m_shown) {
         painter.drawImage(area, m_raster.image(), QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     } else {

@@ -44,6 +44,10 @@ public:
     void setBackColor(Color color) override;
     [[nodiscard]] std::shared_ptr<const Thinning> thinning() const override;
 
+    // Paints what was drawn since the last repaint now, rather than when the event
+    // loop next turns: its pixels reach the screen before what the caller does next.
+    void showChanges();
+
     // The camera the widget shows.
     [[nodiscard]] const Camera& camera() const { return m_shown; }
     // Draws the picture again under camera: clears the image, sets the camera,
@@ -77,6 +81,10 @@ public:
     // The picture as shown over the whole widget.
     [[nodiscard]] QImage image() const;
     [[nodiscard]] QRgb backColor() const { return m_raster.backColor(); }
+    // The image held, in device pixels: the widget's size at its ratio, no more.
+    // Made smaller with the widget, it drops what lay beyond; made larger, it
+    // is blank there until the picture is drawn again.
+    [[nodiscard]] QSize imageSize() const { return m_raster.image().size(); }
 
 signals:
     // userAt and pixelAt answer otherwise: the view or the camera changed.
@@ -102,6 +110,8 @@ private:
     void drawing();
     // After it.
     void changed();
+    // What changed since it was last taken, to paint again.
+    [[nodiscard]] QRegion takeDirty();
     void stopJob();
     void finish(std::uint64_t number);
     // Where the image lies in the widget under the camera shown, in logical pixels.
@@ -110,8 +120,7 @@ private:
     QSize m_viewSize;              // what the view maps, in logical pixels
     Raster m_raster;               // the image shown
     Camera m_shown;                // the camera shown, which the raster's is until a drawing elsewhere is done
-    bool m_updatePending = false;  // a request to repaint m_dirty is on its way
-    QRect m_dirty;                 // what changed since the last request, in logical pixels
+    bool m_updatePending = false;  // a request to repaint what changed is on its way
     std::shared_ptr<Job> m_job;    // the drawing under way elsewhere
     std::uint64_t m_renders = 0;   // renders started elsewhere
     RenderThread m_thread;         // last: it ends first

@@ -34,6 +34,8 @@ Raster Raster::blank() const {
     r.m_imageSize = {};
     r.m_logicalWidth = r.m_logicalHeight = 0;
     r.m_changed = QRect();
+    r.m_bands.clear();
+    r.m_hasChanged = false;
     r.forgetLastDot();
     r.mapped();
     return r;
@@ -42,28 +44,28 @@ Raster Raster::blank() const {
 bool Raster::ensureImage(QSize logical, double ratio) {
     const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
                        static_cast<int>(std::ceil(logical.height() * ratio)));
-    if (!m_image.isNull() && ratio == m_ratio && m_image.width() >= wanted.width() &&
-        m_image.height() >= wanted.height())
-        return false;
+    if (!m_image.isNull() && ratio == m_ratio && m_image.size() == wanted) return false;
     const bool rescaled = !m_image.isNull() && ratio != m_ratio;
-    // Grow only, so that shrinking and enlarging again keeps what was drawn.
-    QImage old = ratio == m_ratio || m_image.isNull() ? m_image
-                                                      : m_image.scaled(m_image.size() * (ratio / m_ratio),
-                                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage grown(wanted.expandedTo(old.size()), QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
+    // What was drawn stays where it lies in the new image, as far as it reaches;
+    // at another ratio, scaled.
+    const QImage old =
+        ratio == m_ratio || m_image.isNull()
+            ? m_image
+            : m_image.scaled(m_image.size() * (ratio / m_ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage fitted(wanted, format());
+    fitted.fill(background());
     if (!old.isNull()) {
-        QPainter painter(&grown);
+        QPainter painter(&fitted);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(old.size())), old, QRectF(old.rect()));
     }
-    adopt(std::move(grown), ratio);
+    adopt(std::move(fitted), ratio);
     return rescaled;
 }
 
 void Raster::allocate(QSize device, double ratio) {
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image(device, format());
+    image.fill(background());
     adopt(std::move(image), ratio);
 }
 
@@ -74,6 +76,9 @@ void Raster::adopt(QImage image, double ratio) {
     m_imageSize = m_image.size();
     m_logicalWidth = m_image.width() / ratio;
     m_logicalHeight = m_image.height() / ratio;
+    // What was told of the old image stays told, as the box of it all.
+    for (QRect& band : m_bands) m_changed |= std::exchange(band, QRect());
+    m_bands.assign(static_cast<std::size_t>(std::ceil(m_logicalWidth / bandWidth)), QRect());
     forgetLastDot();
     mapped();
 }
@@ -154,8 +159,8 @@ inline void Raster::square(int x0, int y0, QRgb stored) {
         std::fill(line + x0, line + x1, stored);
     }
     // The square in logical pixels, whole ones that cover it.
-    if (m_ratio == 1) changed(QRect(x0, y0, x1 - x0, y1 - y0));
-    else changed(QRectF(x0 / m_ratio, y0 / m_ratio, (x1 - x0) / m_ratio, (y1 - y0) / m_ratio).toAlignedRect());
+    if (m_ratio == 1) changedDot(QRect(x0, y0, x1 - x0, y1 - y0));
+    else changedDot(QRectF(x0 / m_ratio, y0 / m_ratio, (x1 - x0) / m_ratio, (y1 - y0) / m_ratio).toAlignedRect());
 }
 
 void Raster::pset(float x, float y, Color color) { dot(x, y, storedOf(color)); }
@@ -300,7 +305,7 @@ void Raster::psetMany(std::span<const Point> points, Color color) {
 QRgb Raster::storedOf(Color color) {
     if (!m_lastColor.valid || color != m_lastColor.color) {
         const QRgb rgb = toQColor(color).rgb();
-        m_lastColor = {true, color, rgb == m_back ? QRgb{0} : rgb};
+        m_lastColor = {true, color, rgb == m_back ? background() : rgb};
     }
     return m_lastColor.stored;
 }
@@ -325,7 +330,13 @@ void Raster::line(float x1, float y1, float x2, float y2, Color color) {
 }
 
 void Raster::cls() {
-    m_image.fill(Qt::transparent);
+    // Nothing drawn: nothing can hold the back colour as a figure.
+    if (!m_opaque) {
+        m_opaque = true;
+        m_image.reinterpretAsFormat(format());
+        m_lastColor.valid = false;
+    }
+    m_image.fill(background());
     forgetLastDot();
     changed(QRect(0, 0, static_cast<int>(std::ceil(m_logicalWidth)), static_cast<int>(std::ceil(m_logicalHeight))));
 }
@@ -338,10 +349,44 @@ void Raster::setDrawWidth(std::int16_t width) {
 
 void Raster::setBackColor(Color color) {
     // Only what shows through the drawing changes.
-    m_back = toQColor(color).rgb();
+    const QRgb old = std::exchange(m_back, toQColor(color).rgb());
+    if (m_opaque && old != m_back && !m_image.isNull()) {
+        // The background holds the old back colour, which the new one takes; but
+        // where a figure has the new colour the background can no longer be told
+        // from it, and the image becomes transparent where the back colour shows.
+        const bool held = holds(m_back);
+        if (held) {
+            m_opaque = false;
+            m_image.reinterpretAsFormat(format());
+        }
+        replace(old, background());
+    }
     m_lastColor.valid = false;
     forgetLastDot();
     changed(QRect(0, 0, static_cast<int>(std::ceil(m_logicalWidth)), static_cast<int>(std::ceil(m_logicalHeight))));
+}
+
+QRegion Raster::takeChanged() {
+    QRegion changed(std::exchange(m_changed, QRect()));
+    for (QRect& band : m_bands)
+        if (!band.isEmpty()) changed += std::exchange(band, QRect());
+    m_hasChanged = false;
+    return changed;
+}
+
+bool Raster::holds(QRgb value) const {
+    for (int y = 0; y < m_image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        if (std::find(line, line + m_image.width(), value) != line + m_image.width()) return true;
+    }
+    return false;
+}
+
+void Raster::replace(QRgb from, QRgb to) {
+    for (int y = 0; y < m_image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::replace(line, line + m_image.width(), from, to);
+    }
 }
 
 }  // namespace korvesta

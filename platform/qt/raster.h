@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -22,10 +24,12 @@ struct Camera {
     bool operator==(const Camera&) const = default;
 };
 
-// A surface drawn into an image, on whatever thread owns it. The image keeps only
-// the figures: a pixel painted in the back colour of its time is background,
-// transparent, and the back colour shows through it, so a new back colour
-// repaints nothing drawn. The view maps the designed client area whatever the
+// A surface drawn into an image, on whatever thread owns it. A pixel painted in
+// the back colour of its time is background, and a new back colour repaints
+// nothing drawn but the background. The image is opaque while no figure has the
+// back colour, the background in it, to be copied as it stands; once a new back
+// colour is one that a figure has, it keeps only the figures, transparent where
+// the back colour shows through, until it is next cleared. The view maps the designed client area whatever the
 // image's size: a larger image holds more of the plane at the same scale, and
 // the camera holds the plane zoomed and moved. Sizes and positions are in
 // logical pixels unless said otherwise; the image has a device pixel ratio.
@@ -47,9 +51,10 @@ public:
 
     // The same view, camera, pen width and back colour over no image yet.
     [[nodiscard]] Raster blank() const;
-    // Makes the image hold at least logical at ratio. It grows only, so that
-    // shrinking and enlarging again keeps what was drawn; at another ratio what
-    // it held is scaled. Whether it was made anew at another ratio.
+    // Makes the image hold logical at ratio, no more: what was drawn stays as far
+    // as the new image reaches, and at another ratio it is scaled. A smaller image
+    // gives the memory of the larger back; what lay beyond it is drawn again by
+    // whoever holds the picture. Whether it was made anew at another ratio.
     bool ensureImage(QSize logical, double ratio);
     // A transparent image of so many device pixels at ratio, in place of what was held.
     void allocate(QSize device, double ratio);
@@ -73,12 +78,19 @@ public:
     // The view: left, top, units per column and per row; points map otherwise when it changes.
     [[nodiscard]] std::array<double, 4> view() const { return {m_left, m_top, m_unitsPerColumn, m_unitsPerRow}; }
 
-    // Premultiplied ARGB, transparent where the back colour shows.
+    // Opaque RGB with the background in the back colour, or premultiplied ARGB,
+    // transparent where the back colour shows.
     [[nodiscard]] const QImage& image() const { return m_image; }
+    [[nodiscard]] bool opaque() const { return m_opaque; }
     [[nodiscard]] double ratio() const { return m_ratio; }
     [[nodiscard]] QRgb backColor() const { return m_back; }
-    // What was drawn on since the last call, in logical pixels; empty where nothing was.
-    QRect takeChanged() { return std::exchange(m_changed, QRect()); }
+    // What was drawn on since the last call, in logical pixels; empty where nothing
+    // was. Dots are told by bands of columns, each the box of its own, so that a
+    // curve across the image is a few narrow boxes along it rather than one box
+    // over it all.
+    QRegion takeChanged();
+    // Whether anything was drawn on since takeChanged was last called.
+    [[nodiscard]] bool hasChanged() const { return m_hasChanged; }
 
     // Where dots land under the mapping of now, for the code that places runs
     // of them at once.
@@ -96,13 +108,31 @@ private:
     // The square of the pen width whose upper-left pixel is (x0, y0), in logical
     // pixels, clipped to the image; nothing where it repeats the dot drawn last.
     void square(int x0, int y0, QRgb stored);
-    void changed(const QRect& area) { m_changed |= area; }
-    // The value stored for a colour: opaque, or transparent for the back colour.
+    void changed(const QRect& area) {
+        m_changed |= area;
+        m_hasChanged = true;
+    }
+    // The square of a dot, clipped to the image, in logical pixels.
+    void changedDot(const QRect& square) {
+        const auto band = static_cast<std::size_t>(square.left()) / bandWidth;
+        if (band < m_bands.size()) m_bands[band] |= square;
+        else m_changed |= square;
+        m_hasChanged = true;
+    }
+    // The value stored for a colour: its own, or the background's for the back colour.
     [[nodiscard]] QRgb storedOf(Color color);
+    // What the background holds, and the image's format, opaque or not.
+    [[nodiscard]] QRgb background() const { return m_opaque ? m_back : QRgb{0}; }
+    [[nodiscard]] QImage::Format format() const {
+        return m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    }
+    // Whether a pixel of the image holds value; every pixel that holds from, to instead.
+    [[nodiscard]] bool holds(QRgb value) const;
+    void replace(QRgb from, QRgb to);
     void forgetLastDot() { m_lastDot.valid = false; }
 
     QSize m_viewSize;           // what the view maps, in logical pixels
-    QImage m_image;             // premultiplied ARGB, transparent where the back colour shows
+    QImage m_image;             // see image()
     QSize m_imageSize;          // the image's size in device pixels, at hand for every dot
     double m_ratio = 1;         // device pixels per logical pixel
     double m_logicalWidth = 0;  // the image's size in logical pixels
@@ -122,7 +152,14 @@ private:
     } m_reach;
     int m_width = 1;  // pen width in logical pixels
     QRgb m_back;
-    QRect m_changed;  // what was drawn on since it was last taken, in logical pixels
+    bool m_opaque = true;  // the background holds m_back, and no figure does
+    // What was drawn on since it was last taken, in logical pixels: the box of
+    // all but dots, and the box of the dots whose left edge falls in each band
+    // of bandWidth columns.
+    static constexpr int bandWidth = 32;
+    QRect m_changed;
+    std::vector<QRect> m_bands;
+    bool m_hasChanged = false;
     // The thinning handed out for the mapping, image and pen width of now, if any.
     mutable std::shared_ptr<const Thinning> m_thinning;
     struct {

@@ -3,8 +3,10 @@
 #include <QSignalSpy>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "platform/arithmetic.h"
 #include "platform/qt/canvas.h"
@@ -151,14 +153,21 @@ TEST_F(CanvasTest, ViewKeepsItsScaleThroughResizes) {
     EXPECT_DOUBLE_EQ(canvas.userAt(QPointF(1250, 900)).x(), -10 + 1250 * 15.0 / 896);
     EXPECT_DOUBLE_EQ(canvas.userAt(QPointF(1250, 900)).y(), 5 - 900 * 10.0 / 576);
 
-    canvas.resize(400, 300);  // less shows; nothing is lost
+    canvas.resize(400, 300);  // less shows, and the image holds no more than shows
     canvas.scale(-10, 5, 5, -5);
     canvas.pset(-5, 3, red);  // column 298, row 115
+    canvas.pset(3, 0, red);   // column 776, beyond the image: nothing
     EXPECT_EQ(canvas.picture(canvas.rect()).size(), QSize(400, 300));
+    EXPECT_EQ(canvas.imageSize(), QSize(400, 300));
     EXPECT_EQ(at(298, 115), redRgb);
     canvas.resize(1250, 900);
-    EXPECT_EQ(at(597, 288), yellowRgb);
-    EXPECT_EQ(at(1134, 806), redRgb);
+    EXPECT_EQ(canvas.imageSize(), QSize(1250, 900));
+    // What lay within the smaller image stays; what lay beyond it is gone until
+    // the picture is drawn again.
+    EXPECT_EQ(at(298, 115), redRgb);
+    EXPECT_EQ(at(597, 288), whiteRgb);
+    EXPECT_EQ(at(776, 288), whiteRgb);
+    EXPECT_EQ(count(redRgb), 1);
 }
 
 // Under a camera the designed pixel p shows at p * zoom + offset, widths stay in
@@ -222,6 +231,72 @@ TEST_F(CanvasTest, BackColorChangeKeepsWhatWasDrawnAndForgetsWhatWasErased) {
     EXPECT_EQ(at(12, 10), yellowRgb);
     canvas.cls();
     EXPECT_EQ(count(yellowRgb), 896 * 576);
+}
+
+// The raster's image is opaque, the background holding the back colour, until a
+// new back colour is one that a figure has; then the background is transparent,
+// and a clear makes the image opaque again. Shown, it is the same either way.
+TEST(RasterTest, TheImageIsOpaqueUntilAFigureHasTheBackColour) {
+    Raster raster(QSize(896, 576));
+    raster.ensureImage(QSize(896, 576), 1);
+    raster.scale(0, 576, 896, 0);
+    raster.cls();
+    raster.pset(10.5f, 565.5f, red);
+    raster.pset(12.5f, 565.5f, 0xFFFFFF);  // in the back colour: background
+    const struct {
+        Color back;
+        bool opaque;
+        QRgb background;  // the pixel the background holds
+    } steps[] = {
+        {yellow, true, yellowRgb},  // no figure is yellow
+        {red, false, 0},            // the dot is red
+        {0xFFFFFF, false, 0},       // transparent until cleared
+    };
+    for (const auto& step : steps) {
+        raster.setBackColor(step.back);
+        SCOPED_TRACE(raster.backColor());
+        EXPECT_EQ(raster.opaque(), step.opaque);
+        EXPECT_EQ(raster.image().format(), step.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(raster.image().pixel(10, 10), redRgb);
+        EXPECT_EQ(raster.image().pixel(12, 10), step.background);
+        EXPECT_EQ(raster.image().pixel(0, 0), step.background);
+    }
+    raster.cls();
+    EXPECT_TRUE(raster.opaque());
+    EXPECT_EQ(raster.image().pixel(10, 10), whiteRgb);
+}
+
+// What was drawn on is told as a region: each dot's square lies in it, but a
+// curve across the image is told by narrow boxes along it, not by one box over
+// all of it; a line or a clear by its box.
+TEST(RasterTest, WhatChangedHoldsEveryDotAndLittleElse) {
+    Raster raster(QSize(896, 576));
+    raster.ensureImage(QSize(896, 576), 1);
+    raster.scale(0, 576, 896, 0);
+    raster.cls();
+    EXPECT_TRUE(raster.hasChanged());
+    EXPECT_EQ(raster.takeChanged(), QRegion(0, 0, 896, 576));
+    EXPECT_FALSE(raster.hasChanged());
+    raster.setDrawWidth(3);
+    std::vector<Surface::Point> diagonal;
+    for (int i = 0; i < 890; ++i) diagonal.push_back({i + 0.5f, i * 0.6f + 0.5f});
+    raster.psetMany(diagonal, red);
+    raster.line(10.5f, 300.5f, 20.5f, 300.5f, red);
+    ASSERT_TRUE(raster.hasChanged());
+    const QRegion changed = raster.takeChanged();
+    for (const Surface::Point& p : diagonal) {
+        // The 3 by 3 square around the dot's pixel, cut to the image.
+        const QPointF at = raster.pixelAt(QPointF(p.x, p.y), raster.camera());
+        const QRect square =
+            QRect(static_cast<int>(std::floor(at.x())) - 1, static_cast<int>(std::floor(at.y())) - 1, 3, 3) &
+            QRect(0, 0, 896, 576);
+        EXPECT_TRUE(changed.contains(square)) << p.x;
+    }
+    EXPECT_TRUE(changed.contains(QRect(10, 275, 11, 1))) << "the line";
+    qint64 area = 0;
+    for (const QRect& box : changed) area += qint64{box.width()} * box.height();
+    EXPECT_LT(area, qint64{changed.boundingRect().width()} * changed.boundingRect().height() / 8);
+    EXPECT_TRUE(raster.takeChanged().isEmpty());
 }
 
 // A dot equal to the one before is skipped only while nothing else drew.

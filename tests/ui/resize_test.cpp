@@ -59,6 +59,26 @@ TEST_F(WindowPictureTest, AnEnlargedWindowShowsTheWholeGridLargerDrawnAgain) {
     EXPECT_EQ(plotted(2, 3), white);
 }
 
+// The canvas's image is no larger than the canvas: made smaller, the window
+// gives the larger image's memory back, and made larger again it draws its
+// scene again, to the same picture, pixel for pixel, at each size.
+TEST_F(WindowPictureTest, AWindowMadeSmallerKeepsNoLargerImageAndShowsTheSamePictureAtEachSize) {
+    for (const char* name : {"Command3", "Command4", "Command1", "Command5"}) click(name);
+    Canvas& canvas = window.canvas();
+    const auto resizeTo = [&](QSize size) {
+        window.resize(size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas.size() == size && !canvas.rendering(); })) << size.width();
+        EXPECT_EQ(canvas.imageSize(), (QSizeF(size) * canvas.devicePixelRatioF()).toSize());
+        return canvas.image();
+    };
+    const QSize designed = window.size(), large(1250, 900);
+    const QImage atDesigned = resizeTo(designed);
+    const QImage atLarge = resizeTo(large);
+    EXPECT_EQ(resizeTo(designed), atDesigned);
+    EXPECT_EQ(resizeTo(large), atLarge) << "what lay beyond the smaller image is drawn again";
+    EXPECT_EQ(resizeTo(designed), atDesigned);
+}
+
 TEST_F(WindowPictureTest, SixteenBackgroundPressesLeaveTheDrawingAsItWas) {
     click("Command1");
     click("Command4");

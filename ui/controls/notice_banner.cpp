@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "ui/texts/text_style.h"
@@ -22,7 +24,6 @@ NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_
     setAlignment(Qt::AlignCenter);
     setMargin(6);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setAutoFillBackground(true);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, QColor(255, 244, 206));
     colors.setColor(QPalette::WindowText, QColor(32, 32, 32));
@@ -44,6 +45,16 @@ void NoticeBanner::showNotice(const QString& text, int time) {
     m_hideTimer.start(time);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void NoticeBanner::paintEvent(QPaintEvent* event) {
+    // Its own background, rather than one filled for it: a banner that Qt took
+    // for opaque would cut the canvas under it into pieces, each painted apart.
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().window());
+    }
+    QLabel::paintEvent(event);
 }
 
 bool NoticeBanner::eventFilter(QObject* watched, QEvent* event) {

@@ -12,11 +12,15 @@
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 
 #include "platform/arithmetic.h"
@@ -123,6 +127,14 @@ QString progressText(std::string_view drawButton) {
 }  // namespace
 
 void configureApplication() {
+#ifdef __GLIBC__
+    // Images the size of the window, the canvas's and the back-buffer, go back
+    // to the system when freed, so that a window made smaller again takes less
+    // memory. Set, the threshold is fixed: the C library would otherwise raise
+    // it to the size of each large block freed and keep the next ones of that
+    // size in its heap after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("korvesta"));
     QApplication::setApplicationDisplayName(toQString(form1.caption));
     QApplication::setDesktopFileName(QStringLiteral("org.korvesta.Korvesta"));
@@ -513,6 +525,9 @@ void MainWindow::run(const Binding& binding) {
     } catch (const std::exception&) {
         failure = unexpectedFailureMessage(binding.action);
     }
+    // What the operation drew goes to the screen first; the undo step, the
+    // listeners and the notice come after it.
+    if (!m_ending) m_canvas->showChanges();
     if (before && !m_ending) keepUndo(std::move(*before), mark);
     m_hold->end();
     delete m_progress;  // no code of the dialog is running now
@@ -717,8 +732,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
+    const Camera before = m_camera->camera();
     m_canvas->setGeometry(rect());
     m_camera->fit();
+    // The canvas's image is as large as the canvas: grown back under the same
+    // camera, what lay beyond it is drawn again.
+    if (m_camera->camera() == before && event->size() != event->oldSize()) render();
     QWidget::resizeEvent(event);
 }
 
