@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/qt/clip.h"
@@ -187,83 +189,178 @@ Raster::Placement Raster::placement() const {
 namespace {
 
 using Placement = Raster::Placement;
+using Point = Surface::Point;
 
-// Where a run of points falls, worked out for all of them at once: for each, whether
-// it is in reach and its square can touch the image, and if so the column and row
-// of the square's upper-left pixel before clipping; and whether it falls on the
-// same square as the point before it. The same tests, in the same arithmetic, as a
-// dot alone makes. Logical pixels equal device pixels here.
-constexpr std::size_t chunk = 256;
+// Where a dot alone falls, logical pixels being device pixels: whether it can
+// touch the image, and if so the column and row of the pixel that holds it.
+inline bool placeOne(const Placement& m, float x, float y, int& column, int& row) {
+    if (!(x >= m.xLow && x <= m.xHigh && y >= m.yLow && y <= m.yHigh)) return false;  // also NaN
+    const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
+    if (!(cx > -m.pen && cx < m.width + m.pen && cy > -m.pen && cy < m.height + m.pen)) return false;
+    column = floorToInt(cx);
+    row = floorToInt(cy);
+    return true;
+}
 
-struct Placed {
-    std::array<int, chunk> x0, y0;
-    std::array<std::uint8_t, chunk> shown;
-    // Shown, and not on the square of the point before it: the points that can
-    // change the image. A point on the square of the point before it changes
-    // nothing: that square was drawn, or was the one drawn last, or lay outside
-    // the image.
-    alignas(8) std::array<std::uint8_t, chunk> draws;
+// A rectangle of single coordinates, both ends included; empty where an end
+// lies beyond the other.
+struct Box {
+    float x0, x1, y0, y1;
+};
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr Box nothing{infinity, -infinity, infinity, -infinity};
+
+// The singles from low to high, low and high in doubles, rounded inwards.
+inline std::pair<float, float> singlesWithin(double low, double high) {
+    float first = static_cast<float>(low), last = static_cast<float>(high);
+    if (first < low) first = std::nextafter(first, infinity);
+    if (last > high) last = std::nextafter(last, -infinity);
+    return {first, last};
+}
+
+// The columns (or rows) of a run of points, found without a division for most
+// of them. Every step of a coordinate's mapping, a subtraction, a division and
+// an addition each rounded, keeps the order of coordinates, so the coordinates
+// whose pixels share a column form an interval. An interval worked out from the
+// inverse mapping, narrowed by a margin that outweighs all rounding on either
+// way, holds coordinates that surely share the column; a point whose two
+// coordinates lie in the intervals of the square drawn last falls on that
+// square again, and a coordinate beyond the edges widened by the margin puts
+// its point surely off the image. Only the other points are placed one by one.
+class Axis {
+public:
+    // low: the user coordinate at the image's edge, per: units per pixel,
+    // offset: of the camera; size: the image's and the pen width, in pixels;
+    // reach: the largest magnitude of a coordinate in reach.
+    Axis(double low, double per, double offset, double size, double pen, double reach)
+        : m_low(low), m_per(per), m_offset(offset) {
+        // Each rounding is off by a unit in the last place of its result at
+        // most: 2^-53 of what it takes, in pixels, and of the column.
+        m_margin = 0x1p-48 * ((reach + std::fabs(low)) / std::fabs(per) + std::fabs(offset) + size + pen + 2);
+        m_sure = m_margin < 0x1p-8;  // else every point is placed alone
+        const auto [first, last] = within(-pen - 2 * m_margin, size + pen + 2 * m_margin, false);
+        m_off = m_sure ? std::pair{first, last} : std::pair{-infinity, infinity};
+    }
+    [[nodiscard]] bool sure() const { return m_sure; }
+    // Singles at or beyond these lie surely off the image.
+    [[nodiscard]] std::pair<float, float> off() const { return m_off; }
+    // The singles that surely fall in this column.
+    [[nodiscard]] std::pair<float, float> column(int c) const {
+        return within(c + 2 * m_margin, c + 1 - 2 * m_margin, true);
+    }
+
+private:
+    // The singles whose pixels lie between the columns a and b: inwards,
+    // or outwards (the last single at or before a, the first at or after b).
+    [[nodiscard]] std::pair<float, float> within(double a, double b, bool inwards) const {
+        const double u = m_low + (a - m_offset) * m_per, v = m_low + (b - m_offset) * m_per;
+        const double low = std::min(u, v), high = std::max(u, v);
+        if (inwards) return singlesWithin(low, high);
+        const auto [first, last] = singlesWithin(high, low);  // rounded outwards, swapped
+        return {last, first};
+    }
+
+    double m_low, m_per, m_offset, m_margin = 0;
+    bool m_sure = false;
+    std::pair<float, float> m_off;
 };
 
-inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
-    const Placement m = placement;  // a copy that nothing written here can alias
-    const double lowX = -m.pen, highX = m.width + m.pen, lowY = -m.pen, highY = m.height + m.pen;
+// Marks in keep the points that lie neither in the box nor surely off the image;
+// keep has room for n rounded up to a multiple of 8, the rest marked 0.
+inline void markLanes(const Box& box, const Box& shown, const Point* points, std::size_t n, std::uint8_t* keep) {
+    const Box b = box, s = shown;  // copies that nothing written here can alias
     for (std::size_t j = 0; j < n; ++j) {
-        const double x = points[j].x, y = points[j].y;
-        const bool reach = (x >= m.xLow) & (x <= m.xHigh) & (y >= m.yLow) & (y <= m.yHigh);
-        const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
-        const bool shown = reach & (cx > lowX) & (cx < highX) & (cy > lowY) & (cy < highY);
-        // Held inside the image's reach, so that every lane converts; a lane not
-        // shown keeps what it gets.
-        const double sx = cx > lowX ? (cx < highX ? cx : highX) : lowX;
-        const double sy = cy > lowY ? (cy < highY ? cy : highY) : lowY;
-        const int tx = static_cast<int>(sx), ty = static_cast<int>(sy);
-        out.x0[j] = (tx > sx ? tx - 1 : tx) - m.half;
-        out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
-        out.shown[j] = shown;
+        const float x = points[j].x, y = points[j].y;
+        const bool in = (x >= b.x0) & (x <= b.x1) & (y >= b.y0) & (y <= b.y1);
+        const bool off = (x <= s.x0) | (x >= s.x1) | (y <= s.y0) | (y >= s.y1);
+        keep[j] = !(in | off);
     }
-    out.draws[0] = out.shown[0];
-    for (std::size_t j = 1; j < n; ++j)
-        out.draws[j] = out.shown[j] & !(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]));
-    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) out.draws[j] = 0;
+    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) keep[j] = 0;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[gnu::target("avx2"), gnu::flatten]] void placeWide(const Placement& m, const Surface::Point* points, std::size_t n,
-                                                     Placed& out) {
-    placeLanes(m, points, n, out);
+[[gnu::target("avx2"), gnu::flatten]] void markWide(const Box& box, const Box& shown, const Point* points,
+                                                    std::size_t n, std::uint8_t* keep) {
+    markLanes(box, shown, points, n, keep);
 }
-void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
+void mark(const Box& box, const Box& shown, const Point* points, std::size_t n, std::uint8_t* keep) {
     static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) placeWide(m, points, n, out);
-    else placeLanes(m, points, n, out);
+    if (wide) markWide(box, shown, points, n, keep);
+    else markLanes(box, shown, points, n, keep);
 }
 #else
-void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
-    placeLanes(m, points, n, out);
+void mark(const Box& box, const Box& shown, const Point* points, std::size_t n, std::uint8_t* keep) {
+    markLanes(box, shown, points, n, keep);
 }
 #endif
 
-// Points thinned for a raster at a device pixel ratio of 1.
-class RasterThinning : public Surface::Thinning {
+// The placement of runs of points under one mapping, at a device pixel ratio of 1.
+class Placer {
 public:
-    explicit RasterThinning(const Placement& m) : m_placement(m) {}
-    std::size_t thin(std::span<const Surface::Point> in, Surface::Point* out) const override {
-        Placed placed;
-        std::size_t kept = 0;
-        for (std::size_t first = 0; first < in.size(); first += chunk) {
-            const std::size_t n = std::min(chunk, in.size() - first);
-            place(m_placement, in.data() + first, n, placed);
-            for (std::size_t j = 0; j < n; ++j) {
-                out[kept] = in[first + j];
-                kept += placed.draws[j];
+    explicit Placer(const Placement& m)
+        : m_placement(m),
+          m_x(m.left, m.perPixelX, m.offsetX, m.width, m.pen, std::max(std::fabs(m.xLow), std::fabs(m.xHigh))),
+          m_y(m.top, m.perPixelY, m.offsetY, m.height, m.pen, std::max(std::fabs(m.yLow), std::fabs(m.yHigh))),
+          m_shown{m_x.off().first, m_x.off().second, m_y.off().first, m_y.off().second},
+          m_sure(m_x.sure() && m_y.sure()) {}
+
+    // Calls visit(j, column, row), in order, for the points that can change the
+    // image drawn in one colour: for each other point, a point before it in the
+    // run falls on the same square, or its square lies off the image.
+    template <class Visit>
+    void walk(std::span<const Point> points, Visit visit) const {
+        constexpr std::size_t piece = 64;
+        alignas(8) std::array<std::uint8_t, piece> keep;
+        Box box = nothing;
+        int boxColumn = 0, boxRow = 0;
+        for (std::size_t first = 0; first < points.size(); first += piece) {
+            const std::size_t n = std::min(piece, points.size() - first);
+            if (m_sure) mark(box, m_shown, points.data() + first, n, keep.data());
+            else std::fill(keep.begin(), keep.end(), std::uint8_t{1});
+            // Eight points at a time past those marked.
+            for (std::size_t word = 0; word < n; word += 8) {
+                std::uint64_t kept;
+                std::memcpy(&kept, keep.data() + word, sizeof kept);
+                for (; kept != 0; kept &= kept - 1) {
+                    const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(kept)) / 8;
+                    if (j >= n) break;
+                    const Point& p = points[first + j];
+                    // On the square drawn last, which may have moved since the marks.
+                    if (p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1) continue;
+                    int column, row;
+                    if (!placeOne(m_placement, p.x, p.y, column, row)) continue;
+                    visit(first + j, column, row);
+                    if (m_sure && (box.x0 > box.x1 || column != boxColumn || row != boxRow)) {
+                        const auto [x0, x1] = m_x.column(column);
+                        const auto [y0, y1] = m_y.column(row);
+                        box = {x0, x1, y0, y1};
+                        boxColumn = column;
+                        boxRow = row;
+                    }
+                }
             }
         }
-        return kept;
     }
 
 private:
     Placement m_placement;
+    Axis m_x, m_y;
+    Box m_shown;  // the edges beyond which points lie surely off the image
+    bool m_sure;
+};
+
+// Points thinned for a raster at a device pixel ratio of 1.
+class RasterThinning : public Surface::Thinning {
+public:
+    explicit RasterThinning(const Placement& m) : m_placer(m) {}
+    std::size_t thin(std::span<const Point> in, Point* out) const override {
+        std::size_t kept = 0;
+        m_placer.walk(in, [&](std::size_t j, int, int) { out[kept++] = in[j]; });
+        return kept;
+    }
+
+private:
+    Placer m_placer;
 };
 
 }  // namespace
@@ -280,21 +377,10 @@ void Raster::psetMany(std::span<const Point> points, Color color) {
         for (const Point& p : points) dot(p.x, p.y, stored);
         return;
     }
-    const Placement m = placement();
-    Placed placed;
-    for (std::size_t first = 0; first < points.size(); first += chunk) {
-        const std::size_t n = std::min(chunk, points.size() - first);
-        place(m, points.data() + first, n, placed);
-        // Eight points at a time past those that change nothing.
-        for (std::size_t word = 0; word < n; word += 8) {
-            std::uint64_t draws;
-            std::memcpy(&draws, placed.draws.data() + word, sizeof draws);
-            for (; draws != 0; draws &= draws - 1) {
-                const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(draws)) / 8;
-                square(placed.x0[j], placed.y0[j], stored);
-            }
-        }
-    }
+    const int half = (m_width - 1) / 2;
+    Placer(placement()).walk(points, [&](std::size_t, int column, int row) {
+        square(column - half, row - half, stored);
+    });
 }
 
 QRgb Raster::storedOf(Color color) {
