@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <limits>
 #include <utility>
 
@@ -265,32 +268,60 @@ private:
     std::pair<float, float> m_off;
 };
 
-// Marks in keep the points that lie neither in the box nor surely off the image;
-// keep has room for n rounded up to a multiple of 8, the rest marked 0.
-inline void markLanes(const Box& box, const Box& shown, const Point* points, std::size_t n, std::uint8_t* keep) {
-    const Box b = box, s = shown;  // copies that nothing written here can alias
-    for (std::size_t j = 0; j < n; ++j) {
-        const float x = points[j].x, y = points[j].y;
-        const bool in = (x >= b.x0) & (x <= b.x1) & (y >= b.y0) & (y <= b.y1);
-        const bool off = (x <= s.x0) | (x >= s.x1) | (y <= s.y0) | (y >= s.y1);
-        keep[j] = !(in | off);
-    }
-    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) keep[j] = 0;
+// Whether a point lies neither in the box nor surely off the image: one that
+// must be placed alone.
+inline bool kept(const Box& box, const Box& shown, const Point& p) {
+    const bool in = (p.x >= box.x0) & (p.x <= box.x1) & (p.y >= box.y0) & (p.y <= box.y1);
+    const bool off = (p.x <= shown.x0) | (p.x >= shown.x1) | (p.y <= shown.y0) | (p.y >= shown.y1);
+    return !(in | off);  // NaN is kept
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[gnu::target("avx2"), gnu::flatten]] void markWide(const Box& box, const Box& shown, const Point* points,
-                                                    std::size_t n, std::uint8_t* keep) {
-    markLanes(box, shown, points, n, keep);
+// The first of the n points that is kept, or n.
+std::size_t firstKeptHere(const Box& box, const Box& shown, const Point* points, std::size_t n) {
+    std::size_t j = 0;
+    while (j < n && !kept(box, shown, points[j])) ++j;
+    return j;
 }
-void mark(const Box& box, const Box& shown, const Point* points, std::size_t n, std::uint8_t* keep) {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight points at a time, with AVX2: a vector holds four points, x and
+// y in turn, compared with the ends of the box and of the image in that order.
+struct WideBoxes {
+    __m256 low, high, offLow, offHigh;
+};
+
+// Of the four points in v, those kept, one bit each at the even places: in needs
+// both coordinates' bits, off either.
+[[gnu::target("avx2"), gnu::always_inline]] inline unsigned keptOf(const WideBoxes& b, __m256 v) {
+    const auto in = static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_and_ps(_mm256_cmp_ps(v, b.low, _CMP_GE_OQ), _mm256_cmp_ps(v, b.high, _CMP_LE_OQ))));
+    const auto off = static_cast<unsigned>(_mm256_movemask_ps(
+        _mm256_or_ps(_mm256_cmp_ps(v, b.offLow, _CMP_LE_OQ), _mm256_cmp_ps(v, b.offHigh, _CMP_GE_OQ))));
+    return ~((in & (in >> 1)) | off | (off >> 1)) & 0x55u;
+}
+
+[[gnu::target("avx2")]] std::size_t firstKeptWide(const Box& box, const Box& shown, const Point* points,
+                                                  std::size_t n) {
+    const WideBoxes b{_mm256_setr_ps(box.x0, box.y0, box.x0, box.y0, box.x0, box.y0, box.x0, box.y0),
+                      _mm256_setr_ps(box.x1, box.y1, box.x1, box.y1, box.x1, box.y1, box.x1, box.y1),
+                      _mm256_setr_ps(shown.x0, shown.y0, shown.x0, shown.y0, shown.x0, shown.y0, shown.x0, shown.y0),
+                      _mm256_setr_ps(shown.x1, shown.y1, shown.x1, shown.y1, shown.x1, shown.y1, shown.x1, shown.y1)};
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const float* f = &points[j].x;
+        const unsigned k = keptOf(b, _mm256_loadu_ps(f)) | keptOf(b, _mm256_loadu_ps(f + 8)) << 8;
+        if (k != 0) return j + static_cast<std::size_t>(std::countr_zero(k)) / 2;
+    }
+    return j + firstKeptHere(box, shown, points + j, n - j);
+}
+
+std::size_t firstKept(const Box& box, const Box& shown, const Point* points, std::size_t n) {
     static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) markWide(box, shown, points, n, keep);
-    else markLanes(box, shown, points, n, keep);
+    return wide ? firstKeptWide(box, shown, points, n) : firstKeptHere(box, shown, points, n);
 }
 #else
-void mark(const Box& box, const Box& shown, const Point* points, std::size_t n, std::uint8_t* keep) {
-    markLanes(box, shown, points, n, keep);
+std::size_t firstKept(const Box& box, const Box& shown, const Point* points, std::size_t n) {
+    return firstKeptHere(box, shown, points, n);
 }
 #endif
 
@@ -309,35 +340,23 @@ public:
     // run falls on the same square, or its square lies off the image.
     template <class Visit>
     void walk(std::span<const Point> points, Visit visit) const {
-        constexpr std::size_t piece = 64;
-        alignas(8) std::array<std::uint8_t, piece> keep;
         Box box = nothing;
         int boxColumn = 0, boxRow = 0;
-        for (std::size_t first = 0; first < points.size(); first += piece) {
-            const std::size_t n = std::min(piece, points.size() - first);
-            if (m_sure) mark(box, m_shown, points.data() + first, n, keep.data());
-            else std::fill(keep.begin(), keep.end(), std::uint8_t{1});
-            // Eight points at a time past those marked.
-            for (std::size_t word = 0; word < n; word += 8) {
-                std::uint64_t kept;
-                std::memcpy(&kept, keep.data() + word, sizeof kept);
-                for (; kept != 0; kept &= kept - 1) {
-                    const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(kept)) / 8;
-                    if (j >= n) break;
-                    const Point& p = points[first + j];
-                    // On the square drawn last, which may have moved since the marks.
-                    if (p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1) continue;
-                    int column, row;
-                    if (!placeOne(m_placement, p.x, p.y, column, row)) continue;
-                    visit(first + j, column, row);
-                    if (m_sure && (box.x0 > box.x1 || column != boxColumn || row != boxRow)) {
-                        const auto [x0, x1] = m_x.column(column);
-                        const auto [y0, y1] = m_y.column(row);
-                        box = {x0, x1, y0, y1};
-                        boxColumn = column;
-                        boxRow = row;
-                    }
-                }
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (m_sure) {
+                j += firstKept(box, m_shown, points.data() + j, points.size() - j);
+                if (j == points.size()) break;
+            }
+            const Point& p = points[j];
+            int column, row;
+            if (!placeOne(m_placement, p.x, p.y, column, row)) continue;
+            visit(j, column, row);
+            if (m_sure && (box.x0 > box.x1 || column != boxColumn || row != boxRow)) {
+                const auto [x0, x1] = m_x.column(column);
+                const auto [y0, y1] = m_y.column(row);
+                box = {x0, x1, y0, y1};
+                boxColumn = column;
+                boxRow = row;
             }
         }
     }
