@@ -332,6 +332,15 @@ struct BlockEnd {
     bool alone;
 };
 
+// How many of the n rising x come before the first past end: all of them but in
+// the block where the Draw ends.
+inline std::size_t upToEnd(const double* xs, std::size_t n, double end) {
+    if (n == 0 || !(xs[n - 1] > end)) return n;
+    std::size_t j = 0;
+    while (!(xs[j] > end)) ++j;
+    return j;
+}
+
 // Takes up to want samples (at most a block) from the sequence, up to the first
 // x past end; cubes as powersOf found. The points taken are counted into counts.
 template <class Formula, class Values>
@@ -339,16 +348,16 @@ BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cub
                    std::size_t want, double end, PendingDots& dots, BlockPoints& counts) {
     std::array<double, blockSize> xs;
     const std::size_t filled = sequence.fill(xs.data(), want);
-    // The x rise, so those up to the end come first.
-    std::size_t n = 0;
-    for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
+    std::size_t n = upToEnd(xs.data(), filled, end);
     if (family.entry.pole) {
+        // Only a pole between the first x and the last can be among them.
         const double pole = values(*family.entry.pole);
-        for (std::size_t j = 0; j < n; ++j)
-            if (xs[j] == pole) {
-                n = j;
-                break;
-            }
+        if (n > 0 && pole >= xs[0] && pole <= xs[n - 1])
+            for (std::size_t j = 0; j < n; ++j)
+                if (xs[j] == pole) {
+                    n = j;
+                    break;
+                }
     }
     const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n, dots.room(n), counts);
     dots.commit(taken);
@@ -465,8 +474,7 @@ template <class Formula, class Values>
         while (chunk.taken < chunkSize) {
             const std::size_t want = std::min(blockSize, chunkSize - chunk.taken);
             const std::size_t filled = sequence.fill(xs.data(), want);
-            std::size_t n = 0;
-            for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
+            const std::size_t n = upToEnd(xs.data(), filled, end);
             const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n,
                                                     chunk.points.data() + chunk.taken, chunk.counts);
             chunk.taken += taken;
