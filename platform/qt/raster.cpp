@@ -213,12 +213,26 @@ struct Box {
 constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr Box nothing{infinity, -infinity, infinity, -infinity};
 
-// The singles from low to high, low and high in doubles, rounded inwards.
+// The single after f, f finite.
+inline float singleAfter(float f) {
+    if (f == 0) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>(f > 0 ? bits + 1 : bits - 1);
+}
+
+// The lowest single at or above v; an infinity where v passes the singles'
+// range, or is NaN.
+inline float singleAtOrAbove(double v) {
+    constexpr double top = std::numeric_limits<float>::max();
+    if (!(v <= top)) return infinity;
+    if (v < -top) return -std::numeric_limits<float>::max();
+    const auto f = static_cast<float>(v);
+    return f < v ? singleAfter(f) : f;
+}
+
+// The singles from low to high, rounded inwards.
 inline std::pair<float, float> singlesWithin(double low, double high) {
-    float first = static_cast<float>(low), last = static_cast<float>(high);
-    if (first < low) first = std::nextafter(first, infinity);
-    if (last > high) last = std::nextafter(last, -infinity);
-    return {first, last};
+    return {singleAtOrAbove(low), -singleAtOrAbove(-high)};
 }
 
 // The columns (or rows) of a run of points, found without a division for most
@@ -372,6 +386,7 @@ private:
 class RasterThinning : public Surface::Thinning {
 public:
     explicit RasterThinning(const Placement& m) : m_placer(m) {}
+    [[nodiscard]] const Placer& placer() const { return m_placer; }
     std::size_t thin(std::span<const Point> in, Point* out) const override {
         std::size_t kept = 0;
         m_placer.walk(in, [&](std::size_t j, int, int) { out[kept++] = in[j]; });
@@ -397,9 +412,9 @@ void Raster::psetMany(std::span<const Point> points, Color color) {
         return;
     }
     const int half = (m_width - 1) / 2;
-    Placer(placement()).walk(points, [&](std::size_t, int column, int row) {
-        square(column - half, row - half, stored);
-    });
+    // The thinning's placer, made once for the mapping, image and pen width of now.
+    const auto& placer = static_cast<const RasterThinning&>(*thinning()).placer();
+    placer.walk(points, [&](std::size_t, int column, int row) { square(column - half, row - half, stored); });
 }
 
 QRgb Raster::storedOf(Color color) {
