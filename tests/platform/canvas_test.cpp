@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -313,6 +314,15 @@ TEST(RasterRunTest, ARunOfPointsPaintsWhatItsPointsPaintOneByOne) {
                         points.push_back({user(across + 0.5, 0).x, y});
                         across += 8;
                     }
+            // And a curve that wanders over the image and past its edges in steps
+            // of a fraction of a pixel, back over squares it has drawn.
+            std::mt19937 random(7);
+            std::uniform_real_distribution<double> stepOf(-0.4, 0.45);
+            for (double column = -8, row = 290; points.size() < 40000;) {
+                column = column > 905 ? -8 : column + stepOf(random) + 0.05;
+                row = std::clamp(row + 4 * stepOf(random), -10.0, 590.0);
+                points.push_back(user(column, row));
+            }
             for (const Surface::Point& p : points) one.pset(p.x, p.y, red);
             run.psetMany(points, red);
             std::vector<Surface::Point> kept(points.size());
