@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -251,8 +250,10 @@ public:
     // reach: the largest magnitude of a coordinate in reach.
     Axis(double low, double per, double offset, double size, double pen, double reach)
         : m_low(low), m_per(per), m_offset(offset) {
-        // Each rounding is off by a unit in the last place of its result at
-        // most: 2^-53 of what it takes, in pixels, and of the column.
+        // Each rounding of the mapping, and of its inverse below, is off by half
+        // a unit in the last place at most: 2^-53 of the coordinate (in pixels),
+        // of the quotient or of the column. 2^-48 of their largest sum outweighs
+        // all of them together many times over.
         m_margin = 0x1p-48 * ((reach + std::fabs(low)) / std::fabs(per) + std::fabs(offset) + size + pen + 2);
         m_sure = m_margin < 0x1p-8;  // else every point is placed alone
         const auto [first, last] = within(-pen - 2 * m_margin, size + pen + 2 * m_margin, false);
@@ -322,8 +323,7 @@ struct WideBoxes {
                       _mm256_setr_ps(shown.x1, shown.y1, shown.x1, shown.y1, shown.x1, shown.y1, shown.x1, shown.y1)};
     std::size_t j = 0;
     for (; j + 8 <= n; j += 8) {
-        const float* f = &points[j].x;
-        const unsigned k = keptOf(b, _mm256_loadu_ps(f)) | keptOf(b, _mm256_loadu_ps(f + 8)) << 8;
+        const unsigned k = keptOf(b, _mm256_loadu_ps(&points[j].x)) | keptOf(b, _mm256_loadu_ps(&points[j + 4].x)) << 8;
         if (k != 0) return j + static_cast<std::size_t>(std::countr_zero(k)) / 2;
     }
     return j + firstKeptHere(box, shown, points + j, n - j);
