@@ -194,9 +194,11 @@ struct LaneArithmetic {
     }
 };
 
+// The least magnitude that a single takes as an infinity.
+constexpr double overflowsFloat = 0x1.ffffffp+127;
+
 // A coordinate for the surface as toSingle makes it, without a branch.
 inline float laneSingle(double v) {
-    constexpr double overflowsFloat = 0x1.ffffffp+127;
     return static_cast<float>(std::fabs(v) >= overflowsFloat ? std::copysign(HUGE_VAL, v) : v);
 }
 
@@ -234,7 +236,8 @@ struct BlockPoints {
 
 // The formula for n x of a block: the points into points, counted into counts;
 // gives how many samples come before the first that must be taken alone.
-template <bool fused, bool cubes, class Formula, class Values>
+// inside: every x lies across the shown area and inside the range of singles.
+template <bool fused, bool cubes, bool inside, class Formula, class Values>
 std::size_t evaluateLanes(const Formula& formula, const Values& values, const double* xs, std::size_t n,
                           Surface::Point* points, BlockPoints& counts) {
     const Values k = values;  // a copy that nothing written here can alias
@@ -246,9 +249,10 @@ std::size_t evaluateLanes(const Formula& formula, const Values& values, const do
         const LaneArithmetic<fused, cubes> fp;
         const std::optional<double> y = formula(xs[j], k, fp);
         const double v = y.value_or(0);
-        points[j] = {laneSingle(xs[j]), laneSingle(v)};
+        points[j] = {inside ? static_cast<float>(xs[j]) : laneSingle(xs[j]), laneSingle(v)};
         any |= static_cast<std::uint32_t>(fp.marked | !y | !(std::fabs(v) <= std::numeric_limits<double>::max()));
-        const bool out = !((xs[j] >= area.left) & (xs[j] <= area.right) & (v >= area.bottom) & (v <= area.top));
+        const bool across = inside || ((xs[j] >= area.left) & (xs[j] <= area.right));
+        const bool out = !(across & (v >= area.bottom) & (v <= area.top));
         outsideY[j] = out ? v : std::numeric_limits<double>::quiet_NaN();
         outside += out;
     }
@@ -288,38 +292,44 @@ std::size_t evaluateLanes(const Formula& formula, const Values& values, const do
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 // The same, compiled for processors with AVX2 and fused multiply-add: four
 // samples to an instruction.
-template <bool cubes, class Formula, class Values>
+template <bool cubes, bool inside, class Formula, class Values>
 [[gnu::target("avx2,fma"), gnu::flatten]] std::size_t evaluateWide(const Formula& formula, const Values& values,
                                                                    const double* xs, std::size_t n,
                                                                    Surface::Point* points, BlockPoints& counts) {
-    return evaluateLanes<true, cubes>(formula, values, xs, n, points, counts);
+    return evaluateLanes<true, cubes, inside>(formula, values, xs, n, points, counts);
 }
 
-template <bool cubes, class Formula, class Values>
+template <bool cubes, bool inside, class Formula, class Values>
 std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n,
                          Surface::Point* points, BlockPoints& counts) {
     static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return wide ? evaluateWide<cubes>(formula, values, xs, n, points, counts)
-                : evaluateLanes<false, cubes>(formula, values, xs, n, points, counts);
+    return wide ? evaluateWide<cubes, inside>(formula, values, xs, n, points, counts)
+                : evaluateLanes<false, cubes, inside>(formula, values, xs, n, points, counts);
 }
 #else
-template <bool cubes, class Formula, class Values>
+template <bool cubes, bool inside, class Formula, class Values>
 std::size_t evaluateHere(const Formula& formula, const Values& values, const double* xs, std::size_t n,
                          Surface::Point* points, BlockPoints& counts) {
 #ifdef FP_FAST_FMA
-    return evaluateLanes<true, cubes>(formula, values, xs, n, points, counts);
+    return evaluateLanes<true, cubes, inside>(formula, values, xs, n, points, counts);
 #else
-    return evaluateLanes<false, cubes>(formula, values, xs, n, points, counts);
+    return evaluateLanes<false, cubes, inside>(formula, values, xs, n, points, counts);
 #endif
 }
 #endif
 
-// The block loop for what powersOf found.
+// The block loop for what powersOf found, and for whether the x of the block,
+// which rise, all lie across the shown area and inside the range of singles.
 template <class Formula, class Values>
 std::size_t evaluateBlock(bool cubes, const Formula& formula, const Values& values, const double* xs, std::size_t n,
                           Surface::Point* points, BlockPoints& counts) {
-    return cubes ? evaluateHere<true>(formula, values, xs, n, points, counts)
-                 : evaluateHere<false>(formula, values, xs, n, points, counts);
+    const bool inside = n > 0 && xs[0] >= counts.area.left && xs[n - 1] <= counts.area.right &&
+                        std::fabs(xs[0]) < overflowsFloat && std::fabs(xs[n - 1]) < overflowsFloat;
+    if (cubes)
+        return inside ? evaluateHere<true, true>(formula, values, xs, n, points, counts)
+                      : evaluateHere<true, false>(formula, values, xs, n, points, counts);
+    return inside ? evaluateHere<false, true>(formula, values, xs, n, points, counts)
+                  : evaluateHere<false, false>(formula, values, xs, n, points, counts);
 }
 
 // How a block of samples ended: taken, the samples taken in it, whose points are
@@ -332,6 +342,15 @@ struct BlockEnd {
     bool alone;
 };
 
+// How many of the n rising x come before the first past end: all of them but in
+// the block where the Draw ends.
+inline std::size_t upToEnd(const double* xs, std::size_t n, double end) {
+    if (n == 0 || !(xs[n - 1] > end)) return n;
+    std::size_t j = 0;
+    while (!(xs[j] > end)) ++j;
+    return j;
+}
+
 // Takes up to want samples (at most a block) from the sequence, up to the first
 // x past end; cubes as powersOf found. The points taken are counted into counts.
 template <class Formula, class Values>
@@ -339,16 +358,16 @@ BlockEnd takeBlock(const Family<Formula>& family, const Values& values, bool cub
                    std::size_t want, double end, PendingDots& dots, BlockPoints& counts) {
     std::array<double, blockSize> xs;
     const std::size_t filled = sequence.fill(xs.data(), want);
-    // The x rise, so those up to the end come first.
-    std::size_t n = 0;
-    for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
+    std::size_t n = upToEnd(xs.data(), filled, end);
     if (family.entry.pole) {
+        // Only a pole between the first x and the last can be among them.
         const double pole = values(*family.entry.pole);
-        for (std::size_t j = 0; j < n; ++j)
-            if (xs[j] == pole) {
-                n = j;
-                break;
-            }
+        if (n > 0 && pole >= xs[0] && pole <= xs[n - 1])
+            for (std::size_t j = 0; j < n; ++j)
+                if (xs[j] == pole) {
+                    n = j;
+                    break;
+                }
     }
     const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n, dots.room(n), counts);
     dots.commit(taken);
@@ -465,8 +484,7 @@ template <class Formula, class Values>
         while (chunk.taken < chunkSize) {
             const std::size_t want = std::min(blockSize, chunkSize - chunk.taken);
             const std::size_t filled = sequence.fill(xs.data(), want);
-            std::size_t n = 0;
-            for (std::size_t j = 0; j < filled; ++j) n += !(xs[j] > end);
+            const std::size_t n = upToEnd(xs.data(), filled, end);
             const std::size_t taken = evaluateBlock(cubes, family.formula, values, xs.data(), n,
                                                     chunk.points.data() + chunk.taken, chunk.counts);
             chunk.taken += taken;

@@ -47,12 +47,9 @@ public:
             const std::size_t count = n - i < m_run ? n - i : m_run;
             const double x0 = m_x, increment = m_increment;
             double* const o = out + i;
-            // j counted in 32 bits, which the vector units convert to double.
             for (std::size_t first = 0; first < count; first += runPiece) {
                 const auto piece = static_cast<std::int32_t>(std::min(count - first, runPiece));
-                const double base = x0 + static_cast<double>(first) * increment;
-                double* const p = o + first;
-                for (std::int32_t j = 0; j < piece; ++j) p[j] = base + static_cast<double>(j) * increment;
+                writeRun(o + first, piece, x0 + static_cast<double>(first) * increment, increment);
             }
             i += count;
             m_run -= count;
@@ -83,6 +80,27 @@ public:
 
 private:
     static constexpr std::size_t runPiece = std::size_t{1} << 30;
+
+    // base + j * increment for j from 0 to n - 1, j counted in 32 bits, which
+    // the vector units convert to double.
+    static void writeRunHere(double* out, std::int32_t n, double base, double increment) {
+        for (std::int32_t j = 0; j < n; ++j) out[j] = base + static_cast<double>(j) * increment;
+    }
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    // The same four to an instruction, for processors with AVX2.
+    [[gnu::target("avx2")]] static void writeRunWide(double* out, std::int32_t n, double base, double increment) {
+        for (std::int32_t j = 0; j < n; ++j) out[j] = base + static_cast<double>(j) * increment;
+    }
+    static void writeRun(double* out, std::int32_t n, double base, double increment) {
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) writeRunWide(out, n, base, increment);
+        else writeRunHere(out, n, base, increment);
+    }
+#else
+    static void writeRun(double* out, std::int32_t n, double base, double increment) {
+        writeRunHere(out, n, base, increment);
+    }
+#endif
 
     // Sets m_run to how many x from m_x on, m_x itself among them, are followed by
     // m_x + j * m_increment; false where that is fewer than a few.

@@ -6,7 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+#include <limits>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/qt/clip.h"
@@ -192,83 +196,210 @@ Raster::Placement Raster::placement() const {
 namespace {
 
 using Placement = Raster::Placement;
+using Point = Surface::Point;
 
-// Where a run of points falls, worked out for all of them at once: for each, whether
-// it is in reach and its square can touch the image, and if so the column and row
-// of the square's upper-left pixel before clipping; and whether it falls on the
-// same square as the point before it. The same tests, in the same arithmetic, as a
-// dot alone makes. Logical pixels equal device pixels here.
-constexpr std::size_t chunk = 256;
+// Where a dot alone falls, logical pixels being device pixels: whether it can
+// touch the image, and if so the column and row of the pixel that holds it.
+inline bool placeOne(const Placement& m, float x, float y, int& column, int& row) {
+    if (!(x >= m.xLow && x <= m.xHigh && y >= m.yLow && y <= m.yHigh)) return false;  // also NaN
+    const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
+    if (!(cx > -m.pen && cx < m.width + m.pen && cy > -m.pen && cy < m.height + m.pen)) return false;
+    column = floorToInt(cx);
+    row = floorToInt(cy);
+    return true;
+}
 
-struct Placed {
-    std::array<int, chunk> x0, y0;
-    std::array<std::uint8_t, chunk> shown;
-    // Shown, and not on the square of the point before it: the points that can
-    // change the image. A point on the square of the point before it changes
-    // nothing: that square was drawn, or was the one drawn last, or lay outside
-    // the image.
-    alignas(8) std::array<std::uint8_t, chunk> draws;
+// A rectangle of single coordinates, both ends included; empty where an end
+// lies beyond the other.
+struct Box {
+    float x0, x1, y0, y1;
+};
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr Box nothing{infinity, -infinity, infinity, -infinity};
+
+// The single after f, f finite.
+inline float singleAfter(float f) {
+    if (f == 0) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>(f > 0 ? bits + 1 : bits - 1);
+}
+
+// The lowest single at or above v; an infinity where v passes the singles'
+// range, or is NaN.
+inline float singleAtOrAbove(double v) {
+    constexpr double top = std::numeric_limits<float>::max();
+    if (!(v <= top)) return infinity;
+    if (v < -top) return -std::numeric_limits<float>::max();
+    const auto f = static_cast<float>(v);
+    return f < v ? singleAfter(f) : f;
+}
+
+// The singles from low to high, rounded inwards.
+inline std::pair<float, float> singlesWithin(double low, double high) {
+    return {singleAtOrAbove(low), -singleAtOrAbove(-high)};
+}
+
+// The columns (or rows) of a run of points, found without a division for most
+// of them. Every step of a coordinate's mapping, a subtraction, a division and
+// an addition each rounded, keeps the order of coordinates, so the coordinates
+// whose pixels share a column form an interval. An interval worked out from the
+// inverse mapping, narrowed by a margin that outweighs all rounding on either
+// way, holds coordinates that surely share the column; a point whose two
+// coordinates lie in the intervals of the square drawn last falls on that
+// square again, and a coordinate beyond the edges widened by the margin puts
+// its point surely off the image. Only the other points are placed one by one.
+class Axis {
+public:
+    // low: the user coordinate at the image's edge, per: units per pixel,
+    // offset: of the camera; size: the image's and the pen width, in pixels;
+    // reach: the largest magnitude of a coordinate in reach.
+    Axis(double low, double per, double offset, double size, double pen, double reach)
+        : m_low(low), m_per(per), m_offset(offset) {
+        // Each rounding of the mapping, and of its inverse below, is off by half
+        // a unit in the last place at most: 2^-53 of the coordinate (in pixels),
+        // of the quotient or of the column. 2^-48 of their largest sum outweighs
+        // all of them together many times over.
+        m_margin = 0x1p-48 * ((reach + std::fabs(low)) / std::fabs(per) + std::fabs(offset) + size + pen + 2);
+        m_sure = m_margin < 0x1p-8;  // else every point is placed alone
+        const auto [first, last] = within(-pen - 2 * m_margin, size + pen + 2 * m_margin, false);
+        m_off = m_sure ? std::pair{first, last} : std::pair{-infinity, infinity};
+    }
+    [[nodiscard]] bool sure() const { return m_sure; }
+    // Singles at or beyond these lie surely off the image.
+    [[nodiscard]] std::pair<float, float> off() const { return m_off; }
+    // The singles that surely fall in this column.
+    [[nodiscard]] std::pair<float, float> column(int c) const {
+        return within(c + 2 * m_margin, c + 1 - 2 * m_margin, true);
+    }
+
+private:
+    // The singles whose pixels lie between the columns a and b: inwards,
+    // or outwards (the last single at or before a, the first at or after b).
+    [[nodiscard]] std::pair<float, float> within(double a, double b, bool inwards) const {
+        const double u = m_low + (a - m_offset) * m_per, v = m_low + (b - m_offset) * m_per;
+        const double low = std::min(u, v), high = std::max(u, v);
+        if (inwards) return singlesWithin(low, high);
+        const auto [first, last] = singlesWithin(high, low);  // rounded outwards, swapped
+        return {last, first};
+    }
+
+    double m_low, m_per, m_offset, m_margin = 0;
+    bool m_sure = false;
+    std::pair<float, float> m_off;
 };
 
-inline void placeLanes(const Placement& placement, const Surface::Point* points, std::size_t n, Placed& out) {
-    const Placement m = placement;  // a copy that nothing written here can alias
-    const double lowX = -m.pen, highX = m.width + m.pen, lowY = -m.pen, highY = m.height + m.pen;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double x = points[j].x, y = points[j].y;
-        const bool reach = (x >= m.xLow) & (x <= m.xHigh) & (y >= m.yLow) & (y <= m.yHigh);
-        const double cx = (x - m.left) / m.perPixelX + m.offsetX, cy = (y - m.top) / m.perPixelY + m.offsetY;
-        const bool shown = reach & (cx > lowX) & (cx < highX) & (cy > lowY) & (cy < highY);
-        // Held inside the image's reach, so that every lane converts; a lane not
-        // shown keeps what it gets.
-        const double sx = cx > lowX ? (cx < highX ? cx : highX) : lowX;
-        const double sy = cy > lowY ? (cy < highY ? cy : highY) : lowY;
-        const int tx = static_cast<int>(sx), ty = static_cast<int>(sy);
-        out.x0[j] = (tx > sx ? tx - 1 : tx) - m.half;
-        out.y0[j] = (ty > sy ? ty - 1 : ty) - m.half;
-        out.shown[j] = shown;
-    }
-    out.draws[0] = out.shown[0];
-    for (std::size_t j = 1; j < n; ++j)
-        out.draws[j] = out.shown[j] & !(out.shown[j - 1] & (out.x0[j] == out.x0[j - 1]) & (out.y0[j] == out.y0[j - 1]));
-    for (std::size_t j = n; j < (n + 7) / 8 * 8; ++j) out.draws[j] = 0;
+// Whether a point lies neither in the box nor surely off the image: one that
+// must be placed alone.
+inline bool kept(const Box& box, const Box& shown, const Point& p) {
+    const bool in = (p.x >= box.x0) & (p.x <= box.x1) & (p.y >= box.y0) & (p.y <= box.y1);
+    const bool off = (p.x <= shown.x0) | (p.x >= shown.x1) | (p.y <= shown.y0) | (p.y >= shown.y1);
+    return !(in | off);  // NaN is kept
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[gnu::target("avx2"), gnu::flatten]] void placeWide(const Placement& m, const Surface::Point* points, std::size_t n,
-                                                     Placed& out) {
-    placeLanes(m, points, n, out);
+// The first of the n points that is kept, or n.
+std::size_t firstKeptHere(const Box& box, const Box& shown, const Point* points, std::size_t n) {
+    std::size_t j = 0;
+    while (j < n && !kept(box, shown, points[j])) ++j;
+    return j;
 }
-void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight points at a time, with AVX2: a vector holds four points, x and
+// y in turn, compared with the ends of the box and of the image in that order.
+struct WideBoxes {
+    __m256 low, high, offLow, offHigh;
+};
+
+// Of the four points in v, those kept, one bit each at the even places: in needs
+// both coordinates' bits, off either.
+[[gnu::target("avx2"), gnu::always_inline]] inline unsigned keptOf(const WideBoxes& b, __m256 v) {
+    const auto in = static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_and_ps(_mm256_cmp_ps(v, b.low, _CMP_GE_OQ), _mm256_cmp_ps(v, b.high, _CMP_LE_OQ))));
+    const auto off = static_cast<unsigned>(_mm256_movemask_ps(
+        _mm256_or_ps(_mm256_cmp_ps(v, b.offLow, _CMP_LE_OQ), _mm256_cmp_ps(v, b.offHigh, _CMP_GE_OQ))));
+    return ~((in & (in >> 1)) | off | (off >> 1)) & 0x55u;
+}
+
+[[gnu::target("avx2")]] std::size_t firstKeptWide(const Box& box, const Box& shown, const Point* points,
+                                                  std::size_t n) {
+    const WideBoxes b{_mm256_setr_ps(box.x0, box.y0, box.x0, box.y0, box.x0, box.y0, box.x0, box.y0),
+                      _mm256_setr_ps(box.x1, box.y1, box.x1, box.y1, box.x1, box.y1, box.x1, box.y1),
+                      _mm256_setr_ps(shown.x0, shown.y0, shown.x0, shown.y0, shown.x0, shown.y0, shown.x0, shown.y0),
+                      _mm256_setr_ps(shown.x1, shown.y1, shown.x1, shown.y1, shown.x1, shown.y1, shown.x1, shown.y1)};
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const unsigned k = keptOf(b, _mm256_loadu_ps(&points[j].x)) | keptOf(b, _mm256_loadu_ps(&points[j + 4].x)) << 8;
+        if (k != 0) return j + static_cast<std::size_t>(std::countr_zero(k)) / 2;
+    }
+    return j + firstKeptHere(box, shown, points + j, n - j);
+}
+
+std::size_t firstKept(const Box& box, const Box& shown, const Point* points, std::size_t n) {
     static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) placeWide(m, points, n, out);
-    else placeLanes(m, points, n, out);
+    return wide ? firstKeptWide(box, shown, points, n) : firstKeptHere(box, shown, points, n);
 }
 #else
-void place(const Placement& m, const Surface::Point* points, std::size_t n, Placed& out) {
-    placeLanes(m, points, n, out);
+std::size_t firstKept(const Box& box, const Box& shown, const Point* points, std::size_t n) {
+    return firstKeptHere(box, shown, points, n);
 }
 #endif
 
-// Points thinned for a raster at a device pixel ratio of 1.
-class RasterThinning : public Surface::Thinning {
+// The placement of runs of points under one mapping, at a device pixel ratio of 1.
+class Placer {
 public:
-    explicit RasterThinning(const Placement& m) : m_placement(m) {}
-    std::size_t thin(std::span<const Surface::Point> in, Surface::Point* out) const override {
-        Placed placed;
-        std::size_t kept = 0;
-        for (std::size_t first = 0; first < in.size(); first += chunk) {
-            const std::size_t n = std::min(chunk, in.size() - first);
-            place(m_placement, in.data() + first, n, placed);
-            for (std::size_t j = 0; j < n; ++j) {
-                out[kept] = in[first + j];
-                kept += placed.draws[j];
+    explicit Placer(const Placement& m)
+        : m_placement(m),
+          m_x(m.left, m.perPixelX, m.offsetX, m.width, m.pen, std::max(std::fabs(m.xLow), std::fabs(m.xHigh))),
+          m_y(m.top, m.perPixelY, m.offsetY, m.height, m.pen, std::max(std::fabs(m.yLow), std::fabs(m.yHigh))),
+          m_shown{m_x.off().first, m_x.off().second, m_y.off().first, m_y.off().second},
+          m_sure(m_x.sure() && m_y.sure()) {}
+
+    // Calls visit(j, column, row), in order, for the points that can change the
+    // image drawn in one colour: for each other point, a point before it in the
+    // run falls on the same square, or its square lies off the image.
+    template <class Visit>
+    void walk(std::span<const Point> points, Visit visit) const {
+        Box box = nothing;
+        int boxColumn = 0, boxRow = 0;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (m_sure) {
+                j += firstKept(box, m_shown, points.data() + j, points.size() - j);
+                if (j == points.size()) break;
+            }
+            const Point& p = points[j];
+            int column, row;
+            if (!placeOne(m_placement, p.x, p.y, column, row)) continue;
+            visit(j, column, row);
+            if (m_sure && (box.x0 > box.x1 || column != boxColumn || row != boxRow)) {
+                const auto [x0, x1] = m_x.column(column);
+                const auto [y0, y1] = m_y.column(row);
+                box = {x0, x1, y0, y1};
+                boxColumn = column;
+                boxRow = row;
             }
         }
-        return kept;
     }
 
 private:
     Placement m_placement;
+    Axis m_x, m_y;
+    Box m_shown;  // the edges beyond which points lie surely off the image
+    bool m_sure;
+};
+
+// Points thinned for a raster at a device pixel ratio of 1.
+class RasterThinning : public Surface::Thinning {
+public:
+    explicit RasterThinning(const Placement& m) : m_placer(m) {}
+    [[nodiscard]] const Placer& placer() const { return m_placer; }
+    std::size_t thin(std::span<const Point> in, Point* out) const override {
+        std::size_t kept = 0;
+        m_placer.walk(in, [&](std::size_t j, int, int) { out[kept++] = in[j]; });
+        return kept;
+    }
+
+private:
+    Placer m_placer;
 };
 
 }  // namespace
@@ -285,21 +416,10 @@ void Raster::psetMany(std::span<const Point> points, Color color) {
         for (const Point& p : points) dot(p.x, p.y, stored);
         return;
     }
-    const Placement m = placement();
-    Placed placed;
-    for (std::size_t first = 0; first < points.size(); first += chunk) {
-        const std::size_t n = std::min(chunk, points.size() - first);
-        place(m, points.data() + first, n, placed);
-        // Eight points at a time past those that change nothing.
-        for (std::size_t word = 0; word < n; word += 8) {
-            std::uint64_t draws;
-            std::memcpy(&draws, placed.draws.data() + word, sizeof draws);
-            for (; draws != 0; draws &= draws - 1) {
-                const std::size_t j = word + static_cast<std::size_t>(std::countr_zero(draws)) / 8;
-                square(placed.x0[j], placed.y0[j], stored);
-            }
-        }
-    }
+    const int half = (m_width - 1) / 2;
+    // The thinning's placer, made once for the mapping, image and pen width of now.
+    const auto& placer = static_cast<const RasterThinning&>(*thinning()).placer();
+    placer.walk(points, [&](std::size_t, int column, int row) { square(column - half, row - half, stored); });
 }
 
 QRgb Raster::storedOf(Color color) {

@@ -362,6 +362,26 @@ TEST_F(CurvesTest, SummaryCountsPointsSkippedSamplesThoseOutsideAndThePole) {
     }
 }
 
+// Points left and right of the shown area count as outside it whatever their y,
+// in blocks wholly beside it and in those that cross its edges.
+TEST_F(CurvesTest, PointsBesideTheShownAreaCountAsOutside) {
+    rec.shown = ShownArea{-5, 5, -5, 5};
+    rec.setText(s, "0");  // y = 0 everywhere
+    rec.setText(N, "-6");
+    rec.setText(M, "6");
+    run(drawPowerCurve);
+    std::uint64_t beside = 0;
+    for (double x = -6; x <= 6; x += 0.0001) beside += x < -5 || x > 5;
+    ASSERT_EQ(rec.draws.size(), 1u);
+    const DrawSummary& summary = rec.draws.front().summary;
+    EXPECT_EQ(summary.outside, beside);
+    EXPECT_GT(beside, 19000u);
+    EXPECT_EQ(summary.outsideLowY, 0);
+    EXPECT_EQ(summary.outsideHighY, 0);
+    ASSERT_FALSE(rec.dots.empty());
+    EXPECT_EQ(rec.dots.front().x, -6.0f);
+}
+
 // A negative base to an exponent that stands for an odd root has the real root.
 TEST_F(CurvesTest, OddRootsOfNegativeXAreDrawn) {
     rec.setText(r, "1/3");

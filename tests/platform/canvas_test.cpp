@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/arithmetic.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/raster.h"
 
 namespace korvesta {
 namespace {
@@ -310,6 +314,103 @@ TEST_F(CanvasTest, RepeatedDotDrawsAgainAfterALineOrAClear) {
     canvas.cls();
     canvas.pset(10.5f, 565.5f, red);
     EXPECT_EQ(count(redRgb), 9);
+}
+
+// Runs of points drawn at once, and thinned first, paint what the same points
+// drawn one by one paint, also for points on and a few singles beside the edges
+// of pixels, where a placement that rounds otherwise would stray, and under
+// views whose coordinates are too coarse for a placement without a division.
+TEST(RasterRunTest, ARunOfPointsPaintsWhatItsPointsPaintOneByOne) {
+    struct ViewCase {
+        const char* name;
+        SurfaceView view;
+        Camera camera;
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const ViewCase& c : {
+             ViewCase{"default", {-10, 5, 5, -5}, {}},
+             ViewCase{"zoomed and moved", {-10, 5, 5, -5}, {15.0 / 1100, QPointF(300.3, -12.7)}},
+             ViewCase{"one unit a pixel", {0, 576, 896, 0}, {1.64, QPointF(-190.5, 0)}},
+             ViewCase{"rows far from zero", {-10, 0x1.d1a94ap39 + 5, 5, 0x1.d1a94ap39 - 5}, {}},
+         }) {
+        for (const std::int16_t width : {1, 3}) {
+            SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
+            Raster one{QSize(896, 576)};
+            one.allocate(QSize(896, 576), 1);
+            one.scale(c.view.x1, c.view.y1, c.view.x2, c.view.y2);
+            one.setCamera(c.camera);
+            one.setDrawWidth(width);
+            Raster run = one.blank(), thinned = one.blank();
+            run.allocate(QSize(896, 576), 1);
+            thinned.allocate(QSize(896, 576), 1);
+            // The singles at and beside the edges of columns and rows near the
+            // image's edges and across it, in the order a curve would pass them.
+            const auto singlesNear = [](double edge) {
+                std::vector<float> v{static_cast<float>(edge)};
+                for (int i = 0; i < 2; ++i) v.insert(v.begin(), std::nextafter(v.front(), -inf));
+                for (int i = 0; i < 2; ++i) v.push_back(std::nextafter(v.back(), inf));
+                return v;
+            };
+            std::vector<float> xs, ys;
+            for (const int e :
+                 {-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 300, 301, 450, 893, 894, 895, 896, 897, 898, 899, 900}) {
+                for (const float x : singlesNear(one.userAt(QPointF(e, 0), c.camera).x())) xs.push_back(x);
+                if (e < 600)
+                    for (const float y : singlesNear(one.userAt(QPointF(0, e < 300 ? e : e - 320), c.camera).y()))
+                        ys.push_back(y);
+            }
+            std::vector<Surface::Point> points;
+            for (const float y : ys)
+                for (const float x : xs) points.push_back({x, y});
+            for (const float odd : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 3e38f})
+                points.insert(points.begin() + static_cast<std::ptrdiff_t>(points.size() / 2),
+                              {{odd, ys[3]}, {xs[3], odd}});
+            // Each single beside an edge after a point in the middle of the pixel on
+            // either side of it, on a row (or column) of its own: the pixels it
+            // paints, if any, nothing else paints.
+            const auto user = [&](double column, double row) {
+                const QPointF u = one.userAt(QPointF(column, row), c.camera);
+                return Surface::Point{static_cast<float>(u.x()), static_cast<float>(u.y())};
+            };
+            int across = 2;
+            for (const int e : {-1, 0, 1, 2, 300, 301, 894, 895, 896, 897})
+                for (const float x : singlesNear(one.userAt(QPointF(e, 0), c.camera).x()))
+                    for (const int side : {-1, 0}) {
+                        points.push_back(user(e + side + 0.5, across + 0.5));
+                        points.push_back({x, user(0, across + 0.5).y});
+                        across += 5;
+                    }
+            across = 2;
+            for (const int e : {-1, 0, 1, 2, 300, 301, 574, 575, 576, 577})
+                for (const float y : singlesNear(one.userAt(QPointF(0, e), c.camera).y()))
+                    for (const int side : {-1, 0}) {
+                        points.push_back(user(across + 0.5, e + side + 0.5));
+                        points.push_back({user(across + 0.5, 0).x, y});
+                        across += 8;
+                    }
+            // And a curve that wanders over the image and past its edges in steps
+            // of a fraction of a pixel, back over squares it has drawn.
+            std::mt19937 random(7);
+            std::uniform_real_distribution<double> stepOf(-0.4, 0.45);
+            for (double column = -8, row = 290; points.size() < 40000;) {
+                column = column > 905 ? -8 : column + stepOf(random) + 0.05;
+                row = std::clamp(row + 4 * stepOf(random), -10.0, 590.0);
+                points.push_back(user(column, row));
+            }
+            for (const Surface::Point& p : points) one.pset(p.x, p.y, red);
+            run.psetMany(points, red);
+            std::vector<Surface::Point> kept(points.size());
+            kept.resize(thinned.thinning()->thin(points, kept.data()));
+            thinned.psetMany(kept, red);
+            const QImage& drawn = one.image();
+            EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(drawn.constBits()),
+                                    reinterpret_cast<const QRgb*>(drawn.constBits()) + drawn.width() * drawn.height(),
+                                    [](QRgb p) { return p != 0; }),
+                      0);
+            EXPECT_TRUE(run.image() == one.image());
+            EXPECT_TRUE(thinned.image() == one.image());
+        }
+    }
 }
 
 // Drawn again on another thread: until it is done the widget shows its image
