@@ -9,6 +9,7 @@
 #include "ui/controls/number_step.h"
 #include "ui/features/curve_preview.h"
 #include "ui/features/ghost_curves.h"
+#include "ui/features/user_settings.h"
 
 namespace korvesta::test {
 namespace {
@@ -145,8 +146,16 @@ TEST_F(CurvePreviewTest, TheContextMenuSwitchTurnsItOff) {
     action->trigger();
     focus("s");
     EXPECT_EQ(preview->family(), nullptr);
+    // Kept for the next run: a window built now starts with it off.
+    EXPECT_FALSE(UserSettings::preview());
+    {
+        MainWindow next;
+        addFeatures(next);
+        EXPECT_FALSE(next.findChild<CurvePreview*>()->switchedOn());
+    }
     action->trigger();
     EXPECT_EQ(preview->family(), &familyOf(FamilyId::power));
+    EXPECT_TRUE(UserSettings::preview());
 }
 
 TEST_F(CurvePreviewTest, TheHeadingSaysHowTheCurveComesFromItsParent) {

@@ -17,6 +17,7 @@
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/user_settings.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -45,9 +46,11 @@ CurvePreview::CurvePreview(MainWindow& window) : QWidget(&window), m_window(wind
     m_switch = new QAction(tr("معاينة المنحنى أثناء الكتابة"), &canvas);
     m_switch->setObjectName(QStringLiteral("previewSwitch"));
     m_switch->setCheckable(true);
-    m_switch->setChecked(true);
+    m_switch->setChecked(UserSettings::preview());
     addViewSwitch(canvas, m_switch);
     connect(m_switch, &QAction::toggled, this, &CurvePreview::follow);
+    // Kept between runs when the user switches it, not when the program does.
+    connect(m_switch, &QAction::triggered, this, [](bool on) { UserSettings::setPreview(on); });
 
     connect(qApp, &QApplication::focusChanged, this, &CurvePreview::follow);
     for (const TextBoxRow& row : textBoxes)

@@ -11,6 +11,7 @@ namespace {
 const QString lastPictureFolderKey = QStringLiteral("pictures/lastFolder");
 const QString notationKey = QStringLiteral("texts/notation");
 const QString languageKey = QStringLiteral("texts/language");
+const QString previewKey = QStringLiteral("drawing/preview");
 
 // The program's own file, apart from the native user settings, which Qt's
 // dialogs would fill with their history.
@@ -40,5 +41,9 @@ void UserSettings::setNotation(const QString& key) { set(notationKey, key); }
 QString UserSettings::language() { return open().value(languageKey).toString(); }
 
 void UserSettings::setLanguage(const QString& code) { set(languageKey, code); }
+
+bool UserSettings::preview() { return open().value(previewKey, true).toBool(); }
+
+void UserSettings::setPreview(bool on) { set(previewKey, on ? QStringLiteral("true") : QStringLiteral("false")); }
 
 }  // namespace korvesta

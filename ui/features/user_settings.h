@@ -5,8 +5,8 @@
 namespace korvesta {
 
 // What the program keeps between runs: only what a user chose beyond the
-// designed window: the notation and the language chosen, and the folder a picture
-// was last saved in. The window's
+// designed window: the notation and the language chosen, whether the curve being
+// edited is previewed, and the folder a picture was last saved in. The window's
 // place, its boxes and its colours always start as designed. Kept in
 // korvesta/korvesta.conf in the user's configuration folder ($XDG_CONFIG_HOME,
 // else ~/.config), read and written at each use; a file that cannot be read or
@@ -23,6 +23,9 @@ public:
     static void setNotation(const QString& key);
     [[nodiscard]] static QString language();
     static void setLanguage(const QString& code);
+    // Whether the curve being edited is previewed: on unless switched off.
+    [[nodiscard]] static bool preview();
+    static void setPreview(bool on);
 };
 
 }  // namespace korvesta
