@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/qt_benchmarks.h"
 #include "engine/operations.h"
 #include "engine/scene.h"
 #include "platform/arithmetic.h"
@@ -192,11 +193,4 @@ BENCHMARK(BM_RenderDefaultScene)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace korvesta
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvesta::runBenchmarks(argc, argv); }

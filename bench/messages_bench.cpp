@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "bench/qt_benchmarks.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -65,14 +66,8 @@ BENCHMARK(BM_ErrorMessages)->Arg(1)->Arg(1000)->Arg(5000)->Arg(10000)->Iteration
 }  // namespace
 }  // namespace korvesta
 
+// Offscreen unless told: QT_QPA_PLATFORM=xcb measures the messages on an X server.
 int main(int argc, char** argv) {
-    // Offscreen unless told: QT_QPA_PLATFORM=xcb measures the messages on an X server.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    korvesta::failingDraw.reset();
-    benchmark::Shutdown();
-    return 0;
+    return korvesta::runBenchmarks(
+        argc, argv, {.setUp = korvesta::configureApplication, .tearDown = [] { korvesta::failingDraw.reset(); }});
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/qt_benchmarks.h"
 #include "platform/qt/canvas.h"
 
 namespace korvesta {
@@ -82,11 +83,4 @@ BENCHMARK_CAPTURE(BM_PaintCanvas, copy, true)
 }  // namespace
 }  // namespace korvesta
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvesta::runBenchmarks(argc, argv); }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/qt_benchmarks.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
@@ -122,12 +123,7 @@ BENCHMARK_CAPTURE(BM_PrintToPdf, whiteTrueScale, true, true)->Unit(benchmark::kM
 }  // namespace korvesta
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    korvesta::heldPicture().reset();  // its window before the application that it needs
-    return 0;
+    // The held picture's window goes before the application that it needs.
+    return korvesta::runBenchmarks(
+        argc, argv, {.setUp = korvesta::configureApplication, .tearDown = [] { korvesta::heldPicture().reset(); }});
 }

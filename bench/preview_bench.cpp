@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <string_view>
 
+#include "bench/qt_benchmarks.h"
 #include "engine/preview.h"
 #include "ui/features/curve_preview.h"
 #include "ui/features/features.h"
@@ -75,11 +76,5 @@ BENCHMARK(BM_PreviewSampling)->DenseRange(0, familyCount - 1)->Unit(benchmark::k
 }  // namespace korvesta
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvesta::runBenchmarks(argc, argv, {.setUp = korvesta::configureApplication});
 }

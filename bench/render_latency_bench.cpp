@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/qt_benchmarks.h"
 #include "ui/features/features.h"
 #include "ui/window/camera_control.h"
 #include "ui/window/main_window.h"
@@ -155,11 +156,5 @@ BENCHMARK(BM_ResidentMemoryOverZooms)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace korvesta
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvesta::runBenchmarks(argc, argv, {.setUp = korvesta::configureApplication});
 }

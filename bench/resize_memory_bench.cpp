@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench/qt_benchmarks.h"
 #include "ui/features/features.h"
 #include "ui/window/main_window.h"
 
@@ -92,11 +93,12 @@ BENCHMARK(BM_ResidentMemoryThroughResize)->Unit(benchmark::kMillisecond)->Iterat
 }  // namespace korvesta
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    korvesta::configureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::fflush(stdout);
-    std::_Exit(0);  // the window of the benchmark is static: no teardown after the application
+    // On the display it is given; the window of the benchmark is static, so there is no teardown after the
+    // application.
+    return korvesta::runBenchmarks(argc, argv,
+                                   {.offscreen = false, .setUp = korvesta::configureApplication, .tearDown = [] {
+                                        benchmark::Shutdown();
+                                        std::fflush(stdout);
+                                        std::_Exit(0);
+                                    }});
 }
