@@ -1100,6 +1100,29 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     </message>
 </context>
 <context>
+    <name>Notation</name>
+    <message>
+        <source>كما صُمّمت النافذة</source>
+        <translation>As the window was designed</translation>
+    </message>
+    <message>
+        <source>المشرق</source>
+        <translation>Mashriq</translation>
+    </message>
+    <message>
+        <source>الأردن وفلسطين</source>
+        <translation>Jordan and Palestine</translation>
+    </message>
+    <message>
+        <source>الخليج</source>
+        <translation>Gulf</translation>
+    </message>
+    <message>
+        <source>المغرب العربي</source>
+        <translation>Maghreb</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBanner</name>
     <message>
         <source>تنبيه</source>
@@ -2172,29 +2195,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>المركز الحقيقي: %1، على بعد %2 من توقعك</source>
         <translation>Actual centre: %1, %2 away from your prediction</translation>
-    </message>
-</context>
-<context>
-    <name>Notation</name>
-    <message>
-        <source>كما صُمّمت النافذة</source>
-        <translation>As the window was designed</translation>
-    </message>
-    <message>
-        <source>المشرق</source>
-        <translation>Mashriq</translation>
-    </message>
-    <message>
-        <source>الأردن وفلسطين</source>
-        <translation>Jordan and Palestine</translation>
-    </message>
-    <message>
-        <source>الخليج</source>
-        <translation>Gulf</translation>
-    </message>
-    <message>
-        <source>المغرب العربي</source>
-        <translation>Maghreb</translation>
     </message>
 </context>
 </TS>

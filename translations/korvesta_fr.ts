@@ -1100,6 +1100,29 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     </message>
 </context>
 <context>
+    <name>Notation</name>
+    <message>
+        <source>كما صُمّمت النافذة</source>
+        <translation>Comme la fenêtre d’origine</translation>
+    </message>
+    <message>
+        <source>المشرق</source>
+        <translation>Machrek</translation>
+    </message>
+    <message>
+        <source>الأردن وفلسطين</source>
+        <translation>Jordanie et Palestine</translation>
+    </message>
+    <message>
+        <source>الخليج</source>
+        <translation>Golfe</translation>
+    </message>
+    <message>
+        <source>المغرب العربي</source>
+        <translation>Maghreb</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBanner</name>
     <message>
         <source>تنبيه</source>
@@ -2172,29 +2195,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>المركز الحقيقي: %1، على بعد %2 من توقعك</source>
         <translation>Vrai centre&#xa0;: %1, à %2 de votre prédiction</translation>
-    </message>
-</context>
-<context>
-    <name>Notation</name>
-    <message>
-        <source>كما صُمّمت النافذة</source>
-        <translation>Comme la fenêtre d’origine</translation>
-    </message>
-    <message>
-        <source>المشرق</source>
-        <translation>Machrek</translation>
-    </message>
-    <message>
-        <source>الأردن وفلسطين</source>
-        <translation>Jordanie et Palestine</translation>
-    </message>
-    <message>
-        <source>الخليج</source>
-        <translation>Golfe</translation>
-    </message>
-    <message>
-        <source>المغرب العربي</source>
-        <translation>Maghreb</translation>
     </message>
 </context>
 </TS>
