@@ -23,6 +23,7 @@
 #endif
 #include <memory>
 
+#include "engine/overlays.h"
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/error.h"
@@ -186,6 +187,11 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build() {
+    // The captions the engine gives the toggles, known from the start: a caption put
+    // back by a lesson or by a window built again is written anew in another language.
+    for (const ToggleCaptions& toggle : {gridCaptions, axesCaptions})
+        for (const std::string_view caption : {toggle.draw, toggle.erase})
+            m_captionSources.insert(panelCaption(caption), caption);
     createControls();
     placeFormulaPieces();
     indexControls();
