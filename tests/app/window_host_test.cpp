@@ -109,7 +109,11 @@ TEST_F(WindowHostTest, EnglishChosenInTheMenuSpeaksEnglishLeftToRightAndKeepsThe
     EXPECT_EQ(window().layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(button("Command7")->text(), QStringLiteral("Clear"));
     EXPECT_EQ(button("Command3")->text(), QStringLiteral("Erase grid")) << "a caption the engine gave";
-    for (const ButtonRow& row : engineButtons) EXPECT_FALSE(arabic(button(row.name)->text())) << row.name;
+    for (const ButtonRow& row : engineButtons) {
+        EXPECT_FALSE(arabic(button(row.name)->text())) << row.name;
+        EXPECT_FALSE(arabic(button(row.name)->accessibleDescription()))
+            << row.name << button(row.name)->accessibleDescription().toStdString();
+    }
 
     // The context menu as it opens: every entry in English but the languages' own names.
     QStringList entries;
@@ -145,6 +149,12 @@ TEST_F(WindowHostTest, FrenchThenArabicAgainGivesTheDesignedWindowBack) {
     drawLesson();
     const Kept before = kept();
     const QImage panel = window().control("Picture1")->grab().toImage();
+    const auto descriptions = [this] {
+        QStringList told;
+        for (const ButtonRow& row : engineButtons) told << button(row.name)->accessibleDescription();
+        return told;
+    };
+    const QStringList told = descriptions();
     choose("fr");
     EXPECT_EQ(kept(), before);
     EXPECT_EQ(button("Command3")->text(), QStringLiteral("Effacer la grille"));
@@ -154,6 +164,7 @@ TEST_F(WindowHostTest, FrenchThenArabicAgainGivesTheDesignedWindowBack) {
     EXPECT_EQ(window().layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(button("Command3")->text(), QStringLiteral("مسح الشبكة"));
     EXPECT_EQ(window().control("Picture1")->grab().toImage(), panel);
+    EXPECT_EQ(descriptions(), told);
 
     // Untouched, the window built again is the window as it opens.
     MainWindow designed;
