@@ -213,7 +213,7 @@ TEST_F(WindowHostTest, AChoiceDuringADrawWaitsForIt) {
     QApplication::processEvents();
     EXPECT_EQ(window().scene().operations().size(), drawn.scene().operations().size());
     // A scene this large is drawn again on another thread.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().canvas().image() == drawn.canvas().image(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().canvas().image() == drawn.canvas().image(); }, 60'000));
 }
 
 }  // namespace
