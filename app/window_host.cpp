@@ -57,7 +57,6 @@ void WindowHost::replace() {
     (void)m_window.release();
     m_window = std::move(fresh);
     attach();
-    emit windowReplaced(*m_window);
 }
 
 }  // namespace korvesta

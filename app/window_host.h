@@ -30,10 +30,6 @@ public:
     // once control is back in the event loop.
     void rebuild();
 
-signals:
-    // A new window took the place of the old one and is shown.
-    void windowReplaced(MainWindow& window);
-
 private:
     void attach();
     void replace();
