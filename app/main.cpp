@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/single_instance.h"
-#include "ui/features/features.h"
+#include "app/window_host.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/user_settings.h"
 #include "ui/features/version.h"
@@ -232,13 +232,14 @@ int main(int argc, char** argv) {
     const korvesta::Notation* notation = korvesta::notationNamed(korvesta::UserSettings::notation());
     if (notation || language != QLatin1String("ar"))
         korvesta::useNotation(notation ? *notation : korvesta::designedNotation(), language);
-    korvesta::MainWindow window;
-    korvesta::addFeatures(window);
+    // The window is built again when another language is chosen in its menu.
+    korvesta::WindowHost host;
     if (instance)
-        QObject::connect(instance.get(), &korvesta::SingleInstance::comeForward, &window,
-                         [&window](const QByteArray& token) { bringForward(window, token); });
-    window.show();
+        QObject::connect(instance.get(), &korvesta::SingleInstance::comeForward, &host,
+                         [&host](const QByteArray& token) { bringForward(host.window(), token); });
+    host.window().show();
     if (!commandLine.lesson.isEmpty())
-        if (auto* actions = window.findChild<korvesta::PictureActions*>()) actions->openLessonFile(commandLine.lesson);
+        if (auto* actions = host.window().findChild<korvesta::PictureActions*>())
+            actions->openLessonFile(commandLine.lesson);
     return QApplication::exec();
 }

@@ -1955,10 +1955,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>الترميز</source>
         <translation>Notation</translation>
     </message>
-    <message>
-        <source>تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي.</source>
-        <translation>The program&apos;s other texts appear in the chosen language the next time it starts.</translation>
-    </message>
 </context>
 <context>
     <name>korvesta::ValueAtDialog</name>

@@ -1955,10 +1955,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>الترميز</source>
         <translation>Notation</translation>
     </message>
-    <message>
-        <source>تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي.</source>
-        <translation>Les autres textes du programme apparaîtront dans la langue choisie au prochain démarrage.</translation>
-    </message>
 </context>
 <context>
     <name>korvesta::ValueAtDialog</name>

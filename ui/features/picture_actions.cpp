@@ -440,10 +440,8 @@ void PictureActions::addNotationChoices() {
                 useLanguage(code);
                 useNotation(chosenNotation(), code);
                 m_window.applyNotation();
-                // The panel, the formulas and the numbers change now; menus and windows built before, at
-                // the next start.
-                m_window.showNotice(tr("تظهر بقية نصوص البرنامج باللغة المختارة عند تشغيله التالي."),
-                                    NoticeBanner::showTime);
+                // The texts of menus and windows are read as they are built: the window's owner builds it again.
+                emit languageChanged();
             });
         });
     }

@@ -123,6 +123,12 @@ public:
     // it is there, else the Pictures folder, else the home folder.
     [[nodiscard]] static QString proposedFolder();
 
+signals:
+    // Another language was chosen in the menu and is in use: the window has written
+    // its panel again, and the rest of its texts take the language once whoever owns
+    // the window builds it again.
+    void languageChanged();
+
 private:
     void createActions();
     // The notation's and the language's submenus of the drawing area's menu.

@@ -23,6 +23,7 @@
 #endif
 #include <memory>
 
+#include "engine/overlays.h"
 #include "platform/arithmetic.h"
 #include "platform/conversion.h"
 #include "platform/error.h"
@@ -174,7 +175,17 @@ MainWindow::MainWindow() {
     // names the state's colour, and the background's the colour the window opened with.
     for (const ButtonRow& row : engineButtons) {
         const std::optional<ColorTarget> target = colorTarget(row.button);
+        // Every description a button can be given, so that one put back by a lesson or by
+        // a window built again is written anew in another language.
+        learnDescription([name = row.name] { return buttonDescription(name); });
         if (!target) continue;
+        for (std::int16_t index = 0; index < 16; ++index)
+            learnDescription(
+                [name = row.name, index] { return buttonDescription(name, shownColorName(paletteColor(index))); });
+        if (target->paintsWindow)
+            learnDescription([name = row.name, shown = m_canvas->backColor()] {
+                return buttonDescription(name, windowColorName(shown));
+            });
         const QString color = target->paintsWindow ? windowColorName(m_canvas->backColor())
                                                    : shownColorName(paletteColor(m_state.*target->index));
         m_engineButtons[static_cast<std::size_t>(row.button)]->setAccessibleDescription(
@@ -185,7 +196,17 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::learnDescription(std::function<QString()> describe) {
+    QString text = describe();
+    m_descriptionSources.insert(std::move(text), std::move(describe));
+}
+
 void MainWindow::build() {
+    // The captions the engine gives the toggles, known from the start: a caption put
+    // back by a lesson or by a window built again is written anew in another language.
+    for (const ToggleCaptions& toggle : {gridCaptions, axesCaptions})
+        for (const std::string_view caption : {toggle.draw, toggle.erase})
+            m_captionSources.insert(panelCaption(caption), caption);
     createControls();
     placeFormulaPieces();
     indexControls();
@@ -341,6 +362,13 @@ void MainWindow::applyNotation() {
             button->setText(caption);
             button->setAccessibleName(caption);
         }
+    for (FaceButton* button : m_engineButtons) {
+        const auto describe = m_descriptionSources.constFind(button->accessibleDescription());
+        if (describe == m_descriptionSources.cend()) continue;
+        const std::function<QString()> again = *describe;
+        learnDescription(again);
+        button->setAccessibleDescription(again());
+    }
     for (const std::function<void()>& describe : m_describers) describe();
     for (const std::function<void()>& listener : m_afterOperation) listener();
     for (QWidget* widget : findChildren<QWidget*>()) widget->update();

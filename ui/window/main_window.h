@@ -167,6 +167,8 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
+    // Knows the description describe writes now, so that applyNotation writes it again.
+    void learnDescription(std::function<QString()> describe);
     // Draws the scene again on the canvas under the current camera, once the
     // running operation, whose Draw is not in the scene yet, has ended: at once,
     // or for a large scene on another thread, the window going on meanwhile.
@@ -208,6 +210,8 @@ private:
     std::vector<std::function<void()>> m_afterOperation;
     std::vector<std::function<void()>> m_describers;    // what tells the formulas and the headings' lines
     QHash<QString, std::string_view> m_captionSources;  // each caption shown, by the text it was written from
+    // Each description an engine button can be given, by what writes it in the language in use.
+    QHash<QString, std::function<QString()>> m_descriptionSources;
 };
 
 // Application-wide settings the window relies on: names, icon, and the
