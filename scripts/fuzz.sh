@@ -56,5 +56,5 @@ fuzz() {
 
 fuzz conversion_fuzz tests/fuzz/corpus 256
 fuzz sample_sequence_fuzz tests/fuzz/sample_corpus 64
-# A lesson of several Draws is some 20 KB; room enough to grow one.
+# A lesson of four Draws is some 8 KB; room enough to grow one.
 fuzz lesson_fuzz tests/fuzz/lesson_corpus 65536
