@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -102,6 +103,15 @@ QJsonObject operationJson(const SceneOperation& operation) {
             }
         },
         operation);
+}
+
+// A face as the file writes it, "#rrggbb". Other forms of a colour (a name, an
+// alpha, more digits) would not be written back as they were read.
+bool isFace(const QString& face) {
+    const auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    return face.size() == 7 && face[0] == u'#' && std::all_of(face.begin() + 1, face.end(), hex);
 }
 
 // Why a lesson is refused, in Arabic.
@@ -281,7 +291,7 @@ std::variant<Lesson, QString> parseLesson(const QByteArray& json) {
             const QString name = key(engineButtons[i].name);
             const Fields look(buttons.value(name), buttons.path(name));
             const QString face = look.text(QStringLiteral("face"), 16);
-            if (!QColor::isValidColor(face)) outOfRange(look.path(QStringLiteral("face")));
+            if (!isFace(face)) outOfRange(look.path(QStringLiteral("face")));
             lesson.looks[i] = {look.text(QStringLiteral("caption")), look.text(QStringLiteral("name")),
                                look.text(QStringLiteral("description")), QColor(face)};
         }
