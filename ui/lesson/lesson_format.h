@@ -49,7 +49,8 @@ inline constexpr const char* lessonMimeType = "application/x-korvesta-lesson";
 // The camera's zoom a lesson may hold: the limits of the window's camera.
 inline constexpr double lessonMinZoom = 1.0 / 64, lessonMaxZoom = 64;
 // A Draw of a lesson is of one of the engine's families, and takes no more
-// samples than a Draw is allowed to.
+// samples than a Draw is allowed to. (This room sees neither the camera nor the
+// engine's tables; ui/features/lesson_file.h holds these to theirs.)
 inline constexpr std::size_t lessonFamilyCount = 4;
 inline constexpr double lessonMaxSamples = 3e10;
 
