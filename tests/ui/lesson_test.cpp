@@ -176,6 +176,15 @@ TEST_F(LessonTest, DamagedOrNewerLessonIsRefusedNamingTheFileAndNothingChanges) 
              r["buttons"] = buttons;
          },
          "face"},
+        // A face with an alpha would be saved again without it.
+        {"faceWithAlpha",
+         [](QJsonObject& r) {
+             QJsonObject buttons = r["buttons"].toObject();
+             buttons["Command10"] =
+                 changed(buttons["Command10"].toObject(), "face", [](QJsonValueRef v) { v = "#00a38000"; });
+             r["buttons"] = buttons;
+         },
+         "face"},
     };
     const auto refused = [&](const QString& path, const char* says, const char* name) {
         const std::optional<QString> message = PictureActions::readLesson(window, path);

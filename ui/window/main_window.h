@@ -23,6 +23,7 @@
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas.h"
+#include "ui/lesson/lesson_format.h"
 #include "ui/window/form_description.h"
 
 class QLineEdit;
@@ -103,24 +104,9 @@ public:
     // of that moment back, which runs before the picture is drawn again.
     void addUndoState(std::function<UndoHistory::Restore()> capture) { m_undoStates.push_back(std::move(capture)); }
 
-    // How an engine button looks: its caption, what assistive tools are told and its face.
-    struct Look {
-        QString caption, name, description;
-        QColor face;
-        bool operator==(const Look&) const = default;
-    };
-    // Everything a lesson keeps: the texts of the boxes, the state record, how the
-    // engine's buttons look, the camera and the scene, from which the picture is
-    // drawn again.
-    struct Lesson {
-        std::array<QString, textBoxCount> texts;
-        PlotState state;
-        std::array<Look, engineButtonCount> looks;
-        double zoom = 1;
-        QPointF pan;
-        std::vector<SceneOperation> scene;
-        QString notation;  // the key of its notation, empty for the one in use
-    };
+    // How an engine button looks, and everything a lesson keeps.
+    using Look = korvesta::Look;
+    using Lesson = korvesta::Lesson;
     [[nodiscard]] Lesson lesson() const;
     // Writes the panel again in the notation and the language in use: its
     // captions, its formula rows (each box moved to its place in a formula that

@@ -1,4 +1,4 @@
-#include "ui/features/lesson_file.h"
+#include "ui/lesson/lesson_format.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -6,17 +6,15 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <type_traits>
 
-#include "engine/families.h"
-#include "engine/operations.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
-#include "ui/window/camera_control.h"
 
 namespace korvesta {
 
@@ -57,7 +55,7 @@ QJsonValue number(double v) {
     return v;
 }
 
-QJsonObject lookJson(const MainWindow::Look& look) {
+QJsonObject lookJson(const Look& look) {
     return {{"caption", look.caption},
             {"name", look.name},
             {"description", look.description},
@@ -105,6 +103,15 @@ QJsonObject operationJson(const SceneOperation& operation) {
             }
         },
         operation);
+}
+
+// A face as the file writes it, "#rrggbb". Other forms of a colour (a name, an
+// alpha, more digits) would not be written back as they were read.
+bool isFace(const QString& face) {
+    const auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    return face.size() == 7 && face[0] == u'#' && std::all_of(face.begin() + 1, face.end(), hex);
 }
 
 // Why a lesson is refused, in Arabic.
@@ -202,7 +209,7 @@ SceneOperation operationOf(const QJsonValue& value, const QString& where) {
                            f.finite("b"), f.finite("c"), f.color("color")};
     if (op != QLatin1String("draw")) outOfRange(f.path(QStringLiteral("op")));
     DrawRecord r;
-    r.family = static_cast<std::uint8_t>(f.integer("family", 0, familyCount - 1));
+    r.family = static_cast<std::uint8_t>(f.integer("family", 0, lessonFamilyCount - 1));
     const QJsonValue values = f.value("values");
     if (!values.isArray() || values.toArray().size() != static_cast<qsizetype>(textBoxCount))
         missing(f.path(QStringLiteral("values")));
@@ -211,8 +218,7 @@ SceneOperation operationOf(const QJsonValue& value, const QString& where) {
     r.start = f.real("start");
     r.end = f.real("end");
     r.color = f.color("color");
-    // No Draw takes more samples than a Draw is allowed to.
-    r.samples = static_cast<std::uint64_t>(f.integer("samples", 0, drawSampleLimit));
+    r.samples = static_cast<std::uint64_t>(f.integer("samples", 0, lessonMaxSamples));
     const QJsonValue skipped = f.value("skipped");
     if (!skipped.isArray() || skipped.toArray().size() != 2) missing(f.path(QStringLiteral("skipped")));
     for (qsizetype i = 0; i < 2; ++i)
@@ -228,7 +234,7 @@ SceneOperation operationOf(const QJsonValue& value, const QString& where) {
 
 }  // namespace
 
-QByteArray lessonJson(const MainWindow::Lesson& lesson) {
+QByteArray lessonJson(const Lesson& lesson) {
     QJsonObject boxes;
     for (std::size_t i = 0; i < textBoxCount; ++i) boxes.insert(key(textBoxes[i].name), lesson.texts[i]);
     QJsonObject state;
@@ -253,7 +259,7 @@ QByteArray lessonJson(const MainWindow::Lesson& lesson) {
     return QJsonDocument(withNotation).toJson(QJsonDocument::Indented);
 }
 
-std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json) {
+std::variant<Lesson, QString> parseLesson(const QByteArray& json) {
     if (json.size() > maxLessonBytes)
         return QCoreApplication::translate("LessonFile", "الملف أكبر مما يكون عليه درس، والحد %1 ميغابايت")
             .arg(maxLessonBytes / (1024 * 1024));
@@ -272,7 +278,7 @@ std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json) {
                        "بإصدار أحدث")
                 .arg(static_cast<qint64>(v))
                 .arg(lessonVersion);
-        MainWindow::Lesson lesson;
+        Lesson lesson;
         const Fields boxes(root.value(QStringLiteral("boxes")), QStringLiteral("boxes"));
         for (std::size_t i = 0; i < textBoxCount; ++i) lesson.texts[i] = boxes.text(key(textBoxes[i].name));
         const Fields state(root.value(QStringLiteral("state")), QStringLiteral("state"));
@@ -285,14 +291,13 @@ std::variant<MainWindow::Lesson, QString> parseLesson(const QByteArray& json) {
             const QString name = key(engineButtons[i].name);
             const Fields look(buttons.value(name), buttons.path(name));
             const QString face = look.text(QStringLiteral("face"), 16);
-            if (!QColor::isValidColor(face)) outOfRange(look.path(QStringLiteral("face")));
+            if (!isFace(face)) outOfRange(look.path(QStringLiteral("face")));
             lesson.looks[i] = {look.text(QStringLiteral("caption")), look.text(QStringLiteral("name")),
                                look.text(QStringLiteral("description")), QColor(face)};
         }
         const Fields camera(root.value(QStringLiteral("camera")), QStringLiteral("camera"));
         lesson.zoom = camera.finite(QStringLiteral("zoom"));
-        if (lesson.zoom < CameraControl::minZoom || lesson.zoom > CameraControl::maxZoom)
-            outOfRange(camera.path(QStringLiteral("zoom")));
+        if (lesson.zoom < lessonMinZoom || lesson.zoom > lessonMaxZoom) outOfRange(camera.path(QStringLiteral("zoom")));
         lesson.pan = QPointF(camera.finite(QStringLiteral("panX")), camera.finite(QStringLiteral("panY")));
         if (std::abs(lesson.pan.x()) > maxPan || std::abs(lesson.pan.y()) > maxPan)
             outOfRange(camera.path(QStringLiteral("pan")));
