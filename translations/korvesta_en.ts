@@ -906,6 +906,10 @@
         <source>حُفظ الدرس بإصدار أحدث من كورفيستا (صيغة الدرس %1، وهذا الإصدار يقرأ حتى %2)؛ افتحه بإصدار أحدث</source>
         <translation>the lesson was saved by a newer version of Korvesta (lesson format %1, and this version reads up to %2); open it with a newer version</translation>
     </message>
+    <message>
+        <source>ليس نص درس: النص سليم لكنه لا يحمل حقول درس</source>
+        <translation>this is not a lesson: the text is sound, but it holds no lesson&apos;s fields</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

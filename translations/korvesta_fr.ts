@@ -906,6 +906,10 @@
         <source>حُفظ الدرس بإصدار أحدث من كورفيستا (صيغة الدرس %1، وهذا الإصدار يقرأ حتى %2)؛ افتحه بإصدار أحدث</source>
         <translation>la leçon a été enregistrée par une version plus récente de Korvesta (format de leçon %1, cette version lit jusqu&apos;au format %2)&#xa0;; ouvrez-la avec une version plus récente</translation>
     </message>
+    <message>
+        <source>ليس نص درس: النص سليم لكنه لا يحمل حقول درس</source>
+        <translation>ce n&apos;est pas une leçon&#xa0;: le texte est correct, mais il ne contient pas les champs d&apos;une leçon</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

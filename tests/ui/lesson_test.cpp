@@ -212,7 +212,7 @@ TEST_F(LessonTest, DamagedOrNewerLessonIsRefusedNamingTheFileAndNothingChanges) 
     } texts[] = {
         {"empty", "", "تالف"},
         {"cut", QJsonDocument(lesson).toJson().left(200), "تالف"},
-        {"list", "[1, 2]", "تالف"},
+        {"list", "[1, 2]", "لا يحمل حقول درس"},
         {"tooLarge", QByteArray(maxLessonBytes + 1, ' '), "أكبر"},
     };
     for (const auto& text : texts) {

@@ -265,8 +265,10 @@ std::variant<Lesson, QString> parseLesson(const QByteArray& json) {
             .arg(maxLessonBytes / (1024 * 1024));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    if (error.error != QJsonParseError::NoError)
         return QCoreApplication::translate("LessonFile", "ليس نص درس سليمًا: النص تالف عند الموضع %1").arg(error.offset);
+    if (!document.isObject())
+        return QCoreApplication::translate("LessonFile", "ليس نص درس: النص سليم لكنه لا يحمل حقول درس");
     try {
         const Fields root(document.object(), QString());
         const QJsonValue version = root.value(QStringLiteral("version"));
