@@ -5,17 +5,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <array>
 #include <memory>
+#include <string_view>
 
+#include "ui/texts/notation.h"
+#include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 
 namespace korvesta {
 
 namespace {
-
-// The languages the program speaks; Arabic, the first, is the language its texts are written in.
-constexpr std::array<const char*, 3> languages{"ar", "en", "fr"};
 
 QString current = QStringLiteral("ar");
 // The translators in use: the program's and Qt's. Owned here, so that a later
@@ -39,8 +38,8 @@ void install(std::unique_ptr<QTranslator>& translator, const QString& name, cons
 
 void useLanguage(const QString& code) {
     current = QStringLiteral("ar");
-    for (const char* language : languages)
-        if (code == QLatin1String(language)) current = code;
+    for (std::string_view language : languages)
+        if (code == toQString(language)) current = code;
     remove(programTexts);
     remove(qtTexts);
     // Arabic is the language of the sources: it has no catalogue of its own.

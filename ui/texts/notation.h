@@ -34,7 +34,7 @@ inline constexpr std::array<Notation, 5> notations{{
 // What English and French write, whichever notation is chosen.
 inline constexpr Notation latinNotation{"latin", {}, "f", "x", "y", Digits::western, Qt::LeftToRight};
 
-// The languages of the program's texts, by their codes.
+// The languages of the program's texts, by their codes; Arabic, the first, is the one its texts are written in.
 inline constexpr std::array<std::string_view, 3> languages{"ar", "en", "fr"};
 // The language a system locale asks for: Arabic for any Arabic locale, English,
 // French; Arabic for any other.
