@@ -173,7 +173,7 @@ TEST_F(OutputTest, PngAtTwiceAndFourTimesTheResolutionDrawsTheSameFiguresFiner) 
 }
 
 // The quantisation tables that the JPEG library makes for a quality, from the
-// standard tables of the JPEG specification (luminance and chrominance), sorted.
+// standard tables of the JPEG format (luminance and chrominance), sorted.
 std::vector<int> tablesFor(int quality) {
     const int luminance[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
                                14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
