@@ -19,15 +19,6 @@
 namespace korvesta {
 namespace {
 
-// Resident memory of this process, in kilobytes.
-double residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
 struct FailingDraw {
     FailingDraw() {
         window.show();

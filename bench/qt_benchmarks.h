@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace korvesta {
@@ -15,6 +17,26 @@ struct BenchmarkApplication {
     std::function<void()> setUp{};
     std::function<void()> tearDown{};
 };
+
+// A field of /proc/self/status in kilobytes, from the kernel's own accounting:
+// VmRSS, the resident memory, or of its parts RssAnon (the heap and other
+// private memory) and RssShmem (shared memory); 0 where it cannot be read.
+inline long statusKilobytes(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    long kilobytes = 0;
+    char line[256];
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':' &&
+            std::sscanf(line + length + 1, "%ld", &kilobytes) == 1)
+            break;
+    std::fclose(status);
+    return kilobytes;
+}
+
+// The resident memory of this process, in kilobytes.
+inline long residentKilobytes() { return statusKilobytes("VmRSS"); }
 
 // Runs the benchmarks the command line names inside a QApplication.
 inline int runBenchmarks(int argc, char** argv, const BenchmarkApplication& how = {}) {

@@ -27,16 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Resident memory in kilobytes, from the kernel's own accounting.
-long residentKilobytes() {
-    std::FILE* status = std::fopen("/proc/self/statm", "r");
-    if (!status) return 0;
-    long pages = 0, resident = 0;
-    const int read = std::fscanf(status, "%ld %ld", &pages, &resident);
-    std::fclose(status);
-    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
 // Notes when each wheel event reaches the canvas, before anything else handles it.
 class Arrivals : public QObject {
 public:

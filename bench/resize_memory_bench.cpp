@@ -19,22 +19,6 @@
 namespace korvesta {
 namespace {
 
-// A field of /proc/self/status in kilobytes: VmRSS, or of its parts RssAnon
-// (the heap and other private memory) and RssShmem (shared memory).
-long statusKilobytes(const char* field) {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    long kilobytes = 0;
-    char line[256];
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':' &&
-            std::sscanf(line + length + 1, "%ld", &kilobytes) == 1)
-            break;
-    std::fclose(status);
-    return kilobytes;
-}
-
 struct Resident {
     long total, anonymous, shared;
 };
