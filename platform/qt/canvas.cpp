@@ -49,8 +49,13 @@ void Canvas::changed() {
 QRegion Canvas::takeDirty() {
     const QRegion changed = m_raster.takeChanged();
     // Where the image does not show as drawn, all of it.
-    return changed.isEmpty() || m_raster.camera() == m_shown ? changed : QRegion(rect());
+    QRegion dirty = changed.isEmpty() || m_raster.camera() == m_shown ? changed : QRegion(rect());
+    for (const QPointer<const QWidget>& cover : m_covers)
+        if (cover && cover->isVisible()) dirty -= QRect(mapFromGlobal(cover->mapToGlobal(QPoint(0, 0))), cover->size());
+    return dirty;
 }
+
+void Canvas::addCover(const QWidget& cover) { m_covers.emplace_back(&cover); }
 
 void Canvas::showChanges() {
     if (m_raster.hasChanged()) repaint(takeDirty());  // the request on its way finds nothing left
@@ -213,10 +218,14 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const double ratio = m_raster.ratio();
     if (m_raster.camera() == m_shown && m_raster.opaque()) {
         // The image as it stands, copied piece by piece: it covers the widget.
+        // Each piece is clipped to itself, for a region of several rectangles
+        // would take the painter off its plain copy onto its span blending.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& piece : event->region())
+        for (const QRect& piece : event->region()) {
+            painter.setClipRect(piece);
             painter.drawImage(piece, m_raster.image(),
                               QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
+        }
         return;
     }
     painter.fillRect(area, QColor(m_raster.backColor()));

@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/raster.h"
 #include "platform/qt/render_thread.h"
@@ -47,6 +49,10 @@ public:
     // Paints what was drawn since the last repaint now, rather than when the event
     // loop next turns: its pixels reach the screen before what the caller does next.
     void showChanges();
+    // A widget in front of the canvas that paints every pixel of its rectangle:
+    // what is drawn under it is not painted while it shows, and is painted when it
+    // hides or moves, as anything it uncovers is.
+    void addCover(const QWidget& cover);
 
     // The camera the widget shows.
     [[nodiscard]] const Camera& camera() const { return m_shown; }
@@ -121,9 +127,10 @@ private:
     Raster m_raster;               // the image shown
     Camera m_shown;                // the camera shown, which the raster's is until a drawing elsewhere is done
     bool m_updatePending = false;  // a request to repaint what changed is on its way
-    std::shared_ptr<Job> m_job;    // the drawing under way elsewhere
-    std::uint64_t m_renders = 0;   // renders started elsewhere
-    RenderThread m_thread;         // last: it ends first
+    std::vector<QPointer<const QWidget>> m_covers;  // in front of it, opaque
+    std::shared_ptr<Job> m_job;                     // the drawing under way elsewhere
+    std::uint64_t m_renders = 0;                    // renders started elsewhere
+    RenderThread m_thread;                          // last: it ends first
 };
 
 }  // namespace korvesta

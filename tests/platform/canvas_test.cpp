@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -314,6 +317,39 @@ TEST_F(CanvasTest, RepeatedDotDrawsAgainAfterALineOrAClear) {
     canvas.cls();
     canvas.pset(10.5f, 565.5f, red);
     EXPECT_EQ(count(redRgb), 9);
+}
+
+// What a widget standing in front of the canvas covers is painted when it goes:
+// a line drawn across it while it shows is whole on the screen once it hides.
+TEST(CanvasCoverTest, WhatIsDrawnUnderACoverShowsWhenItGoes) {
+    QWidget window;
+    window.resize(896, 576);
+    Canvas canvas(QSize(896, 576), &window);
+    QWidget cover(&window);
+    cover.setGeometry(300, 100, 200, 80);
+    cover.setAutoFillBackground(true);
+    cover.setPalette(QPalette(Qt::darkGreen));
+    canvas.addCover(cover);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    canvas.scale(0, 576, 896, 0);
+    canvas.cls();
+    const auto onScreen = [&] {
+        QApplication::processEvents();
+        const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+        return window.screen()
+            ->grabWindow(0, corner.x(), corner.y(), 896, 576)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    onScreen();
+    canvas.line(0, 435.5f, 896, 435.5f, red);  // row 140, through the cover
+    canvas.showChanges();
+    EXPECT_EQ(onScreen().pixel(400, 140), QColor(Qt::darkGreen).rgb());
+    cover.hide();
+    const QImage shown = onScreen();
+    for (int x : {0, 299, 300, 400, 499, 500, 895}) EXPECT_EQ(shown.pixel(x, 140), redRgb) << x;
+    EXPECT_EQ(shown, canvas.image().convertToFormat(QImage::Format_RGB32));
 }
 
 // Runs of points drawn at once, and thinned first, paint what the same points

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/qt/color.h"
 #include "tests/ui/painted_text.h"
@@ -25,6 +26,7 @@
 #include "ui/controls/formula_label.h"
 #include "ui/controls/number_box.h"
 #include "ui/texts/text.h"
+#include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -271,6 +273,47 @@ TEST_F(ControlsShowTest, TheCaptionReadsOnEveryFace) {
         ASSERT_FALSE(painted.empty());
         for (const PaintedText& t : painted)
             EXPECT_GE(contrastRatio(t.color, QColor(face)), 4.5) << QColor(face).name().toStdString();
+    }
+}
+
+// A button keeps its look for each state; every change of face, caption, state,
+// size or font shows as a button made new with it would show.
+TEST(FaceButtonTest, ItsLookFollowsEveryChange) {
+    QWidget window;
+    window.resize(300, 200);
+    FaceButton button(QStringLiteral("ارسم"), Qt::white, &window);
+    button.setGeometry(20, 20, 90, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto madeNew = [&] {
+        FaceButton other(button.text(), button.face(), &window);
+        other.setGeometry(button.geometry());
+        other.setFont(button.font());
+        other.setEnabled(button.isEnabled());
+        other.setDown(button.isDown());
+        other.show();
+        if (button.hasFocus()) other.setFocus(Qt::OtherFocusReason);
+        const QImage look = other.grab().toImage();
+        if (other.hasFocus()) button.setFocus(Qt::OtherFocusReason);
+        return look;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as made", [] {}},
+        {"face", [&] { button.setFace(QColor(128, 0, 0)); }},
+        {"caption", [&] { button.setText(QStringLiteral("امسح الرسم")); }},
+        {"focus", [&] { button.setFocus(Qt::OtherFocusReason); }},
+        {"down", [&] { button.setDown(true); }},
+        {"up", [&] { button.setDown(false); }},
+        {"disabled", [&] { button.setEnabled(false); }},
+        {"size", [&] { button.resize(60, 24); }},
+        {"font", [&] { button.setFont(programFont(14, QFont::Bold)); }},
+        {"enabled", [&] { button.setEnabled(true); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const QImage shown = button.grab().toImage();
+        EXPECT_EQ(shown, madeNew()) << change;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/controls/face_button.h"
 
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -51,6 +52,27 @@ void FaceButton::keyReleaseEvent(QKeyEvent* event) {
 
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Pixels take the look kept for the state; any other device, the painting itself.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) return paintFace(painter);
+    const Stamp stamp{size(), devicePixelRatioF(), m_face, text(), font().key(), palette().cacheKey()};
+    if (stamp != m_stamp) {
+        m_stamp = stamp;
+        m_looks = {};
+    }
+    QImage& look = m_looks[(isDown() ? 1 : 0) | (hasFocus() ? 2 : 0) | (isEnabled() ? 4 : 0)];
+    if (look.isNull()) {
+        look = QImage(size() * stamp.ratio, QImage::Format_RGB32);
+        look.setDevicePixelRatio(stamp.ratio);
+        // The caption takes its pixel size from the widget's screen, as it would painted there.
+        look.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        look.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter face(&look);
+        paintFace(face);
+    }
+    painter.drawImage(0, 0, look);
+}
+
+void FaceButton::paintFace(QPainter& painter) const {
     const QRect r = rect();
     painter.fillRect(r, m_face);
     // A raised bevel whose light and dark edges do not depend on the face.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPushButton>
+#include <array>
 
 namespace korvesta {
 
@@ -29,7 +31,23 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // What the look of the button depends on besides its state.
+    struct Stamp {
+        QSize size;
+        qreal ratio = 0;
+        QColor face;
+        QString caption;
+        QString font;
+        qint64 palette = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    void paintFace(QPainter& painter) const;
+
     QColor m_face;
+    // The button painted in each state (down, focus, enabled) for the stamp: a
+    // press repaints it at once, before the command that the click runs.
+    Stamp m_stamp;
+    std::array<QImage, 8> m_looks;
 };
 
 }  // namespace korvesta

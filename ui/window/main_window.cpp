@@ -168,6 +168,7 @@ MainWindow::MainWindow() {
     m_hold = new InputHold(*this);
     build();
     m_notice = new NoticeBanner(*control("Picture1"), this);
+    m_canvas->addCover(*m_notice);
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)
         if (binding.event == Event::load) run(binding);
