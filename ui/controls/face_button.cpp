@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 #include "ui/controls/contrast.h"
@@ -52,9 +53,11 @@ void FaceButton::keyReleaseEvent(QKeyEvent* event) {
 
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Pixels take the look kept for the state; any other device, the painting itself.
-    if (painter.paintEngine()->type() != QPaintEngine::Raster) return paintFace(painter);
-    const Stamp stamp{size(), devicePixelRatioF(), m_face, text(), font().key(), palette().cacheKey()};
+    // Whole pixels take the look kept for the state; any other device (a printer,
+    // a recorder) and a ratio that puts the button between pixels, the painting itself.
+    const qreal ratio = devicePixelRatioF();
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || ratio != std::floor(ratio)) return paintFace(painter);
+    const Stamp stamp{size(), ratio, m_face, text(), font().key(), palette().cacheKey()};
     if (stamp != m_stamp) {
         m_stamp = stamp;
         m_looks = {};
