@@ -54,9 +54,11 @@ void FaceButton::keyReleaseEvent(QKeyEvent* event) {
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Whole pixels take the look kept for the state; any other device (a printer,
-    // a recorder) and a ratio that puts the button between pixels, the painting itself.
+    // a recorder), a ratio that puts the button between pixels and an empty
+    // button take the painting itself.
     const qreal ratio = devicePixelRatioF();
-    if (painter.paintEngine()->type() != QPaintEngine::Raster || ratio != std::floor(ratio)) return paintFace(painter);
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || ratio != std::floor(ratio) || size().isEmpty())
+        return paintFace(painter);
     const Stamp stamp{size(), ratio, m_face, text(), font().key(), palette().cacheKey()};
     if (stamp != m_stamp) {
         m_stamp = stamp;
@@ -66,7 +68,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     if (look.isNull()) {
         look = QImage(size() * stamp.ratio, QImage::Format_RGB32);
         look.setDevicePixelRatio(stamp.ratio);
-        // The caption takes its pixel size from the widget's screen, as it would painted there.
+        // The caption takes its pixel size from the widget's screen, as it does painted there.
         look.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         look.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         QPainter face(&look);

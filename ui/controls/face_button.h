@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <array>
 
+class QPainter;
+
 namespace korvesta {
 
 // A command button in the graphical style: its face is filled with its back
