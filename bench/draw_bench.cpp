@@ -57,12 +57,14 @@ void runDraw(benchmark::State& st, Operation draw, double step, TextBox startBox
 
 // The plain scalar loop of a Draw on the default view, the same picture as the
 // Draw's (tests/engine/plain_draw.h says how): what the engine's structure costs.
+// Like the Draw on its canvas, it draws again over the picture it drew, in a
+// buffer made once: making and clearing an image is no part of a Draw.
 template <class Formula>
 void runLimit(benchmark::State& st, double step, Formula formula, bool pole = false) {
     volatile double startVolatile = -5, endVolatile = 5, poleVolatile = 0;
     const double poleAt = poleVolatile;
+    plain::Buffer buffer{plain::defaultMapping()};
     for (auto _ : st) {
-        plain::Buffer buffer{plain::defaultMapping()};
         plain::draw(buffer, startVolatile, endVolatile, step, pole ? &poleAt : nullptr, formula, 0xFF000000u);
         benchmark::DoNotOptimize(buffer.pixels.data());
     }
