@@ -21,12 +21,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -44,6 +41,7 @@
 #include "ui/features/user_settings.h"
 #include "ui/features/value_at_dialog.h"
 #include "ui/features/value_table_window.h"
+#include "ui/features/whole_file.h"
 #include "ui/texts/language.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
@@ -184,42 +182,6 @@ QGroupBox* addOptions(QPrintDialog& dialog, const QString& title, const QString&
     return options;
 }
 
-// Why a file could not be written, told by its folder and the file system that holds the
-// folder, since the device's error seldom says: the first cause that holds, the last always.
-struct Place {
-    QFileInfo file;
-    QFileInfo folder;
-    QStorageInfo storage;
-    QFileDevice::FileError error;
-};
-struct WriteFailure {
-    bool (*holds)(const Place&);
-    std::string_view words;
-};
-const std::array<WriteFailure, 7> writeFailures{{
-    {[](const Place& p) { return !p.folder.isDir(); },
-     QT_TRANSLATE_NOOP("PictureFiles", "المجلد الذي يحويه غير موجود")},
-    {[](const Place& p) { return p.file.isDir(); }, QT_TRANSLATE_NOOP("PictureFiles", "يوجد مجلد بهذا الاسم")},
-    {[](const Place& p) { return p.storage.isReadOnly(); },
-     QT_TRANSLATE_NOOP("PictureFiles", "القرص الذي يحويه للقراءة فقط")},
-    {[](const Place& p) { return p.error == QFileDevice::ResourceError; },
-     QT_TRANSLATE_NOOP("PictureFiles", "لا مساحة كافية على القرص")},
-    {[](const Place& p) { return !p.folder.isWritable(); },
-     QT_TRANSLATE_NOOP("PictureFiles", "لا يُسمح بالكتابة في هذا المجلد")},
-    // A write that ran out of room leaves less than a block free behind it.
-    {[](const Place& p) { return p.storage.isValid() && p.storage.bytesAvailable() < p.storage.blockSize(); },
-     QT_TRANSLATE_NOOP("PictureFiles", "لا مساحة كافية على القرص")},
-    {[](const Place&) { return true; }, QT_TRANSLATE_NOOP("PictureFiles", "تعذّرت الكتابة فيه")},
-}};
-
-QString whyNotWritten(const QString& path, QFileDevice::FileError error) {
-    const QFileInfo file(path);
-    const Place place{file, QFileInfo(file.absolutePath()), QStorageInfo(file.absolutePath()), error};
-    return translated("PictureFiles", std::ranges::find_if(writeFailures, [&](const WriteFailure& f) {
-                                          return f.holds(place);
-                                      })->words);
-}
-
 // What makes the name of path unusable, if anything: a space at its end or just before its
 // extension, which the user hardly meant and cannot see, or more bytes than the file system
 // of its folder takes in a name.
@@ -275,21 +237,6 @@ QString notPrinted(const QString& path, const QString& why) {
         .arg(leftToRight(QDir::toNativeSeparators(path)), why);
 }
 
-// A new empty file in the folder of path, under a short hidden name of its own, with the
-// permissions that a new file there gets. Its extension is no ".pdf", which would switch a
-// printer to its own PDF output.
-std::optional<QString> newFileBeside(const QString& path) {
-    const QDir folder = QFileInfo(path).absoluteDir();
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = folder.filePath(
-            QStringLiteral(".korvesta-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
-        if (!QFileInfo::exists(name)) break;
-    }
-    return std::nullopt;
-}
-
 // Whether the file at path is a whole PDF: it ends with the trailer, and the offset of the
 // cross-reference table written there points at that table. A write that failed anywhere,
 // or stopped, leaves the file short of its trailer or the table away from its offset.
@@ -300,26 +247,6 @@ bool isCompletePdf(const QString& path) {
     static const QRegularExpression trailer(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
     const QRegularExpressionMatch match = trailer.match(QString::fromLatin1(file.readAll()));
     return match.hasMatch() && file.seek(match.captured(1).toLongLong()) && file.read(4) == "xref";
-}
-
-// Writes path through write, replacing the file only once the new one is complete.
-// The Arabic message naming the file, made by failed, if it could not be written.
-std::optional<QString> writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write,
-                                  QString (*failed)(const QString&, const QString&) = notSaved) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed(path, whyNotWritten(path, file.error()));
-    // The writer writes into the file's buffer, so a write that failed shows only in the
-    // file's error, and the commit would put the short file in the place of the old one.
-    const bool encoded = write(file);
-    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.error() == QFileDevice::NoError
-                                ? QCoreApplication::translate("PictureFiles", "تعذّر تحويل الرسم إلى هذا النوع من الصور")
-                                : whyNotWritten(path, file.error());
-        file.cancelWriting();
-        return failed(path, why);
-    }
-    if (!file.commit()) return failed(path, whyNotWritten(path, file.error()));
-    return std::nullopt;
 }
 
 bool isSvg(const QString& path) {
@@ -556,7 +483,8 @@ std::optional<QString> PictureActions::savePicture(const PictureSource& source, 
     }
     if (const std::optional<QString> problem = nameProblem(path)) return notSaved(path, *problem);
     const QByteArray svg = renderSvg(source);
-    return writeWhole(path, [&svg](QIODevice& file) { return !svg.isEmpty() && file.write(svg) == svg.size(); });
+    return writeWhole(
+        path, [&svg](QIODevice& file) { return !svg.isEmpty() && file.write(svg) == svg.size(); }, notSaved);
 }
 
 std::optional<QString> PictureActions::saveImage(const QImage& image, const QString& path) {
@@ -565,11 +493,14 @@ std::optional<QString> PictureActions::saveImage(const QImage& image, const QStr
     if (format.isEmpty()) format = "png";
     if (!QImageWriter::supportedImageFormats().contains(format))
         return notSaved(path, tr("امتداد الملف لا يدل على نوع صورة معروف؛ اختر الامتداد png أو jpg أو bmp أو svg"));
-    return writeWhole(path, [&](QIODevice& file) {
-        QImageWriter writer(&file, format);
-        if (format == "jpg" || format == "jpeg") writer.setQuality(jpegQuality);
-        return writer.write(image);
-    });
+    return writeWhole(
+        path,
+        [&](QIODevice& file) {
+            QImageWriter writer(&file, format);
+            if (format == "jpg" || format == "jpeg") writer.setQuality(jpegQuality);
+            return writer.write(image);
+        },
+        notSaved);
 }
 
 bool PictureActions::confirmReplace(const QString& path) {
@@ -735,17 +666,17 @@ std::optional<QString> PictureActions::printWith(QPrinter& printer, const std::f
     // target and takes the target's place only when it is whole.
     const QFileInfo info(target);
     const QString final = info.isFile() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const std::optional<QString> part = newFileBeside(final);
+    const std::optional<PartFile> part = newFileBeside(final);
     if (!part) return notPrinted(target, whyNotWritten(final, QFileDevice::OpenError));
-    if (info.isFile()) QFile::setPermissions(*part, info.permissions());
-    printer.setOutputFileName(*part);
+    if (info.isFile()) QFile::setPermissions(part->path(), info.permissions());
+    printer.setOutputFileName(part->path());
     const bool painted = paint(printer);
     printer.setOutputFileName(target);
-    if (painted && isCompletePdf(*part) &&
-        std::rename(QFile::encodeName(*part).constData(), QFile::encodeName(final).constData()) == 0)
+    if (painted && isCompletePdf(part->path()) &&
+        std::rename(QFile::encodeName(part->path()).constData(), QFile::encodeName(final).constData()) == 0)
         return std::nullopt;
     const QString why = whyNotWritten(final, QFileDevice::NoError);  // while the part still takes its room
-    QFile::remove(*part);
+    QFile::remove(part->path());
     return notPrinted(target, why);
 }
 
