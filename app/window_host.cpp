@@ -48,7 +48,7 @@ void WindowHost::replace() {
         fresh->raise();
         fresh->activateWindow();
     }
-    fresh->openLesson(lesson);
+    (void)fresh->openLesson(lesson);
     // The old window goes once its menu and whatever runs for it have returned;
     // hidden first, so that it takes no more input.
     old->hide();

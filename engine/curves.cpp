@@ -693,7 +693,9 @@ void drawCurve(const Family<Formula>& family, PlotState& state, Platform& platfo
 
 // A Draw's points again, from its record: the samples it computed, with the
 // values it converted, in the same arithmetic (the fused cube gives the same
-// values as the portable one), each check passing as it passed then.
+// values as the portable one), each check passing as it passed then. Like the
+// Draw, it ends at the first x past the end of the domain, whatever count the
+// record claims.
 template <class Formula>
 void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface& surface,
                 const std::atomic<bool>* stop) {
@@ -711,7 +713,7 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
     };
     const std::optional<bool> cubes = powersOf(family.formula, k);
     if (record.samples == 0 || !cubes) {
-        for (std::uint64_t i = 0; i < record.samples; ++i) {
+        for (std::uint64_t i = 0; i < record.samples && !(x > record.end); ++i) {
             if (stop && i % stopInterval == 0 && stop->load(std::memory_order_relaxed)) [[unlikely]]
                 return;
             sampleAlone();
@@ -732,9 +734,10 @@ void replayDraw(const Family<Formula>& family, const DrawRecord& record, Surface
             look = (i / stopInterval + 1) * stopInterval;
         }
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, record.samples - i));
-        const BlockEnd block = takeBlock(family, k, *cubes, sequence, want, infinity, dots, counts);
+        const BlockEnd block = takeBlock(family, k, *cubes, sequence, want, record.end, dots, counts);
         i += block.taken;
         x = block.next;
+        if (x > record.end) break;
         if (block.alone) {
             sampleAlone();
             ++i;

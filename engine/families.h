@@ -98,6 +98,9 @@ struct Family {
     FamilySpec entry;
     Formula formula;
 };
+// Spelled out for compilers that do not yet deduce an aggregate's arguments.
+template <class Formula>
+Family(FamilySpec, Formula) -> Family<Formula>;
 
 namespace family_boxes {
 using enum TextBox;

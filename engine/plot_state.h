@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace korvesta {
 
@@ -21,5 +24,51 @@ struct PlotState {
 
     friend bool operator==(const PlotState&, const PlotState&) = default;
 };
+
+// Every field of the state record by its name, for what keeps the record
+// elsewhere (a lesson's file): the flags and palette indices with the largest
+// value each takes, then the current point.
+struct PlotStateFlag {
+    std::string_view name;
+    std::int16_t PlotState::*field;
+    std::int16_t max;
+};
+struct PlotStateReal {
+    std::string_view name;
+    double PlotState::*field;
+};
+inline constexpr auto plotStateFlags = std::to_array<PlotStateFlag>({
+    {"viewChanged", &PlotState::viewChanged, 1},
+    {"gridShown", &PlotState::gridShown, 1},
+    {"axesShown", &PlotState::axesShown, 1},
+    {"gridColorIndex", &PlotState::gridColorIndex, 15},
+    {"powerColorIndex", &PlotState::powerColorIndex, 15},
+    {"rationalColorIndex", &PlotState::rationalColorIndex, 15},
+    {"modulusColorIndex", &PlotState::modulusColorIndex, 15},
+    {"polynomialColorIndex", &PlotState::polynomialColorIndex, 15},
+    {"backColorIndex", &PlotState::backColorIndex, 15},
+});
+inline constexpr auto plotStateReals = std::to_array<PlotStateReal>({
+    {"curX", &PlotState::curX},
+    {"curY", &PlotState::curY},
+});
+
+namespace plot_state_detail {
+// Converts to any field's type, to count the fields an aggregate is made of.
+struct AnyField {
+    template <class T>
+    constexpr operator T() const {
+        return T{};
+    }
+};
+template <class T, class... Fields>
+constexpr std::size_t fieldCount() {
+    if constexpr (requires { T{Fields{}..., AnyField{}}; }) return fieldCount<T, Fields..., AnyField>();
+    else return sizeof...(Fields);
+}
+}  // namespace plot_state_detail
+
+static_assert(plot_state_detail::fieldCount<PlotState>() == plotStateFlags.size() + plotStateReals.size(),
+              "every field of the state record is in the tables above");
 
 }  // namespace korvesta

@@ -78,6 +78,36 @@ public:
         return i;
     }
 
+    // Moves on past the x from the current one on that lie at or below end, at
+    // most limit of them, as repeated addition takes them, and returns how many
+    // it passed: how many samples a Draw from here to end takes. An x whose
+    // addition fails counts, and the count ends after it, as a Draw fails there.
+    std::uint64_t skipUpTo(double end, std::uint64_t limit) {
+        std::uint64_t i = 0;
+        while (i < limit && !(m_x > end)) {
+            if (m_run == 0 && !startRun()) {
+                const double next = m_x + m_step;
+                ++i;
+                if (!(next > m_x) || !std::isfinite(next)) return i;
+                m_x = next;
+                continue;
+            }
+            // The x of the run are exact multiples of the increment away: the
+            // quotient is off by a little at most, which the two loops mend.
+            const double room = std::floor((end - m_x) / m_increment) + 1;
+            const double most = static_cast<double>(std::min<std::uint64_t>(limit - i, m_run));
+            auto count = static_cast<std::uint64_t>(std::clamp(room, 0.0, most));
+            while (count > 0 && m_x + static_cast<double>(count - 1) * m_increment > end) --count;
+            while (count < m_run && count < limit - i && !(m_x + static_cast<double>(count) * m_increment > end))
+                ++count;
+            m_x += static_cast<double>(count) * m_increment;
+            m_run -= count;
+            i += count;
+            if (count == 0) break;  // the next x lies past end
+        }
+        return i;
+    }
+
 private:
     static constexpr std::size_t runPiece = std::size_t{1} << 30;
 

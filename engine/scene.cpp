@@ -1,6 +1,8 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -64,6 +66,39 @@ void Scene::replay(Surface& surface, const std::atomic<bool>* stop) const {
             [&](const DrawRecord& record) { replayDraw(record, surface, stop); },
             [&](const LinesRecord& record) { replayLines(record, surface); });
     }
+}
+
+namespace {
+
+// Keeps nothing, and fails where a surface of up to Scene::maxSurfaceSide pixels
+// a side fails: on a view whose pixel would have no size or an infinite one.
+class Nowhere : public Surface {
+public:
+    void scale(double x1, double y1, double x2, double y2) override {
+        const auto side = [](double from, double to) {
+            const double perPixel = (to - from) / Scene::maxSurfaceSide;
+            return std::isfinite(from) && std::isfinite(perPixel) && std::fabs(perPixel) >= DBL_MIN;
+        };
+        if (!side(x1, x2) || !side(y1, y2))
+            throw Error::platform(PlatformFault::viewWithoutArea, "the view has no width or no height");
+    }
+    void pset(float, float, Color) override {}
+    void line(float, float, float, float, Color) override {}
+    void cls() override {}
+    void setDrawWidth(std::int16_t) override {}
+    void setBackColor(Color) override {}
+};
+
+}  // namespace
+
+std::optional<Error> Scene::firstFailure() const {
+    Nowhere nowhere;
+    try {
+        replay(nowhere);
+    } catch (const Error& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/host.h"
 #include "platform/surface.h"
 
@@ -39,6 +40,13 @@ public:
     // view, pen width and back colour in force at that clear. A stop set, from any
     // thread, ends it soon, between operations or inside a Draw.
     void replay(Surface& surface, const std::atomic<bool>* stop = nullptr) const;
+    // The error that replay would raise, if any, found by drawing the scene again
+    // on a surface that keeps nothing: a Draw or a pass whose record fails where
+    // the Draw or pass it stands for never did, as a record of a file may. A view
+    // fails as the surfaces' views fail, with too little width or height for
+    // pixels of a surface up to maxSurfaceSide wide at the camera's largest zoom.
+    [[nodiscard]] std::optional<Error> firstFailure() const;
+    static constexpr double maxSurfaceSide = 65536 * 64.0;
     // What replay draws, as operations: the view, pen width and back colour in
     // force at the last clear, then everything since it.
     [[nodiscard]] std::vector<SceneOperation> operations() const;

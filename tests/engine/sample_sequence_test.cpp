@@ -92,6 +92,35 @@ TEST(SampleSequenceTest, SkippingLandsOnTheXOfRepeatedAddition) {
     }
 }
 
+// The samples a Draw takes from start to end: x while it is not past end, the x
+// whose addition fails counted before the Draw fails there.
+std::uint64_t countByAddition(double start, double end, double step, std::uint64_t limit) {
+    std::uint64_t count = 0;
+    for (double x = start; count < limit && !(x > end);) {
+        ++count;
+        const double next = x + step;
+        if (!(next > x) || !std::isfinite(next)) break;
+        x = next;
+    }
+    return count;
+}
+
+TEST(SampleSequenceTest, CountsTheSamplesUpToAnEndAsRepeatedAdditionTakesThem) {
+    for (const Domain& d : {
+             Domain{-5, 5, 0.0001, 1000000}, Domain{-5, 5, 0.00007, 1000000}, Domain{-3000, 3000, 0.0001, 100000000},
+             Domain{5, -5, 0.0001, 10},  // nothing: the start lies past the end
+             Domain{1, 1, 0.0001, 10},
+             Domain{1 + 0x1p-52, 3, 3 * 0x1p-53, 3000000},   // ties, each a whole unit off the step
+             Domain{0x1p40 - 1, 0x1p41, 0.0001, 100000000},  // ends where the step no longer moves x
+             Domain{1e300, 1.79e308, 1e304, 100000},         // ends where the sum overflows
+             Domain{-5, 5, 0.0001, 77},                      // stops at the limit
+         }) {
+        SCOPED_TRACE(testing::Message() << d.start << " .. " << d.end << " by " << d.step);
+        EXPECT_EQ(SampleSequence(d.start, d.step).skipUpTo(d.end, d.limit),
+                  countByAddition(d.start, d.end, d.step, d.limit));
+    }
+}
+
 TEST(SampleSequenceTest, StopsBeforeAnXWhoseAdditionFails) {
     double block[8];
     SampleSequence stuck(0x1p40, 0.0001);  // 2^40 + 0.0001 rounds back to 2^40

@@ -301,3 +301,37 @@ TEST(SceneDrawsTest, InViewAreTheDrawsSinceTheClearMadeInTheViewInForce) {
 
 }  // namespace
 }  // namespace korvesta
+
+namespace korvesta {
+namespace {
+
+// A record claiming more samples than its domain holds draws only its domain,
+// as its Draw did; one that fails where its Draw did not is found before it is
+// drawn, and a Draw's own record never fails.
+TEST(SceneRecordTest, ARecordDrawsNoMoreThanItsDomainAndOneThatFailsIsFound) {
+    for (const Operation draw : {drawPowerCurve, drawRationalCurve, drawModulusCurve, drawPolynomialCurve}) {
+        Recorded r(Case{"", {{A2, "0.5"}}, {}});
+        r.run(draw);
+        EXPECT_EQ(r.scene.firstFailure(), std::nullopt);
+        const QImage drawn = r.replayed();
+        std::vector<SceneOperation> operations = r.scene.operations();
+        auto& record = std::get<DrawRecord>(operations.back());
+        record.samples *= 10;
+        Canvas again{QSize(896, 576)};
+        Scene::fromOperations(operations).replay(again);
+        EXPECT_EQ(again.image(), drawn);
+    }
+    Recorded r(Case{"", {}, {}});
+    r.run(drawPowerCurve);
+    std::vector<SceneOperation> operations = r.scene.operations();
+    std::get<DrawRecord>(operations.back()).values[static_cast<std::size_t>(TextBox::s)] = 1e308;
+    const std::optional<Error> failure = Scene::fromOperations(operations).firstFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->floatFault(), FloatFault::overflow);
+    // A view too narrow for a pixel to hold anything.
+    operations.insert(operations.begin(), SurfaceView{0, 0, 1e-310, 1});
+    EXPECT_EQ(Scene::fromOperations(operations).firstFailure()->platformFault(), PlatformFault::viewWithoutArea);
+}
+
+}  // namespace
+}  // namespace korvesta

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include "ui/features/features.h"
 #include "ui/features/lesson_file.h"
 #include "ui/features/picture_actions.h"
+#include "ui/texts/text.h"
 #include "ui/window/camera_control.h"
 #include "ui/window/main_window.h"
 
@@ -77,7 +79,18 @@ TEST_F(LessonTest, OpenedInAFreshWindowTheLessonIsThePictureAndStateItWas) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     ASSERT_EQ(PictureActions::readLesson(other, path), std::nullopt);
     expectSameAs(other);
-    EXPECT_FALSE(other.canUndo());
+    // Opening is a step of its own: undone, the fresh window is what it was.
+    MainWindow fresh;
+    addFeatures(fresh);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    ASSERT_TRUE(other.canUndo());
+    other.undo();
+    QApplication::processEvents();
+    EXPECT_EQ(other.canvas().image(), fresh.canvas().image());
+    EXPECT_EQ(held(other), held(fresh));
+    other.redo();
+    QApplication::processEvents();
     // Both go on alike from there: a Draw in the view kept, then the grid erased.
     for (const char* name : {"Command1", "Command3"}) {
         click(name);
@@ -157,7 +170,6 @@ TEST_F(LessonTest, DamagedOrNewerLessonIsRefusedNamingTheFileAndNothingChanges) 
         {"noVersion", [](QJsonObject& r) { r.remove("version"); }, "version"},
         {"textVersion", [](QJsonObject& r) { r["version"] = "1"; }, "version"},
         {"boxNotText", inObject("boxes", "s", 5), "boxes.s"},
-        {"boxMissing", inObject("boxes", "c", QJsonValue::Undefined), "boxes.c"},
         {"colourIndex16", inObject("state", "gridColorIndex", 16), "خارج المدى"},
         {"flagTwo", inObject("state", "axesShown", 2), "state.axesShown"},
         {"zoomTooLarge", inObject("camera", "zoom", 1000), "camera.zoom"},
@@ -166,6 +178,39 @@ TEST_F(LessonTest, DamagedOrNewerLessonIsRefusedNamingTheFileAndNothingChanges) 
         {"unknownOperation", inScene("clear", "op", "explode"), "خارج المدى"},
         {"familyBeyond", inScene("draw", "family", 4), "family"},
         {"tooManySamples", inScene("draw", "samples", 1e15), "samples"},
+        // More samples than the domain holds, though fewer than a Draw may take.
+        {"samplesBeyondDomain", inScene("draw", "samples", 3e10), "samples"},
+        {"startInfinite", inScene("draw", "start", "-inf"), "start"},
+        // The first Draw is the power curve's: its values are no modulus curve's, nor any
+        // the polynomial reads.
+        {"valuesOfAnotherFamily", inScene("draw", "family", 2), "values"},
+        {"valuesOfPolynomial", inScene("draw", "family", 3), "values"},
+        {"lineInfinite",
+         [](QJsonObject& r) {
+             QJsonArray scene = r["scene"].toArray();
+             scene.append(QJsonObject{{"op", "line"}, {"x1", 0}, {"y1", 0}, {"x2", "inf"}, {"y2", 0}, {"color", 0}});
+             r["scene"] = scene;
+         },
+         "x2"},
+        // Fields a Draw could have made, whose curve fails where no Draw failed.
+        {"failsWhenDrawn",
+         [](QJsonObject& r) {
+             inScene("draw", "values", QJsonObject{{"s", 1e308}, {"a", 1}, {"bb", 0}, {"r", 2}, {"cc", 0}})(r);
+         },
+         "لا يمكن رسم"},
+        {"viewWithoutWidth", inScene("view", "x2", -8), "لا يمكن رسم"},
+        {"viewSubnormal",
+         [](QJsonObject& r) {
+             inScene("view", "x1", 0)(r);
+             inScene("view", "x2", 1e-310)(r);
+         },
+         "لا يمكن رسم"},
+        {"viewOverflowing",
+         [](QJsonObject& r) {
+             inScene("view", "x1", -1.7e308)(r);
+             inScene("view", "x2", 1.7e308)(r);
+         },
+         "لا يمكن رسم"},
         {"fractionalColour", inScene("grid", "color", 1.5), "color"},
         {"viewNotFinite", inScene("view", "x2", "inf"), "x2"},
         {"badFace",
@@ -224,8 +269,83 @@ TEST_F(LessonTest, DamagedOrNewerLessonIsRefusedNamingTheFileAndNothingChanges) 
         refused(path, text.says, text.name);
     }
     refused(dir.filePath(QStringLiteral("غائب.korvesta")), "لا يوجد", "missing");
+    // The fuzzer's seed of every kind of field holds records no Draw makes.
+    refused(QStringLiteral(KORVESTA_SOURCE_DIR "/tests/fuzz/lesson_corpus/every_kind"), "خارج المدى", "every_kind");
     // The good one still opens.
     EXPECT_EQ(PictureActions::readLesson(window, good), std::nullopt);
+}
+
+// A lesson of the first version of the format, saved by the program of its day
+// beside the picture it showed, opens to that picture with everything it held.
+TEST_F(LessonTest, LessonsOfTheFirstVersionOpenAsTheyWere) {
+    const QDir fixtures(QStringLiteral(KORVESTA_SOURCE_DIR "/tests/ui/lessons_v1"));
+    const QStringList names = fixtures.entryList({QStringLiteral("*.korvesta")});
+    ASSERT_GE(names.size(), 5);
+    for (const QString& name : names) {
+        MainWindow other;
+        addFeatures(other);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        const QString path = fixtures.filePath(name);
+        ASSERT_EQ(PictureActions::readLesson(other, path), std::nullopt) << name.toStdString();
+        QApplication::processEvents();
+        const QImage expected(fixtures.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")));
+        ASSERT_FALSE(expected.isNull()) << name.toStdString();
+        EXPECT_EQ(other.canvas().image().convertToFormat(expected.format()), expected) << name.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject v1 = QJsonDocument::fromJson(file.readAll()).object();
+        for (const TextBoxRow& row : textBoxes)
+            EXPECT_EQ(static_cast<QLineEdit*>(other.control(row.name))->text(),
+                      v1["boxes"][toQString(row.name)].toString())
+                << name.toStdString() << " " << row.name;
+        for (const PlotStateFlag& row : plotStateFlags)
+            EXPECT_EQ(other.state().*row.field, v1["state"][toQString(row.name)].toInt()) << row.name;
+        EXPECT_EQ(other.camera().zoom(), v1["camera"]["zoom"].toDouble()) << name.toStdString();
+        // Saved again, in the format of today, it opens to the same picture.
+        const QString again = dir.filePath(name);
+        ASSERT_EQ(PictureActions::writeLesson(other, again), std::nullopt);
+        ASSERT_EQ(PictureActions::readLesson(window, again), std::nullopt);
+        QApplication::processEvents();
+        EXPECT_EQ(window.canvas().image(), other.canvas().image()) << name.toStdString();
+        EXPECT_EQ(held(window), held(other)) << name.toStdString();
+    }
+}
+
+// What a file lacks takes what the window opens with: a box its text, a field of
+// the state record its start value, the camera the designed view.
+TEST_F(LessonTest, WhatALessonLacksTakesTheDesignedStart) {
+    drawLesson();
+    QJsonObject root = QJsonDocument::fromJson(held(window)).object();
+    QJsonObject boxes = root["boxes"].toObject();
+    boxes.remove("c");
+    boxes.remove("b1");
+    root["boxes"] = boxes;
+    QJsonObject state = root["state"].toObject();
+    state.remove("gridColorIndex");
+    root["state"] = state;
+    root.remove("camera");
+    const auto read = parseLesson(QJsonDocument(root).toJson());
+    ASSERT_TRUE(std::holds_alternative<Lesson>(read)) << std::get<QString>(read).toStdString();
+    const Lesson& lesson = std::get<Lesson>(read);
+    EXPECT_EQ(lesson.texts[static_cast<std::size_t>(TextBox::c)], "0");
+    EXPECT_EQ(lesson.texts[static_cast<std::size_t>(TextBox::b1)], "1");
+    EXPECT_EQ(lesson.texts[static_cast<std::size_t>(TextBox::b)], "2");
+    EXPECT_EQ(lesson.state.gridColorIndex, 0);
+    EXPECT_EQ(lesson.state.rationalColorIndex, window.state().rationalColorIndex);
+    EXPECT_EQ(lesson.zoom, 1);
+    EXPECT_EQ(lesson.pan, QPointF());
+}
+
+// A Draw's values are kept by the names of their boxes, only those it converted.
+TEST_F(LessonTest, ADrawKeepsItsValuesByTheNamesOfItsBoxes) {
+    click("Command5");
+    const QJsonObject root = QJsonDocument::fromJson(held(window)).object();
+    EXPECT_EQ(root["version"].toInt(), lessonVersion);
+    QJsonObject draw;
+    for (const QJsonValue& op : root["scene"].toArray())
+        if (op["op"].toString() == QLatin1String("draw")) draw = op.toObject();
+    EXPECT_EQ(draw["values"].toObject(), (QJsonObject{{"A1", 1}, {"A2", 0}, {"A3", 0}}));
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(NotationTest, ALessonKeepsItsNotation) {
     const QByteArray saved = lessonJson(window.lesson());
     EXPECT_EQ(QJsonDocument::fromJson(saved).object().value("notation").toString(), QStringLiteral("jordan"));
     use(designedNotation());
-    window.openLesson(std::get<MainWindow::Lesson>(parseLesson(saved)));
+    EXPECT_EQ(window.openLesson(std::get<MainWindow::Lesson>(parseLesson(saved))), std::nullopt);
     EXPECT_EQ(&chosenNotation(), &named("jordan"));
     EXPECT_TRUE(label("Label1")->accessibleName().startsWith(QStringLiteral("ق (س)")));
 
@@ -248,7 +248,7 @@ TEST_F(NotationTest, ALessonKeepsItsNotation) {
     root.remove("notation");
     const auto without = parseLesson(QJsonDocument(root).toJson());
     ASSERT_TRUE(std::holds_alternative<MainWindow::Lesson>(without));
-    window.openLesson(std::get<MainWindow::Lesson>(without));
+    EXPECT_EQ(window.openLesson(std::get<MainWindow::Lesson>(without)), std::nullopt);
     EXPECT_EQ(&chosenNotation(), &named("jordan"));
     root.insert("notation", "klingon");
     const auto unknown = parseLesson(QJsonDocument(root).toJson());

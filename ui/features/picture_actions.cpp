@@ -573,7 +573,8 @@ std::optional<QString> PictureActions::readLesson(MainWindow& window, const QStr
     if (file.error() != QFileDevice::NoError) return notOpened(path, tr("تعذّرت قراءته"));
     std::variant<MainWindow::Lesson, QString> lesson = parseLesson(json);
     if (const QString* why = std::get_if<QString>(&lesson)) return notOpened(path, *why);
-    window.openLesson(std::get<MainWindow::Lesson>(lesson));
+    if (const std::optional<QString> why = window.openLesson(std::get<MainWindow::Lesson>(lesson)))
+        return notOpened(path, *why);
     return std::nullopt;
 }
 

@@ -13,6 +13,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/families.h"
+#include "engine/operations.h"
+#include "engine/sample_sequence.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 
@@ -20,24 +23,12 @@ namespace korvesta {
 
 namespace {
 
-// The flags and palette indices of the state record, by their names in the file,
-// with the largest value each takes; the current point goes with them.
-struct StateField {
-    std::string_view name;
-    std::int16_t PlotState::*field;
-    std::int16_t max;
+// The boxes of version 1 of the format, in the order its Draws list their
+// values: the boxes of its day, for ever.
+constexpr std::array<std::string_view, 28> version1Boxes{
+    "s",  "a",  "bb", "r",  "cc", "A1", "A2", "A3", "d1", "d2", "d3", "d4", "b1", "b2",
+    "b3", "b4", "b5", "b6", "N",  "M",  "n1", "m1", "n2", "m2", "n4", "m4", "b",  "c",
 };
-constexpr std::array<StateField, 9> stateFields{{
-    {"viewChanged", &PlotState::viewChanged, 1},
-    {"gridShown", &PlotState::gridShown, 1},
-    {"axesShown", &PlotState::axesShown, 1},
-    {"gridColorIndex", &PlotState::gridColorIndex, 15},
-    {"powerColorIndex", &PlotState::powerColorIndex, 15},
-    {"rationalColorIndex", &PlotState::rationalColorIndex, 15},
-    {"modulusColorIndex", &PlotState::modulusColorIndex, 15},
-    {"polynomialColorIndex", &PlotState::polynomialColorIndex, 15},
-    {"backColorIndex", &PlotState::backColorIndex, 15},
-}};
 
 // The largest integer a JSON number holds exactly.
 constexpr double exactIntegers = 9007199254740992.0;  // 2^53
@@ -85,8 +76,11 @@ QJsonObject operationJson(const SceneOperation& operation) {
                         {"c", number(o.c)},
                         {"color", static_cast<double>(o.color)}};
             if constexpr (std::is_same_v<T, DrawRecord>) {
-                QJsonArray values;
-                for (double v : o.values) values.append(number(v));
+                // The values the Draw converted, by the names of their boxes; a box it
+                // never needed has none.
+                QJsonObject values;
+                for (std::size_t i = 0; i < textBoxCount; ++i)
+                    if (!std::isnan(o.values[i])) values.insert(key(textBoxes[i].name), number(o.values[i]));
                 const DrawSummary& s = o.summary;
                 return {{"op", "draw"},
                         {"family", o.family},
@@ -157,9 +151,11 @@ public:
         if (!std::isfinite(v)) outOfRange(path(name));
         return v;
     }
+    // A finite number of single precision, as the surface takes it.
     [[nodiscard]] float single(const QString& name) const {
-        const double v = real(name);
-        if (!std::isnan(v) && static_cast<double>(static_cast<float>(v)) != v) outOfRange(path(name));
+        const double v = finite(name);
+        if (std::fabs(v) > std::numeric_limits<float>::max() || static_cast<double>(static_cast<float>(v)) != v)
+            outOfRange(path(name));
         return static_cast<float>(v);
     }
     [[nodiscard]] double integer(const QString& name, double low, double high) const {
@@ -193,7 +189,69 @@ private:
     QJsonObject m_object;
 };
 
-SceneOperation operationOf(const QJsonValue& value, const QString& where) {
+// A box of a family's formula, by its name; none for a name of no such box.
+std::optional<TextBox> coefficientNamed(const FamilySpec& family, const QString& name) {
+    for (const FamilyBox& coefficient : family.coefficients)
+        if (key(textBoxName(coefficient.box)) == name) return coefficient.box;
+    return std::nullopt;
+}
+
+// The values a Draw converted: each one a box of its family's formula, a
+// finite number (what a box converts to), or none where the Draw never needed it.
+void readValues(DrawRecord& r, const Fields& f, int version) {
+    const FamilySpec& family = families[r.family];
+    const QString where = f.path(QStringLiteral("values"));
+    const QJsonValue values = f.value("values");
+    const auto take = [&](const QString& name, const QJsonValue& value) {
+        const double v = Fields::realOf(value, where + QLatin1Char('.') + name);
+        if (std::isnan(v)) return;
+        const std::optional<TextBox> box = coefficientNamed(family, name);
+        if (!box || !std::isfinite(v)) outOfRange(where + QLatin1Char('.') + name);
+        r.values[static_cast<std::size_t>(*box)] = v;
+    };
+    if (version == 1) {
+        // A list in the order of the boxes of its day.
+        if (!values.isArray() || values.toArray().size() != static_cast<qsizetype>(version1Boxes.size()))
+            missing(where);
+        for (std::size_t i = 0; i < version1Boxes.size(); ++i)
+            take(key(version1Boxes[i]), values.toArray().at(static_cast<qsizetype>(i)));
+        return;
+    }
+    if (!values.isObject()) missing(where);
+    const QJsonObject byName = values.toObject();
+    for (auto it = byName.begin(); it != byName.end(); ++it) take(it.key(), it.value());
+}
+
+DrawRecord drawOf(const Fields& f, int version) {
+    DrawRecord r;
+    r.family = static_cast<std::uint8_t>(f.integer("family", 0, familyCount - 1));
+    const FamilySpec& family = families[r.family];
+    readValues(r, f, version);
+    r.start = f.finite("start");
+    r.end = f.finite("end");
+    r.color = f.color("color");
+    // No more samples than the domain holds, counted as the Draw takes them: a
+    // Draw stopped early holds fewer, none more.
+    r.samples = static_cast<std::uint64_t>(f.integer("samples", 0, drawSampleLimit));
+    if (r.samples > 0 && SampleSequence(r.start, family.step).skipUpTo(r.end, r.samples) < r.samples)
+        outOfRange(f.path(QStringLiteral("samples")));
+    const QJsonValue skipped = f.value("skipped");
+    if (!skipped.isArray() || skipped.toArray().size() != 2) missing(f.path(QStringLiteral("skipped")));
+    for (qsizetype i = 0; i < 2; ++i)
+        r.summary.skipped[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(
+            Fields::integerOf(skipped.toArray().at(i), f.path(QStringLiteral("skipped")), 0, exactIntegers));
+    if (r.summary.allSkipped() > r.samples) outOfRange(f.path(QStringLiteral("skipped")));
+    r.summary.outside = static_cast<std::uint64_t>(f.integer("outside", 0, static_cast<double>(r.points())));
+    r.summary.outsideLowY = f.real("outsideLowY");
+    r.summary.outsideHighY = f.real("outsideHighY");
+    if (!f.value("pole").isNull()) {
+        if (!family.pole) outOfRange(f.path(QStringLiteral("pole")));
+        r.summary.pole = f.finite("pole");
+    }
+    return r;
+}
+
+SceneOperation operationOf(const QJsonValue& value, const QString& where, int version) {
     const Fields f(value, where);
     const QString op = f.text(QStringLiteral("op"), 16);
     if (op == QLatin1String("line"))
@@ -208,28 +266,7 @@ SceneOperation operationOf(const QJsonValue& value, const QString& where) {
         return LinesRecord{op == QLatin1String("grid") ? LinesRecord::Kind::grid : LinesRecord::Kind::axes,
                            f.finite("b"), f.finite("c"), f.color("color")};
     if (op != QLatin1String("draw")) outOfRange(f.path(QStringLiteral("op")));
-    DrawRecord r;
-    r.family = static_cast<std::uint8_t>(f.integer("family", 0, lessonFamilyCount - 1));
-    const QJsonValue values = f.value("values");
-    if (!values.isArray() || values.toArray().size() != static_cast<qsizetype>(textBoxCount))
-        missing(f.path(QStringLiteral("values")));
-    for (std::size_t i = 0; i < textBoxCount; ++i)
-        r.values[i] = Fields::realOf(values.toArray().at(static_cast<qsizetype>(i)), f.path(QStringLiteral("values")));
-    r.start = f.real("start");
-    r.end = f.real("end");
-    r.color = f.color("color");
-    r.samples = static_cast<std::uint64_t>(f.integer("samples", 0, lessonMaxSamples));
-    const QJsonValue skipped = f.value("skipped");
-    if (!skipped.isArray() || skipped.toArray().size() != 2) missing(f.path(QStringLiteral("skipped")));
-    for (qsizetype i = 0; i < 2; ++i)
-        r.summary.skipped[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(
-            Fields::integerOf(skipped.toArray().at(i), f.path(QStringLiteral("skipped")), 0, exactIntegers));
-    if (r.summary.allSkipped() > r.samples) outOfRange(f.path(QStringLiteral("skipped")));
-    r.summary.outside = static_cast<std::uint64_t>(f.integer("outside", 0, static_cast<double>(r.points())));
-    r.summary.outsideLowY = f.real("outsideLowY");
-    r.summary.outsideHighY = f.real("outsideHighY");
-    if (!f.value("pole").isNull()) r.summary.pole = f.real("pole");
-    return r;
+    return drawOf(f, version);
 }
 
 }  // namespace
@@ -238,9 +275,8 @@ QByteArray lessonJson(const Lesson& lesson) {
     QJsonObject boxes;
     for (std::size_t i = 0; i < textBoxCount; ++i) boxes.insert(key(textBoxes[i].name), lesson.texts[i]);
     QJsonObject state;
-    for (const StateField& row : stateFields) state.insert(key(row.name), lesson.state.*row.field);
-    state.insert("curX", number(lesson.state.curX));
-    state.insert("curY", number(lesson.state.curY));
+    for (const PlotStateFlag& row : plotStateFlags) state.insert(key(row.name), lesson.state.*row.field);
+    for (const PlotStateReal& row : plotStateReals) state.insert(key(row.name), number(lesson.state.*row.field));
     QJsonObject buttons;
     for (std::size_t i = 0; i < engineButtonCount; ++i)
         buttons.insert(key(engineButtons[i].name), lookJson(lesson.looks[i]));
@@ -251,7 +287,9 @@ QByteArray lessonJson(const Lesson& lesson) {
         {"boxes", boxes},
         {"state", state},
         {"buttons", buttons},
-        {"camera", QJsonObject{{"zoom", lesson.zoom}, {"panX", lesson.pan.x()}, {"panY", lesson.pan.y()}}},
+        {"camera",
+         QJsonObject{
+             {"zoom", number(lesson.zoom)}, {"panX", number(lesson.pan.x())}, {"panY", number(lesson.pan.y())}}},
         {"scene", scene},
     };
     QJsonObject withNotation = root;
@@ -281,13 +319,26 @@ std::variant<Lesson, QString> parseLesson(const QByteArray& json) {
                 .arg(static_cast<qint64>(v))
                 .arg(lessonVersion);
         Lesson lesson;
-        const Fields boxes(root.value(QStringLiteral("boxes")), QStringLiteral("boxes"));
-        for (std::size_t i = 0; i < textBoxCount; ++i) lesson.texts[i] = boxes.text(key(textBoxes[i].name));
-        const Fields state(root.value(QStringLiteral("state")), QStringLiteral("state"));
-        for (const StateField& row : stateFields)
-            lesson.state.*row.field = static_cast<std::int16_t>(state.integer(key(row.name), 0, row.max));
-        lesson.state.curX = state.real(QStringLiteral("curX"));
-        lesson.state.curY = state.real(QStringLiteral("curY"));
+        // What a lesson of an earlier version lacks takes what the window opens with.
+        const auto optional = [&](const QString& name) {
+            const QJsonValue v = root.object().value(name);
+            return v.isUndefined() ? std::optional<Fields>() : std::optional<Fields>(Fields(v, name));
+        };
+        const std::optional<Fields> boxes = optional(QStringLiteral("boxes"));
+        for (std::size_t i = 0; i < textBoxCount; ++i) {
+            const QString name = key(textBoxes[i].name);
+            lesson.texts[i] = boxes && boxes->object().contains(name)
+                                  ? boxes->text(name)
+                                  : QString::fromUtf8(textBoxes[i].firstText.data(),
+                                                      static_cast<qsizetype>(textBoxes[i].firstText.size()));
+        }
+        if (const std::optional<Fields> state = optional(QStringLiteral("state"))) {
+            for (const PlotStateFlag& row : plotStateFlags)
+                if (state->object().contains(key(row.name)))
+                    lesson.state.*row.field = static_cast<std::int16_t>(state->integer(key(row.name), 0, row.max));
+            for (const PlotStateReal& row : plotStateReals)
+                if (state->object().contains(key(row.name))) lesson.state.*row.field = state->real(key(row.name));
+        }
         const Fields buttons(root.value(QStringLiteral("buttons")), QStringLiteral("buttons"));
         for (std::size_t i = 0; i < engineButtonCount; ++i) {
             const QString name = key(engineButtons[i].name);
@@ -297,17 +348,20 @@ std::variant<Lesson, QString> parseLesson(const QByteArray& json) {
             lesson.looks[i] = {look.text(QStringLiteral("caption")), look.text(QStringLiteral("name")),
                                look.text(QStringLiteral("description")), QColor(face)};
         }
-        const Fields camera(root.value(QStringLiteral("camera")), QStringLiteral("camera"));
-        lesson.zoom = camera.finite(QStringLiteral("zoom"));
-        if (lesson.zoom < lessonMinZoom || lesson.zoom > lessonMaxZoom) outOfRange(camera.path(QStringLiteral("zoom")));
-        lesson.pan = QPointF(camera.finite(QStringLiteral("panX")), camera.finite(QStringLiteral("panY")));
-        if (std::abs(lesson.pan.x()) > maxPan || std::abs(lesson.pan.y()) > maxPan)
-            outOfRange(camera.path(QStringLiteral("pan")));
+        if (const std::optional<Fields> camera = optional(QStringLiteral("camera"))) {
+            lesson.zoom = camera->finite(QStringLiteral("zoom"));
+            if (lesson.zoom < lessonMinZoom || lesson.zoom > lessonMaxZoom)
+                outOfRange(camera->path(QStringLiteral("zoom")));
+            lesson.pan = QPointF(camera->finite(QStringLiteral("panX")), camera->finite(QStringLiteral("panY")));
+            if (std::abs(lesson.pan.x()) > maxPan || std::abs(lesson.pan.y()) > maxPan)
+                outOfRange(camera->path(QStringLiteral("pan")));
+        }
         const QJsonValue scene = root.value(QStringLiteral("scene"));
         if (!scene.isArray()) missing(QStringLiteral("scene"));
         const QJsonArray operations = scene.toArray();
         for (qsizetype i = 0; i < operations.size(); ++i)
-            lesson.scene.push_back(operationOf(operations.at(i), QStringLiteral("scene[%1]").arg(i)));
+            lesson.scene.push_back(
+                operationOf(operations.at(i), QStringLiteral("scene[%1]").arg(i), static_cast<int>(v)));
         // A lesson written before notations were kept opens in the one in use.
         if (root.object().contains(QStringLiteral("notation"))) {
             lesson.notation = root.text(QStringLiteral("notation"), 16);

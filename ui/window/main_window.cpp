@@ -619,19 +619,51 @@ MainWindow::Lesson MainWindow::lesson() const {
     return lesson;
 }
 
-void MainWindow::openLesson(const Lesson& lesson) {
-    if (m_running || m_ending) return;
-    if (const Notation* notation = notationNamed(lesson.notation); notation && notation != &chosenNotation()) {
-        useNotation(*notation, notationLanguage());
+MainWindow::Held MainWindow::held() const {
+    Held h{snapshot(), {}, m_camera->zoom(), m_camera->pan(), &chosenNotation()};
+    for (std::size_t i = 0; i < textBoxCount; ++i) h.texts[i] = m_boxes[i]->text();
+    return h;
+}
+
+void MainWindow::putBack(const Held& h) {
+    if (h.notation != &chosenNotation()) {
+        useNotation(*h.notation, notationLanguage());
         applyNotation();
     }
-    for (std::size_t i = 0; i < textBoxCount; ++i) m_boxes[i]->setText(lesson.texts[i]);
-    m_history.clear();
-    m_scene = Scene::fromOperations(lesson.scene);
-    restore({lesson.state, lesson.looks, m_centreEdits, {}});
-    m_camera->setView(lesson.zoom, lesson.pan);
-    render();
+    // The boxes first: an edit of the centre marks the view changed, and the
+    // state put back after it says whether it was.
+    for (std::size_t i = 0; i < textBoxCount; ++i) m_boxes[i]->setText(h.texts[i]);
+    Snapshot s = h.snapshot;
+    s.centreEdits = m_centreEdits;
+    restore(s);
+    m_camera->setView(h.zoom, h.pan);
+}
+
+std::optional<QString> MainWindow::openLesson(const Lesson& lesson) {
+    if (m_running || m_ending) return std::nullopt;
+    Scene opened = Scene::fromOperations(lesson.scene);
+    if (const std::optional<Error> failure = opened.firstFailure())
+        return QCoreApplication::translate("MainWindow", "لا يمكن رسم ما فيه من جديد: %1").arg(errorReason(*failure));
+    Held before = held();
+    Held after = before;
+    after.snapshot = {lesson.state, lesson.looks, m_centreEdits, {}};
+    after.texts = lesson.texts;
+    after.zoom = lesson.zoom;
+    after.pan = lesson.pan;
+    if (const Notation* notation = notationNamed(lesson.notation)) after.notation = notation;
+    // The step swaps the whole scene: undo cuts nothing off the lesson's scene
+    // and puts the one before it back in its place.
+    const auto step = [this](const Scene& scene, const Held& h) {
+        m_scene = scene;
+        putBack(h);
+        render();
+    };
+    m_history.add(
+        opened.size(), [step, scene = m_scene, before = std::move(before)] { step(scene, before); },
+        [step, scene = opened, after] { step(scene, after); });
+    step(opened, after);
     for (const std::function<void()>& listener : m_afterOperation) listener();
+    return std::nullopt;
 }
 
 void MainWindow::undo() {
@@ -652,15 +684,38 @@ void MainWindow::render() {
     whenFree([this] {
         m_renderWaits = false;
         if (m_scene.samples() + m_scene.size() * samplesPerOperation <= m_renderHereUpTo) {
-            m_canvas->render(m_camera->camera(), [this](Surface& surface) { m_scene.replay(surface); });
+            std::optional<Error> failure;
+            m_canvas->render(m_camera->camera(), [this, &failure](Surface& surface) {
+                try {
+                    m_scene.replay(surface);
+                } catch (const Error& error) {
+                    failure = error;
+                }
+            });
+            if (failure) renderFailed(*failure);
             return;
         }
         // A copy of the scene, which the next operation does not touch; one that
-        // draws before the copy is drawn again abandons it and renders anew.
+        // draws before the copy is drawn again abandons it and renders anew. A
+        // failure is told to the window through the canvas, which outlives the drawing.
         auto scene = std::make_shared<const Scene>(m_scene);
-        m_canvas->renderInBackground(m_camera->camera(), [scene](Surface& surface, const std::atomic<bool>& stop) {
-            scene->replay(surface, &stop);
-        });
+        m_canvas->renderInBackground(m_camera->camera(),
+                                     [this, scene, canvas = m_canvas](Surface& surface, const std::atomic<bool>& stop) {
+                                         try {
+                                             scene->replay(surface, &stop);
+                                         } catch (const Error& error) {
+                                             QMetaObject::invokeMethod(
+                                                 canvas, [this, error] { renderFailed(error); }, Qt::QueuedConnection);
+                                         }
+                                     });
+    });
+}
+
+void MainWindow::renderFailed(const Error& error) {
+    // What is drawn up to the failure shows, and the scene stays as it is.
+    whenFree([this, error] {
+        report(QCoreApplication::translate("MainWindow", "تعذّر رسم الصورة من جديد: %1").arg(errorReason(error)),
+               std::nullopt);
     });
 }
 

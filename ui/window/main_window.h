@@ -33,6 +33,7 @@ namespace korvesta {
 
 class CameraControl;
 class FaceButton;
+struct Notation;
 class InputHold;
 class NoticeBanner;
 
@@ -114,9 +115,11 @@ public:
     // the state, the camera and the picture stay as they are.
     void applyNotation();
     // Puts everything of lesson in place of what the window holds, and draws the
-    // picture again. Nothing before it can be undone; it does nothing while an
-    // operation runs.
-    void openLesson(const Lesson& lesson);
+    // picture again, as a step that undo takes back. A lesson whose picture
+    // cannot be drawn (a record that fails where no Draw or pass failed) is
+    // refused with why, in the language in use, and nothing changes; nothing
+    // happens while an operation runs.
+    [[nodiscard]] std::optional<QString> openLesson(const Lesson& lesson);
     // A scene that takes more samples than this to draw again, counting each
     // operation as samplesPerOperation, is drawn again on another thread, and the
     // window goes on meanwhile; a smaller one is drawn at once, in some 30 ms at
@@ -153,6 +156,8 @@ private:
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
+    // The picture could not be drawn again from the scene.
+    void renderFailed(const Error& error);
     // Knows the description describe writes now, so that applyNotation writes it again.
     void learnDescription(std::function<QString()> describe);
     // Draws the scene again on the canvas under the current camera, once the
@@ -167,6 +172,16 @@ private:
         std::vector<UndoHistory::Restore> more;
     };
     [[nodiscard]] Snapshot snapshot() const;
+    // What a lesson puts in place besides the scene and the snapshot, to put back.
+    struct Held {
+        Snapshot snapshot;
+        std::array<QString, textBoxCount> texts;
+        double zoom;
+        QPointF pan;
+        const Notation* notation;
+    };
+    [[nodiscard]] Held held() const;
+    void putBack(const Held& held);
     void restore(const Snapshot& snapshot);
     // Keeps an undo entry for an operation that changed something.
     void keepUndo(Snapshot before, std::size_t mark);
