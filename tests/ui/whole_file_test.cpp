@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,8 +48,12 @@ bool makeFile(const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write("leftover") == 8;
 }
 
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+// The names in folder, in order, each on a line.
+std::string entries(const QString& folder) {
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+        .join('\n')
+        .toStdString();
 }
 
 TEST(PartFileTest, ThePdfRemovesTheProgramsOwnLeftoversOfEarlierRunsAndNothingElse) {
@@ -90,7 +95,7 @@ TEST(PartFileTest, ThePdfRemovesTheProgramsOwnLeftoversOfEarlierRunsAndNothingEl
     }
     ASSERT_EQ(printPdf(dir.filePath("plot.pdf")), std::nullopt);
     kept.sort();
-    EXPECT_EQ(entries(dir.path()), kept);
+    EXPECT_EQ(entries(dir.path()), kept.join('\n').toStdString());
     EXPECT_TRUE(QFileInfo(dir.filePath(".korvesta-40000000.part")).isSymLink());
     EXPECT_TRUE(QFileInfo(target).isFile());
     for (const int lock : locks) ::close(lock);
@@ -143,7 +148,7 @@ TEST(WholeFileTest, AFailedWriteLeavesTheFileAsItWasAndIsToldInTheCallersWords) 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
-    EXPECT_EQ(entries(dir.path()), QStringList{"session.json"});
+    EXPECT_EQ(entries(dir.path()), "session.json");
 }
 
 }  // namespace
