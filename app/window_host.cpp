@@ -38,7 +38,6 @@ void WindowHost::rebuild() {
 
 void WindowHost::replace() {
     MainWindow* old = m_window.get();
-    const MainWindow::Lesson lesson = old->lesson();
     std::unique_ptr<MainWindow> fresh = builtWindow();
     fresh->restoreGeometry(old->saveGeometry());
     fresh->setWindowState(old->windowState());
@@ -48,7 +47,7 @@ void WindowHost::replace() {
         fresh->raise();
         fresh->activateWindow();
     }
-    (void)fresh->openLesson(lesson);
+    fresh->takeOver(*old);
     // The old window goes once its menu and whatever runs for it have returned;
     // hidden first, so that it takes no more input.
     old->hide();

@@ -12,8 +12,8 @@ class MainWindow;
 // another language is chosen in its menu: the texts of a window are read as it
 // is built, so the new window speaks the language in full, in the direction
 // it reads. The new one takes the old one's place on the screen and its
-// lesson, the boxes, the colours, the state, the camera and the picture; what
-// can be undone is forgotten, as when a lesson is opened.
+// lesson, the boxes, the colours, the state, the camera and the picture, and
+// what can be undone and redone.
 class WindowHost : public QObject {
     Q_OBJECT
 

@@ -37,6 +37,12 @@ public:
         m_undone.clear();
     }
     [[nodiscard]] std::size_t undoable() const { return m_done.size(); }
+    // Takes the steps of other, whose scene is a copy of this one's, in place of its own.
+    void takeSteps(UndoHistory& other) {
+        m_done = std::move(other.m_done);
+        m_undone = std::move(other.m_undone);
+        other.clear();
+    }
 
     // The operations that can be undone, at most.
     static constexpr std::size_t depth = 1000;

@@ -145,6 +145,32 @@ TEST_F(WindowHostTest, EnglishChosenInTheMenuSpeaksEnglishLeftToRightAndKeepsThe
     EXPECT_EQ(help->layoutDirection(), Qt::LeftToRight);
 }
 
+// What was done before a change of language is undone after it, each step in
+// the new language, and redone again.
+TEST_F(WindowHostTest, WhatWasDoneBeforeAnotherLanguageIsUndoneAfterIt) {
+    QImage pictures[3];
+    pictures[0] = window().canvas().image();
+    click("Command4");
+    pictures[1] = window().canvas().image();
+    click("Command1");
+    pictures[2] = window().canvas().image();
+    choose("en");
+    ASSERT_TRUE(window().canUndo());
+    window().undo();
+    QApplication::processEvents();
+    EXPECT_EQ(window().canvas().image(), pictures[1]);
+    EXPECT_EQ(button("Command4")->text(), QStringLiteral("Erase axes"));
+    window().undo();
+    QApplication::processEvents();
+    EXPECT_EQ(window().canvas().image(), pictures[0]);
+    EXPECT_EQ(button("Command4")->text(), QStringLiteral("Draw axes")) << "a caption kept in Arabic, written anew";
+    EXPECT_FALSE(window().canUndo());
+    window().redo();
+    window().redo();
+    QApplication::processEvents();
+    EXPECT_EQ(window().canvas().image(), pictures[2]);
+}
+
 TEST_F(WindowHostTest, FrenchThenArabicAgainGivesTheDesignedWindowBack) {
     drawLesson();
     const Kept before = kept();

@@ -590,9 +590,13 @@ void MainWindow::restore(const Snapshot& s) {
     if (m_centreEdits != s.centreEdits) m_state.viewChanged = 1;
     for (std::size_t i = 0; i < engineButtonCount; ++i) {
         FaceButton* button = m_engineButtons[i];
-        button->setText(s.looks[i].caption);
-        button->setAccessibleName(s.looks[i].name);
-        button->setAccessibleDescription(s.looks[i].description);
+        // A look kept in another language is written in the one in use.
+        const auto caption = m_captionSources.constFind(s.looks[i].caption);
+        const auto describe = m_descriptionSources.constFind(s.looks[i].description);
+        button->setText(caption == m_captionSources.cend() ? s.looks[i].caption : panelCaption(*caption));
+        button->setAccessibleName(caption == m_captionSources.cend() ? s.looks[i].name : button->text());
+        button->setAccessibleDescription(describe == m_descriptionSources.cend() ? s.looks[i].description
+                                                                                 : (*describe)());
         button->setFace(s.looks[i].face);
     }
     for (const UndoHistory::Restore& more : s.more) more();
@@ -608,8 +612,8 @@ void MainWindow::keepUndo(Snapshot before, std::size_t mark) {
     if (!m_scene.changedSince(mark) && lasting(before.state) == lasting(after.state) && before.looks == after.looks)
         return;
     m_history.add(
-        mark, [this, before = std::move(before)] { restore(before); },
-        [this, after = std::move(after)] { restore(after); });
+        mark, [self = m_self, before = std::move(before)] { (*self)->restore(before); },
+        [self = m_self, after = std::move(after)] { (*self)->restore(after); });
 }
 
 MainWindow::Lesson MainWindow::lesson() const {
@@ -653,10 +657,11 @@ std::optional<QString> MainWindow::openLesson(const Lesson& lesson) {
     if (const Notation* notation = notationNamed(lesson.notation)) after.notation = notation;
     // The step swaps the whole scene: undo cuts nothing off the lesson's scene
     // and puts the one before it back in its place.
-    const auto step = [this](const Scene& scene, const Held& h) {
-        m_scene = scene;
-        putBack(h);
-        render();
+    const auto step = [self = m_self](const Scene& scene, const Held& h) {
+        MainWindow& window = **self;
+        window.m_scene = scene;
+        window.putBack(h);
+        window.render();
     };
     m_history.add(
         opened.size(), [step, scene = m_scene, before = std::move(before)] { step(scene, before); },
@@ -664,6 +669,24 @@ std::optional<QString> MainWindow::openLesson(const Lesson& lesson) {
     step(opened, after);
     for (const std::function<void()>& listener : m_afterOperation) listener();
     return std::nullopt;
+}
+
+void MainWindow::takeOver(MainWindow& old) {
+    // The texts the old window wrote, to write them anew in the language in use.
+    for (auto it = old.m_captionSources.cbegin(); it != old.m_captionSources.cend(); ++it)
+        if (!m_captionSources.contains(it.key())) m_captionSources.insert(it.key(), it.value());
+    for (auto it = old.m_descriptionSources.cbegin(); it != old.m_descriptionSources.cend(); ++it)
+        if (!m_descriptionSources.contains(it.key())) m_descriptionSources.insert(it.key(), it.value());
+    m_scene = old.m_scene;
+    putBack(old.held());
+    m_centreEdits = old.m_centreEdits;
+    m_state = old.m_state;
+    // What was done there is undone here: the steps act on whichever window holds them.
+    m_history.takeSteps(old.m_history);
+    *old.m_self = this;
+    m_self = old.m_self;
+    render();
+    for (const std::function<void()>& listener : m_afterOperation) listener();
 }
 
 void MainWindow::undo() {

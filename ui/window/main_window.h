@@ -98,6 +98,9 @@ public:
     // are not undone here. Neither runs while an operation runs.
     void undo();
     void redo();
+    // Takes the place of old, a window built in another language: its lesson,
+    // the scene as it was kept, and what can be undone and redone there.
+    void takeOver(MainWindow& old);
     [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
     [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }
     // More for undo and redo to put back, such as a camera: capture runs before
@@ -187,6 +190,8 @@ private:
     void keepUndo(Snapshot before, std::size_t mark);
 
     PlotState m_state;
+    // The window that undo steps act on: this one, until another takes its place.
+    std::shared_ptr<MainWindow*> m_self = std::make_shared<MainWindow*>(this);
     Canvas* m_canvas = nullptr;
     Scene m_scene;
     UndoHistory m_history{m_scene, [this] { render(); }};
