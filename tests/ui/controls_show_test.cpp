@@ -16,7 +16,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/families.h"
+#include "engine/scene.h"
 #include "platform/qt/color.h"
 #include "tests/ui/painted_text.h"
 #include "tests/ui/window_fixture.h"
@@ -27,6 +32,7 @@
 #include "ui/controls/number_box.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/form_description.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -78,6 +84,8 @@ TEST_F(ControlsShowTest, ABoxShowsItsWholeTextDownToSevenPointsAndOtherwiseItsBe
              Shown{"s", "400", "400"},
              Shown{"s", "0.5", "0.5"},
              Shown{"s", "-20", "-20"},
+             Shown{"s", "-0.5", "-0"},
+             Shown{"r", "-0.5", "-0"},
              Shown{"s", "2π", "2π"},
              Shown{"b5", "400", "400"},
              Shown{"r", "1/3", "1/3"},
@@ -126,47 +134,110 @@ TEST_F(ControlsShowTest, ABoxShowsItsWholeTextDownToSevenPointsAndOtherwiseItsBe
     }
 }
 
-TEST_F(ControlsShowTest, AnEditedBoxWidensOverItsNeighboursAndComesBack) {
+// The boxes, buttons and other boxes of the window, by name, with their rectangles in the window.
+std::vector<std::pair<std::string_view, QRect>> clickables(MainWindow& window) {
+    std::vector<std::pair<std::string_view, QRect>> all;
+    for (const ControlSpec& entry : controls)
+        if (entry.kind == Kind::button || entry.kind == Kind::textBox) {
+            const QWidget* widget = window.control(entry.name);
+            all.emplace_back(entry.name, QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()));
+        }
+    return all;
+}
+
+// A click at a point of the window, on what stands there in front, as the window routes it.
+void clickAt(MainWindow& window, QPoint point) {
+    QWidget* target = window.childAt(point);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, point));
+}
+
+QString longNumber() { return QStringLiteral("1.") + QString(1498, QLatin1Char('0')); }  // 1,500 characters
+
+TEST_F(ControlsShowTest, AnEditedBoxStaysInItsPlaceWhateverItHolds) {
     const QImage designed = window.grab().toImage();
-    const QWidget* panel = control("Picture1");
-    const QRect inside = panel->contentsRect().translated(panel->pos()).intersected(window.rect());
-    const auto* formula = qobject_cast<FormulaLabel*>(control("Label1"));
-    const std::vector<QRectF> pieces = formula->pieceRects();
-    for (const char* name : {"s", "a", "r", "cc", "N", "M", "A1", "d1", "b6", "c"}) {
-        SCOPED_TRACE(name);
-        QLineEdit* edit = box(name);
+    const auto before = clickables(window);
+    std::vector<std::vector<QRectF>> pieces;
+    for (const FormulaFit& fit : formulaFits)
+        pieces.push_back(qobject_cast<FormulaLabel*>(control(fit.label))->pieceRects());
+    for (const TextBoxRow& row : textBoxes) {
+        SCOPED_TRACE(std::string(row.name));
+        QLineEdit* edit = box(row.name);
         const QRect resting = edit->geometry();
         edit->setFocus(Qt::TabFocusReason);
-        const QRect editing = edit->geometry();
-        EXPECT_GE(editing.width(), QFontMetrics(edit->font()).horizontalAdvance(QString(8, '0')));
-        EXPECT_TRUE(inside.contains(editing));
-        EXPECT_TRUE(editing.contains(resting)) << "over its own place";
-        EXPECT_EQ(window.childAt(editing.topLeft() + QPoint(1, 1)), edit) << "in front of what it covers";
-        // It grows as it is typed into, up to the panel's width, and shows the whole text.
-        for (const QString& typed : {QStringLiteral("-123.456789e-3"), QString(60, QLatin1Char('9'))}) {
-            edit->setText(typed);
-            const std::vector<PaintedText> painted = TextRecorder::record(edit);
-            if (typed.size() < 20) {
-                EXPECT_EQ(textOf(painted), typed);
-                EXPECT_TRUE(edit->rect().contains(inkOf(painted)));
-            } else {
-                EXPECT_EQ(edit->geometry().width(), inside.width());
-            }
-            EXPECT_TRUE(inside.contains(edit->geometry()));
-        }
-        EXPECT_EQ(formula->pieceRects(), pieces) << "the formula keeps its layout";
+        EXPECT_EQ(edit->geometry(), resting);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("-123.456789e-3"));
+        EXPECT_EQ(edit->geometry(), resting) << "as it is typed into";
+        edit->setText(longNumber());
+        EXPECT_EQ(edit->geometry(), resting);
+        EXPECT_EQ(clickables(window), before) << "no control moved";
+        const QRect shown(edit->mapTo(&window, QPoint(0, 0)), edit->size());
+        for (const auto& [name, rect] : before)
+            EXPECT_TRUE(name == row.name || !rect.intersects(shown)) << "covers " << name;
+        EXPECT_EQ(window.childAt(shown.center()), edit);
         edit->clearFocus();
         EXPECT_EQ(edit->geometry(), resting);
-        edit->setText(toQString(specOf(name).text));
+        edit->setText(toQString(row.firstText));
     }
-    // Where the panel leaves room, the editor keeps clear of the boxes beside it: the domain's start
-    // widens away from its end, and s, the first coefficient, to its right.
-    box("N")->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(box("N")->geometry().intersects(box("M")->geometry()));
-    box("s")->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(box("s")->geometry().intersects(box("a")->geometry()));
+    for (std::size_t i = 0; i < formulaFits.size(); ++i)
+        EXPECT_EQ(qobject_cast<FormulaLabel*>(control(formulaFits[i].label))->pieceRects(), pieces[i])
+            << formulaFits[i].label << " keeps its layout";
     control("Command1")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(window.grab().toImage(), designed) << "the window as designed, pixel for pixel";
+}
+
+// What the user means: type into one box, click the box beside it and type there.
+TEST_F(ControlsShowTest, AClickOnTheBoxBesideTheEditedOneEditsIt) {
+    // The boxes side by side in each formula and domain row, and the two of the view's centre.
+    std::vector<std::pair<std::string_view, std::string_view>> neighbours{{"b", "c"}};
+    for (const FormulaFit& fit : formulaFits) {
+        std::vector<std::string_view> row;
+        for (const FormulaPart& part : fit.parts)
+            for (std::string_view name : part.anchor)
+                if (!name.empty() && specOf(name).kind == Kind::textBox) row.push_back(name);
+        for (std::size_t i = 1; i < row.size(); ++i) neighbours.emplace_back(row[i - 1], row[i]);
+    }
+    ASSERT_EQ(neighbours.size(), 1u + 4 + 2 + 3 + 5 + 4 * 1);
+    const auto clickAndType = [&](QLineEdit* target, const QString& typed) {
+        clickAt(window, target->mapTo(&window, target->rect().center()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+    };
+    for (const auto& [one, other] : neighbours)
+        for (const auto& [first, second] : {std::pair{one, other}, std::pair{other, one}}) {
+            SCOPED_TRACE(std::string(first) + " then " + std::string(second));
+            QLineEdit *typedFirst = box(first), *typedNext = box(second);
+            clickAndType(typedFirst, QStringLiteral("2.5"));
+            clickAndType(typedNext, QStringLiteral("-1"));
+            EXPECT_TRUE(typedNext->hasFocus());
+            EXPECT_EQ(typedFirst->text(), QStringLiteral("2.5"));
+            EXPECT_EQ(typedNext->text(), QStringLiteral("-1"));
+            typedFirst->setText(toQString(specOf(first).text));
+            typedNext->setText(toQString(specOf(second).text));
+        }
+}
+
+TEST_F(ControlsShowTest, ABoxHoldingALongNumberLeavesItsDrawButtonToBeClicked) {
+    for (const FamilySpec& family : families) {
+        std::vector<TextBox> boxes{family.start.box, family.end.box};
+        for (const FamilyBox& coefficient : family.coefficients) boxes.push_back(coefficient.box);
+        QWidget* draw = control(family.drawButton);
+        const QPoint centre = draw->mapTo(&window, draw->rect().center());
+        for (const TextBox name : boxes) {
+            SCOPED_TRACE(std::string(textBoxName(name)));
+            QLineEdit* edit = box(textBoxName(name));
+            clickAt(window, edit->mapTo(&window, edit->rect().center()));
+            ASSERT_TRUE(edit->hasFocus());
+            edit->setText(longNumber());
+            const std::size_t draws = window.scene().draws().size();
+            ASSERT_EQ(window.childAt(centre), draw);
+            clickAt(window, centre);
+            EXPECT_EQ(window.scene().draws().size(), draws + 1) << "the Draw ran";
+            EXPECT_EQ(window.scene().draws().back().family, static_cast<std::uint8_t>(family.id));
+            edit->setText(toQString(firstText(name)));
+        }
+    }
 }
 
 // The formula a row reads, with its direction marks taken out.
@@ -250,7 +321,7 @@ TEST_F(ControlsShowTest, EveryControlThatTakesTheFocusShowsAFrameFromTheStart) {
         QWidget* target = control(name);
         target->setFocus(Qt::OtherFocusReason);
         const QImage focused = name == "Command1" ? startFocused : window.grab().toImage();
-        QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());  // an edited box is widened
+        QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());
         target->clearFocus();
         const QImage unfocused = window.grab().toImage();
         if (auto* panel = qobject_cast<FocusFramedPanel*>(target))

@@ -1,6 +1,5 @@
 #include "ui/controls/number_box.h"
 
-#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -9,10 +8,7 @@
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/glyph_ink.h"
@@ -23,7 +19,6 @@ namespace korvesta {
 namespace {
 
 constexpr double sizeStep = 0.25;  // points
-constexpr int editorPadding = 4;   // pixels on either side of an edited text: the focus frame and a pixel beyond it
 
 // The direction a line edit lays its text out in: that of its first strong
 // letter, left to right for a number.
@@ -50,7 +45,6 @@ NumberBox::NumberBox(const QString& text, const QString& description, QWidget* p
     : QLineEdit(text, parent), m_description(description) {
     setAccessibleName(description);
     connect(this, &QLineEdit::textChanged, this, &NumberBox::updateToolTip);
-    connect(this, &QLineEdit::textChanged, this, &NumberBox::fitEditor);
     updateToolTip();
 }
 
@@ -134,76 +128,17 @@ bool NumberBox::event(QEvent* event) {
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event) {
-    if (!m_widened) {
-        m_resting = geometry();
-        m_widened = true;
-        // Raised in front of its neighbours; it goes back under the same sibling when it rests.
-        m_above = nullptr;
-        const QObjectList& siblings = parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size() && !m_above; ++i)
-            if (siblings[i]->isWidgetType()) m_above = static_cast<QWidget*>(siblings[i]);
-        raise();
-    }
+    m_editing = true;
     QLineEdit::focusInEvent(event);
-    fitEditor();
 }
 
 void NumberBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Its own context menu takes the focus only for a moment.
-    if (event->reason() != Qt::PopupFocusReason) rest();
-}
-
-void NumberBox::fitEditor() {
-    if (!m_widened) return;
-    const QFontMetricsF metrics(font());
-    const double textWidth =
-        std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QString(editedDigits, QLatin1Char('0'))));
-    const int wanted =
-        std::max(m_resting.width(), static_cast<int>(std::ceil(textWidth)) + 2 * editorPadding + cursorRect().width());
-    QRect bounds = parentWidget()->rect();
-    if (m_area) {
-        const QRect inside = m_area->contentsRect().translated(m_area->mapTo(parentWidget(), QPoint(0, 0)));
-        bounds = inside.intersected(bounds);
+    if (event->reason() != Qt::PopupFocusReason) {
+        m_editing = false;
+        update();
     }
-    const int width = std::min(wanted, std::max(bounds.width(), m_resting.width()));
-    // From its right edge at the resting right edge to its left edge at the resting
-    // left edge, the first place that covers the fewest buttons, then the fewest
-    // other controls, of those beside it.
-    struct Other {
-        QRect rect;
-        bool button;
-    };
-    std::vector<Other> others;
-    for (const QObject* child : parentWidget()->children()) {
-        const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (sibling && sibling != this && !sibling->isHidden() && sibling->focusPolicy() != Qt::NoFocus &&
-            bounds.contains(sibling->geometry()))
-            others.push_back({sibling->geometry(), qobject_cast<const QAbstractButton*>(sibling) != nullptr});
-    }
-    QRect placed;
-    std::pair<int, int> fewest{INT_MAX, INT_MAX};
-    for (int left = m_resting.right() + 1 - width; left <= m_resting.left(); ++left) {
-        QRect trial(left, m_resting.top(), width, m_resting.height());
-        if (trial.left() < bounds.left()) trial.moveLeft(bounds.left());
-        if (trial.right() > bounds.right()) trial.moveRight(bounds.right());
-        std::pair<int, int> covered{0, 0};
-        for (const Other& other : others)
-            if (other.rect.intersects(trial)) ++(other.button ? covered.first : covered.second);
-        if (covered < fewest) {
-            fewest = covered;
-            placed = trial;
-        }
-    }
-    setGeometry(placed);
-}
-
-void NumberBox::rest() {
-    if (!m_widened) return;
-    m_widened = false;
-    setGeometry(m_resting);
-    if (m_above && m_above->parentWidget() == parentWidget()) stackUnder(m_above);
-    update();
 }
 
 QRectF NumberBox::room() const {
@@ -261,7 +196,7 @@ QString NumberBox::shownText() const {
 }
 
 void NumberBox::paintEvent(QPaintEvent* event) {
-    if (hasFocus() || m_widened) {
+    if (hasFocus() || m_editing) {
         QLineEdit::paintEvent(event);
         QPainter painter(this);
         drawFocusFrame(painter, rect());

@@ -2,16 +2,14 @@
 
 #include <QFont>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace korvesta {
 
-// A coefficient or domain box. While it is edited it is an ordinary line edit,
-// with the focus frame round it, widened over its neighbours so that its whole
-// text shows: at least eight digits wide, its right edge where it stands (the
-// panel reads from right to left), moved and bounded to stay inside the area it
-// is kept in. Otherwise it stands at its place and paints its text itself so
-// that what it shows is never a different number: the whole text, condensed or
+// A coefficient or domain box. It never leaves its own rectangle, so that it
+// covers no neighbour and a click lands on the control it is seen on. While it
+// is edited it is an ordinary line edit, its text scrolling inside it, with the
+// focus frame along its edge. Otherwise it paints its text itself so that what
+// it shows is never a different number: the whole text, condensed or
 // set smaller down to a legible size where it is too wide, and beyond that its
 // beginning (the sign and the leading digits) followed by three dots drawn
 // large enough to be seen. Its tooltip holds its description and its whole text.
@@ -25,10 +23,11 @@ class NumberBox : public QLineEdit {
 public:
     NumberBox(const QString& text, const QString& description, QWidget* parent);
 
-    // The area an edited box stays inside: the inside of area, a sibling of the box.
-    void keepInside(const QWidget* area) { m_area = area; }
-    // Where the box stands when it is not edited, in its parent.
-    [[nodiscard]] QRect restingGeometry() const { return m_widened ? m_resting : geometry(); }
+    // The area the box stands in; nothing to do, since an edited box stays in
+    // its own rectangle.
+    void keepInside(const QWidget*) {}
+    // Where the box stands, edited or not, in its parent.
+    [[nodiscard]] QRect restingGeometry() const { return geometry(); }
     // What the box shows while it is not edited: its whole text, or its
     // beginning and an ellipsis ("…").
     [[nodiscard]] QString shownText() const;
@@ -46,8 +45,6 @@ public:
     // and the narrowest it is condensed to.
     static constexpr double smallestPointSize = 7;
     static constexpr double narrowest = 0.7;
-    // How many digits an edited box holds at least.
-    static constexpr int editedDigits = 8;
 
 protected:
     bool event(QEvent* event) override;
@@ -78,15 +75,10 @@ private:
     // Steps the value count times, down for a negative count; a text that is not a number stays.
     void step(int count, Qt::KeyboardModifiers modifiers);
     void paintText(QPainter& painter);
-    // Widens the edited box to hold its text, or gives it back its place.
-    void fitEditor();
-    void rest();
 
     QString m_description;
-    QPointer<const QWidget> m_area;
-    bool m_widened = false;
-    QRect m_resting;
-    QPointer<QWidget> m_above;  // the sibling the box stood under before it was raised
+    // Painted as a line edit: from the focus coming until it goes, other than to the box's own context menu.
+    bool m_editing = false;
     bool m_stepping = false;
     int m_wheel = 0;  // the wheel's turn not yet stepped, in eighths of a degree
     QString m_fault;
