@@ -2165,6 +2165,10 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>لم تُرسم هذه الدالة بعد آخر مسح، فالقيم من الخانات الآن: %1</source>
         <translation>This function has not been drawn since the last clear, so the values come from its boxes now: %1</translation>
     </message>
+    <message>
+        <source>الخطوة أصغر من أن تغيّر س عند %1، فتتكرر س نفسها في سطرين متتاليين؛ اكتب خطوة أكبر.</source>
+        <translation>The step is too small to change x at %1, so two successive rows repeat the same x; type a larger step.</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::VertexPrediction</name>

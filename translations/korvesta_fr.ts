@@ -2165,6 +2165,10 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>لم تُرسم هذه الدالة بعد آخر مسح، فالقيم من الخانات الآن: %1</source>
         <translation>Cette fonction n&apos;a pas été tracée depuis le dernier effacement&#xa0;; les valeurs viennent donc de ses cases actuelles&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>الخطوة أصغر من أن تغيّر س عند %1، فتتكرر س نفسها في سطرين متتاليين؛ اكتب خطوة أكبر.</source>
+        <translation>Le pas est trop petit pour faire varier x autour de %1, donc deux lignes successives répètent le même x&#xa0;; écrivez un pas plus grand.</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::VertexPrediction</name>

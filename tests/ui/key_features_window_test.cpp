@@ -473,6 +473,52 @@ TEST_F(KeyFeaturesWindowTest, TableSaysWhatIsWrongWithAFieldAndKeepsNoRows) {
     }
 }
 
+// Near 2^53 = 9007199254740992 doubles are 2 apart: a step of 1 repeats x
+// there, even where the first rows still differ; a step of 2 does not.
+TEST_F(KeyFeaturesWindowTest, TableRefusesAStepThatLeavesXAsItWas) {
+    drawRational("1", "0", "0");
+    press(Qt::CTRL | Qt::Key_T);
+    auto* cells = table()->findChild<QTableWidget*>("valueTable");
+    auto* note = table()->findChild<QLabel*>("tableNote");
+    auto* step = table()->findChild<QLineEdit*>("tableStep");
+    const struct {
+        const char* start;
+        const char* step;
+        const char* count;
+        int rows;  // 0 where refused
+    } cases[] = {
+        {"1e16", "1", "11", 0},
+        {"-1e16", "-1", "2", 0},
+        {"1", "1e-300", "3", 0},
+        {"9007199254740985", "1", "11", 0},   // the 8th and 9th rows are both 2^53
+        {"9007199254740985", "1", "8", 8},    // ends at 2^53
+        {"9007199254740990", "2", "11", 11},  // every x its own
+        {"1e16", "1", "1", 1},                // one row repeats nothing
+        {"0", "5e-324", "11", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " by " + c.step + ", " + c.count + " rows");
+        table()->findChild<QLineEdit*>("tableStart")->setText(c.start);
+        step->setText(c.step);
+        table()->findChild<QLineEdit*>("tableCount")->setText(c.count);
+        table()->findChild<QLineEdit*>("tableStart")->setFocus();
+        table()->compute();
+        ASSERT_EQ(cells->rowCount(), c.rows) << note->text().toStdString();
+        if (c.rows > 0) {
+            // The copy writes each x exactly: no two alike.
+            table()->copy();
+            QStringList xs;
+            for (const QString& line : QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts))
+                xs << line.section('\t', 0, 0);
+            xs.removeDuplicates();
+            EXPECT_EQ(xs.size(), c.rows + 1) << "with the heading";
+            continue;
+        }
+        EXPECT_TRUE(note->text().contains("الخطوة أصغر من أن تغيّر س")) << note->text().toStdString();
+        EXPECT_EQ(table()->focusWidget(), step);
+    }
+}
+
 TEST_F(KeyFeaturesWindowTest, FamilyNotDrawnTakesItsBoxesAsTheyAreNow) {
     press(Qt::CTRL | Qt::Key_T);
     auto* family = table()->findChild<QComboBox*>("tableFamily");

@@ -53,6 +53,9 @@ std::optional<DrawRecord> lastDrawOf(const Scene& scene, std::size_t family) {
     return last == draws.rend() ? std::nullopt : std::optional(*last);
 }
 
+// The x of row i, as rows() computes it and the step is checked with.
+double xAt(double start, double step, std::size_t i) { return start + static_cast<double>(i) * step; }
+
 QString shortest(double v) { return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest); }
 
 // The table, whose copy key copies the rows selected rather than the current cell.
@@ -182,7 +185,7 @@ void ValueTableWindow::showOver(MainWindow& window) {
 std::vector<TableRow> ValueTableWindow::rows(const DrawRecord& record, double start, double step, std::size_t count) {
     std::vector<TableRow> rows;
     for (std::size_t i = 0; i < count; ++i) {
-        const double x = start + static_cast<double>(i) * step;
+        const double x = xAt(start, step, i);
         rows.push_back({x, valueAt(record, x)});
     }
     return rows;
@@ -279,6 +282,14 @@ void ValueTableWindow::compute() {
         m_note->setText(tr("تتجاوز قيم س في هذا الجدول أكبر عدد يحسبه البرنامج."));
         return;
     }
+    // Far from 0 a small step is lost in the rounding of x, and rows would repeat.
+    for (std::size_t i = 1; i < n; ++i)
+        if (const double x = xAt(*start, *step, i); x == xAt(*start, *step, i - 1)) {
+            m_note->setText(tr("الخطوة أصغر من أن تغيّر س عند %1، فتتكرر س نفسها في سطرين متتاليين؛ اكتب خطوة أكبر.")
+                                .arg(decimalText(x)));
+            m_step->setFocus();
+            return;
+        }
     m_rows = rows(*record, *start, *step, n);
     m_color = record->color;
     markPicture();
