@@ -2,11 +2,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,6 +18,7 @@
 #include "app/single_instance.h"
 #include "app/window_host.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/session_keeper.h"
 #include "ui/features/user_settings.h"
 #include "ui/features/version.h"
 #include "ui/texts/language.h"
@@ -58,6 +62,7 @@ struct CommandLine {
     QString display{};          // the X display named by -display, if any
     QString lesson{};           // the lesson file to open, if one is named
     QString language{};         // the language asked for with --lang, if any
+    bool restore = false;       // the session of the run before is brought back
 };
 
 // Answers --help and --version, and refuses what the program does not take,
@@ -81,10 +86,15 @@ CommandLine answerCommandLine(int argc, char** argv) {
         QStringLiteral("lang"),
         QStringLiteral("لغة نصوص البرنامج: ar أو en أو fr. / The language of the program's texts: ar, en or fr."),
         QStringLiteral("ar|en|fr"));
+    const QCommandLineOption restore(
+        QStringLiteral("restore"),
+        QStringLiteral("يعيد ما كان في النافذة حين انتهى البرنامج آخر مرة. / Brings back what the window held when "
+                       "the program last ended."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(newWindow);
     parser.addOption(language);
+    parser.addOption(restore);
     parser.addPositionalArgument(QStringLiteral("lesson"),
                                  QStringLiteral("ملف درس يُفتح في نافذة جديدة. / A .korvesta lesson "
                                                 "file to open in a new window."),
@@ -128,10 +138,14 @@ CommandLine answerCommandLine(int argc, char** argv) {
                           usage);
         return {.status = 1};
     }
-    // A lesson opens in a window of its own.
     const QString lesson = parser.positionalArguments().value(0);
-    return {std::nullopt, parser.isSet(newWindow) || !lesson.isEmpty(), parser.value(QStringLiteral("display")), lesson,
-            code};
+    // A lesson, or the session brought back, opens in a window of its own.
+    return {std::nullopt,
+            parser.isSet(newWindow) || !lesson.isEmpty() || parser.isSet(restore),
+            parser.value(QStringLiteral("display")),
+            lesson,
+            code,
+            parser.isSet(restore)};
 }
 
 // Brings the window in front of the others, unfolded, and gives it the focus;
@@ -192,6 +206,41 @@ void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
 
 }  // namespace
 
+// The last guard: an exception that an event's handling left uncaught is told,
+// and the window goes on with what it holds. Every operation catches its own
+// errors; this is for what none foresaw.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            told(error.what());
+        } catch (...) {
+            told("unknown");
+        }
+        return false;
+    }
+
+private:
+    void told(const char* what) {
+        std::fprintf(stderr, "korvesta: unexpected failure: %s\n", what);
+        // Shown once the handling has unwound, one message at a time.
+        if (std::exchange(m_telling, true)) return;
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::critical(activeWindow(), applicationDisplayName(),
+                                  QCoreApplication::translate("Application",
+                                                              "حدث خطأ غير متوقع فلم يتمّ ما طُلب. بقي ما في النافذة "
+                                                              "كما كان، ويمكن المتابعة."));
+            m_telling = false;
+        });
+    }
+
+    bool m_telling = false;
+};
+
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("korvesta"));
     QCoreApplication::setApplicationVersion(toQString(korvesta::programVersion));
@@ -201,7 +250,7 @@ int main(int argc, char** argv) {
     // The desktop's token for bringing a window forward, before the window platform takes it.
     const QByteArray startupToken = qgetenv("XDG_ACTIVATION_TOKEN");
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     qtHandler = previous;
     qInstallMessageHandler(watchForLostDisplay);
     for (const QString& message : std::as_const(heldMessages)) write(stderr, message + QLatin1Char('\n'));
@@ -232,14 +281,17 @@ int main(int argc, char** argv) {
     const korvesta::Notation* notation = korvesta::notationNamed(korvesta::UserSettings::notation());
     if (notation || language != QLatin1String("ar"))
         korvesta::useNotation(notation ? *notation : korvesta::designedNotation(), language);
+    // What the run before kept is there to bring back; this run keeps its own.
+    korvesta::SessionKeeper::startRun();
     // The window is built again when another language is chosen in its menu.
     korvesta::WindowHost host;
     if (instance)
         QObject::connect(instance.get(), &korvesta::SingleInstance::comeForward, &host,
                          [&host](const QByteArray& token) { bringForward(host.window(), token); });
     host.window().show();
-    if (!commandLine.lesson.isEmpty())
-        if (auto* actions = host.window().findChild<korvesta::PictureActions*>())
-            actions->openLessonFile(commandLine.lesson);
+    if (auto* actions = host.window().findChild<korvesta::PictureActions*>()) {
+        if (commandLine.restore) actions->restoreSession();
+        if (!commandLine.lesson.isEmpty()) actions->openLessonFile(commandLine.lesson);
+    }
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/session_keeper.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
@@ -13,6 +14,7 @@ namespace {
 std::unique_ptr<MainWindow> builtWindow() {
     auto window = std::make_unique<MainWindow>();
     addFeatures(*window);
+    new SessionKeeper(*window);
     return window;
 }
 
@@ -38,6 +40,8 @@ void WindowHost::rebuild() {
 
 void WindowHost::replace() {
     MainWindow* old = m_window.get();
+    // What the old window holds is kept before the new one keeps its own.
+    if (auto* keeper = old->findChild<SessionKeeper*>()) keeper->keepNow();
     std::unique_ptr<MainWindow> fresh = builtWindow();
     fresh->restoreGeometry(old->saveGeometry());
     fresh->setWindowState(old->windowState());

@@ -250,7 +250,9 @@ std::size_t evaluateLanes(const Formula& formula, const Values& values, const do
         const std::optional<double> y = formula(xs[j], k, fp);
         const double v = y.value_or(0);
         points[j] = {inside ? static_cast<float>(xs[j]) : laneSingle(xs[j]), laneSingle(v)};
-        any |= static_cast<std::uint32_t>(fp.marked | !y | !(std::fabs(v) <= std::numeric_limits<double>::max()));
+        // Or'ed as integers, not as conditions, so that the loop has no branch.
+        any |= static_cast<std::uint32_t>(fp.marked) | static_cast<std::uint32_t>(!y) |
+               static_cast<std::uint32_t>(!(std::fabs(v) <= std::numeric_limits<double>::max()));
         const bool across = inside || ((xs[j] >= area.left) & (xs[j] <= area.right));
         const bool out = !(across & (v >= area.bottom) & (v <= area.top));
         outsideY[j] = out ? v : std::numeric_limits<double>::quiet_NaN();

@@ -4,7 +4,7 @@
 # DISPLAY set; everything is stopped and removed on exit. KORVESTA_XVFB_SCREEN
 # sets the screen, 1280x800x24 unless told. The session is the script's own:
 # its runtime folder (where the program finds the window already open on a
-# display) and its settings are in $work.
+# display), its settings and its kept sessions are in $work.
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
@@ -19,8 +19,8 @@ xvfb=$!
 read -r -t 20 -u "$fd" display || { cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime" "$work/config"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$work/runtime" "$work/config" "$work/state"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 
 "$1" >"$work/app.log" 2>&1 &
 app=$!

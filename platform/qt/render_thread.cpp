@@ -27,7 +27,11 @@ void RenderThread::run(std::stop_token stop) {
             if (!m_wake.wait(lock, stop, [this] { return static_cast<bool>(m_next); })) return;
             job = std::exchange(m_next, nullptr);
         }
-        job();
+        // A job that fails ends alone: the thread goes on with the next.
+        try {
+            job();
+        } catch (...) {
+        }
     }
 }
 

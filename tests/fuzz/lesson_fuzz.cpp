@@ -3,14 +3,20 @@
 //
 // The input is the text of a lesson's file. Properties: the reader reads it or
 // refuses it with a message, and never fails otherwise; a lesson it reads, written
-// again, is read again as the same lesson. Once, at the start: a lesson padded to
-// the largest size read is still read, and one byte more is refused.
+// again, is read again as the same lesson; what it reads is drawn again, as the
+// window draws it, on a surface that keeps nothing: the check before opening
+// fails with the program's error or passes, and a scene that passes draws
+// without an error. Each Draw takes at most sampleBudget samples, so that a run
+// stays short. Once, at the start: a lesson padded to the largest size read is
+// still read, and one byte more is refused.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <variant>
 
+#include "engine/scene.h"
 #include "ui/lesson/lesson_format.h"
 
 namespace {
@@ -30,6 +36,33 @@ bool same(const korvesta::Lesson& a, const korvesta::Lesson& b) {
     return a.texts == b.texts && stateA == stateB && a.looks == b.looks && sameBits(a.zoom, b.zoom) &&
            sameBits(a.pan.x(), b.pan.x()) && sameBits(a.pan.y(), b.pan.y()) && a.notation == b.notation &&
            a.scene.size() == b.scene.size() && korvesta::lessonJson(a) == korvesta::lessonJson(b);
+}
+
+constexpr std::uint64_t sampleBudget = 20000;
+
+class Nowhere : public korvesta::Surface {
+public:
+    void scale(double, double, double, double) override {}
+    void pset(float, float, korvesta::Color) override {}
+    void psetMany(std::span<const Point>, korvesta::Color) override {}
+    void line(float, float, float, float, korvesta::Color) override {}
+    void cls() override {}
+    void setDrawWidth(std::int16_t) override {}
+    void setBackColor(korvesta::Color) override {}
+};
+
+void drawAgain(korvesta::Lesson lesson) {
+    for (korvesta::SceneOperation& operation : lesson.scene)
+        if (auto* draw = std::get_if<korvesta::DrawRecord>(&operation))
+            draw->samples = std::min(draw->samples, sampleBudget);
+    const korvesta::Scene scene = korvesta::Scene::fromOperations(lesson.scene);
+    if (scene.firstFailure()) return;
+    Nowhere nowhere;
+    try {
+        scene.replay(nowhere);
+    } catch (const korvesta::Error&) {
+        require(false);
+    }
 }
 
 }  // namespace
@@ -56,5 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::variant<korvesta::Lesson, QString> again = korvesta::parseLesson(korvesta::lessonJson(lesson));
     require(std::holds_alternative<korvesta::Lesson>(again));
     require(same(lesson, std::get<korvesta::Lesson>(again)));
+    drawAgain(lesson);
     return 0;
 }

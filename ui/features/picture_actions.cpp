@@ -38,6 +38,7 @@
 #include "ui/features/key_features_window.h"
 #include "ui/features/lesson_file.h"
 #include "ui/features/picture_marks.h"
+#include "ui/features/session_keeper.h"
 #include "ui/features/user_settings.h"
 #include "ui/features/value_at_dialog.h"
 #include "ui/features/value_table_window.h"
@@ -52,7 +53,7 @@
 
 namespace korvesta {
 
-const std::array<PictureCommandSpec, 17> pictureCommands{{
+const std::array<PictureCommandSpec, pictureCommandCount> pictureCommands{{
     {PictureCommand::undo, QT_TRANSLATE_NOOP("PictureCommands", "تراجع"), QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
      QT_TRANSLATE_NOOP("PictureCommands",
                        "يلغي آخر عملية على الرسم (رسم منحنى أو الشبكة أو المحاور أو المسح أو تغيير لون)، فيعود الرسم "
@@ -83,6 +84,11 @@ const std::array<PictureCommandSpec, 17> pictureCommands{{
      Qt::CTRL | Qt::Key_O,
      QT_TRANSLATE_NOOP("PictureCommands",
                        "يفتح درسًا محفوظًا فيعود كل شيء كما حُفظ: نصوص المربعات والألوان والرسم والتكبير والتحريك")},
+    {PictureCommand::restoreSession, QT_TRANSLATE_NOOP("PictureCommands", "استعادة الرسم السابق"),
+     QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_O,
+     QT_TRANSLATE_NOOP("PictureCommands",
+                       "يعيد ما كان في النافذة حين انتهى البرنامج آخر مرة، ولو انتهى فجأة: الرسم والمربعات والألوان "
+                       "والتكبير والتحريك")},
     {PictureCommand::keyFeatures, QT_TRANSLATE_NOOP("PictureCommands", "خصائص الدالة"), QKeySequence::UnknownKey,
      Qt::CTRL | Qt::Key_I,
      QT_TRANSLATE_NOOP(
@@ -294,6 +300,7 @@ void PictureActions::createActions() {
                 case PictureCommand::worksheet: printWorksheet(); break;
                 case PictureCommand::saveLesson: saveLesson(); break;
                 case PictureCommand::openLesson: openLesson(); break;
+                case PictureCommand::restoreSession: restoreSession(); break;
                 case PictureCommand::valueAt: ValueAtDialog::ask(m_window.scene(), &m_window); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
@@ -553,6 +560,15 @@ void PictureActions::openLesson() {
 
 void PictureActions::openLessonFile(const QString& path) {
     if (const std::optional<QString> failure = readLesson(m_window, path)) report(*failure);
+}
+
+void PictureActions::restoreSession() {
+    const QString path = SessionKeeper::previousSession();
+    if (!QFileInfo::exists(path)) {
+        report(tr("لا يوجد رسم سابق لاستعادته: لم يحفظ البرنامج في المرة السابقة شيئًا."));
+        return;
+    }
+    openLessonFile(path);
 }
 
 std::optional<QString> PictureActions::writeLesson(const MainWindow& window, const QString& path) {

@@ -31,6 +31,7 @@ enum class PictureCommand {
     worksheet,
     saveLesson,
     openLesson,
+    restoreSession,
     keyFeatures,
     valueTable,
     valueAt,
@@ -54,7 +55,8 @@ struct PictureCommandSpec {
     Qt::ShortcutContext context = Qt::WindowShortcut;
     bool startsGroup = false;  // a line above it in the menu
 };
-extern const std::array<PictureCommandSpec, 17> pictureCommands;
+inline constexpr std::size_t pictureCommandCount = static_cast<std::size_t>(PictureCommand::quit) + 1;
+extern const std::array<PictureCommandSpec, pictureCommandCount> pictureCommands;
 // The shortcuts of command, the desktop's first.
 [[nodiscard]] QList<QKeySequence> shortcutsOf(const PictureCommandSpec& command);
 
@@ -87,6 +89,7 @@ public:
     void saveLesson();                         // asks where, then saves the lesson; a failure is shown
     void openLesson();                         // asks which lesson, then opens it; a refusal is shown
     void openLessonFile(const QString& path);  // opens the lesson at path; a refusal is shown
+    void restoreSession();                     // opens what the run before kept; a refusal is shown
     void showHelp();
     void showAbout();  // the program's name, version and licence
 
