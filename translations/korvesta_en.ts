@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ar">
 <context>
+    <name>Application</name>
+    <message>
+        <source>حدث خطأ غير متوقع فلم يتمّ ما طُلب. بقي ما في النافذة كما كان، ويمكن المتابعة.</source>
+        <translation>An unexpected error stopped what was asked. The window keeps what it held, and you can go on.</translation>
+    </message>
+</context>
+<context>
     <name>Challenge</name>
     <message>
         <source>الرأس</source>
@@ -947,6 +954,14 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>في خانات الدالة ما ليس عددًا.</source>
         <translation>A box of this function holds something that is not a number.</translation>
     </message>
+    <message>
+        <source>لا يمكن رسم ما فيه من جديد: %1</source>
+        <translation>what it holds cannot be drawn again: %1</translation>
+    </message>
+    <message>
+        <source>تعذّر رسم الصورة من جديد: %1</source>
+        <translation>The picture could not be drawn again: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1325,6 +1340,14 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>ينهي البرنامج في الحال كزر «انهاء»، ولو في أثناء الرسم</source>
         <translation>ends the program at once, as the “Exit” button does, even while drawing</translation>
     </message>
+    <message>
+        <source>استعادة الرسم السابق</source>
+        <translation>Restore previous drawing</translation>
+    </message>
+    <message>
+        <source>يعيد ما كان في النافذة حين انتهى البرنامج آخر مرة، ولو انتهى فجأة: الرسم والمربعات والألوان والتكبير والتحريك</source>
+        <translation>Brings back what the window held when the program last ended, even suddenly: the drawing, the boxes, the colours, the zoom and the move</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -1475,6 +1498,13 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>%1    المجال [%2 ، %3]</source>
         <translation>%1    domain [%2, %3]</translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>تعذّر حفظ الجلسة في الملف «%1»: %2</source>
+        <translation>The session could not be kept in the file “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1988,10 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>الترميز</source>
         <translation>Notation</translation>
+    </message>
+    <message>
+        <source>لا يوجد رسم سابق لاستعادته: لم يحفظ البرنامج في المرة السابقة شيئًا.</source>
+        <translation>There is no previous drawing to restore: the program kept nothing the last time.</translation>
     </message>
 </context>
 <context>

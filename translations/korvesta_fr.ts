@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ar">
 <context>
+    <name>Application</name>
+    <message>
+        <source>حدث خطأ غير متوقع فلم يتمّ ما طُلب. بقي ما في النافذة كما كان، ويمكن المتابعة.</source>
+        <translation>Une erreur inattendue a interrompu la demande. La fenêtre garde ce qu’elle contenait, et vous pouvez continuer.</translation>
+    </message>
+</context>
+<context>
     <name>Challenge</name>
     <message>
         <source>الرأس</source>
@@ -947,6 +954,14 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>في خانات الدالة ما ليس عددًا.</source>
         <translation>Une case de cette fonction contient autre chose qu&apos;un nombre.</translation>
     </message>
+    <message>
+        <source>لا يمكن رسم ما فيه من جديد: %1</source>
+        <translation>son contenu ne peut pas être redessiné : %1</translation>
+    </message>
+    <message>
+        <source>تعذّر رسم الصورة من جديد: %1</source>
+        <translation>Le dessin n’a pas pu être redessiné : %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1325,6 +1340,14 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>ينهي البرنامج في الحال كزر «انهاء»، ولو في أثناء الرسم</source>
         <translation>quitte le programme aussitôt, comme le bouton «&#xa0;Quitter&#xa0;», même pendant un tracé</translation>
     </message>
+    <message>
+        <source>استعادة الرسم السابق</source>
+        <translation>Restaurer le dessin précédent</translation>
+    </message>
+    <message>
+        <source>يعيد ما كان في النافذة حين انتهى البرنامج آخر مرة، ولو انتهى فجأة: الرسم والمربعات والألوان والتكبير والتحريك</source>
+        <translation>Rétablit ce que la fenêtre contenait à la dernière fin du programme, même soudaine : le dessin, les cases, les couleurs, le zoom et le déplacement</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -1475,6 +1498,13 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>%1    المجال [%2 ، %3]</source>
         <translation>%1    domaine [%2&#xa0;; %3]</translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>تعذّر حفظ الجلسة في الملف «%1»: %2</source>
+        <translation>La session n’a pas pu être gardée dans le fichier « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1988,10 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>الترميز</source>
         <translation>Notation</translation>
+    </message>
+    <message>
+        <source>لا يوجد رسم سابق لاستعادته: لم يحفظ البرنامج في المرة السابقة شيئًا.</source>
+        <translation>Il n’y a pas de dessin précédent à restaurer : le programme n’a rien gardé la dernière fois.</translation>
     </message>
 </context>
 <context>
