@@ -1,12 +1,16 @@
 #include "app/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace korvesta {
@@ -24,6 +28,10 @@ constexpr qint64 longestRequest = 512;
 constexpr int waitForListener = 5000;  // ms
 constexpr int waitForAnswer = 2000;    // ms
 constexpr int retryAfter = 50;         // ms
+// A lock's maker writes its name into the file right after making it; a lock
+// that names no process this long after it was made was left by a process that
+// ended in between.
+constexpr qint64 namelessAfter = 1000;  // ms
 
 // A startup token as the desktop gives it: printable ASCII without spaces.
 bool isToken(QByteArrayView token) {
@@ -54,10 +62,12 @@ std::optional<QString> displayKey(const QString& platform, const QString& x11Dis
     return std::nullopt;
 }
 
-SingleInstance::SingleInstance(const QString& folder, const QString& key)
+SingleInstance::SingleInstance(const QString& folder, const QString& key, std::chrono::milliseconds idleLimit)
     : m_socketPath(QDir(folder).filePath(QStringLiteral("korvesta-%1-%2").arg(::getuid()).arg(fileNamePart(key)))),
-      m_lock(m_socketPath + QStringLiteral(".lock")) {
-    // Only a lock whose process has ended is stale, however long it was held.
+      m_lock(m_socketPath + QStringLiteral(".lock")),
+      m_idleLimit(idleLimit) {
+    // Only a lock whose process has ended is stale, however long it was held
+    // (or one that names no process: takeNamelessLock).
     m_lock.setStaleLockTime(0);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
@@ -72,6 +82,7 @@ bool SingleInstance::forwardToRunning(const QByteArray& startupToken) {
         }
         // A lock that cannot be made at all leaves this launch on its own.
         if (m_lock.error() != QLockFile::LockFailedError) return false;
+        if (takeNamelessLock()) continue;
         if (askRunning(startupToken)) return true;
         // The holder of the lock does not listen (yet): a window of its own
         // rather than none, once it has had time enough.
@@ -80,19 +91,38 @@ bool SingleInstance::forwardToRunning(const QByteArray& startupToken) {
     }
 }
 
+bool SingleInstance::takeNamelessLock() {
+    const auto namesNoProcess = [this] {
+        const QFileInfo file(m_lock.fileName());
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!file.exists() || m_lock.getLockInfo(&pid, &host, &application)) return false;
+        // However the clock was set since.
+        return std::abs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > namelessAfter;
+    };
+    if (!namesNoProcess()) return false;
+    // One launch at a time removes it, and only after looking again, so that
+    // none removes the lock another has just made in its place. The removal
+    // itself fails while a process holds the lock.
+    QLockFile removing(m_lock.fileName() + QStringLiteral(".rmlock"));
+    return removing.tryLock(0) && namesNoProcess() && m_lock.removeStaleLockFile();
+}
+
 bool SingleInstance::askRunning(const QByteArray& startupToken) const {
+    const QDeadlineTimer deadline(waitForAnswer);
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(waitForAnswer)) return false;
+    if (!socket.waitForConnected(int(deadline.remainingTime()))) return false;
     QByteArray line = request.toByteArray();
     if (!startupToken.isEmpty() && isToken(startupToken)) line += ' ' + startupToken;
     socket.write(line + '\n');
-    if (!socket.waitForBytesWritten(waitForAnswer)) return false;
-    // The running instance took the request once it answers; one that is busy
-    // answers when it is free, and comes forward then.
-    while (socket.bytesAvailable() < answered.size() && socket.waitForReadyRead(waitForAnswer)) {
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return false;
+    while (socket.bytesAvailable() < answered.size() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
     }
-    return true;
+    // Only the answer says the request was taken: an instance that was killed
+    // before it answered, or that closed a connection too many, took nothing.
+    return socket.read(answered.size()) == answered;
 }
 
 void SingleInstance::listen() {
@@ -104,12 +134,29 @@ void SingleInstance::listen() {
 
 void SingleInstance::answer() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        const auto drop = [socket] {
+            socket->abort();
+            socket->deleteLater();
+        };
+        if (m_open >= maxConnections) {
+            drop();
+            continue;
+        }
+        ++m_open;
+        // Counted off with the server as context: the server disconnects it
+        // before it deletes the connections it still has, when this ends.
+        connect(socket, &QObject::destroyed, &m_server, [this] { --m_open; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, drop);
+        idle->start(m_idleLimit);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, idle, drop] {
             if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > longestRequest) socket->abort();
+                if (socket->bytesAvailable() > longestRequest) drop();
                 return;
             }
+            idle->stop();
             const QByteArray line = socket->readLine(longestRequest).trimmed();
             const qsizetype space = line.indexOf(' ');
             const QByteArrayView word = QByteArrayView(line).first(space < 0 ? line.size() : space);

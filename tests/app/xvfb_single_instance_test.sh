@@ -2,9 +2,10 @@
 # Launches the real program several times on X servers of its own: a second
 # launch on a display brings the window there forward and ends, --new-window
 # opens another, --help and --version and a launch without a display leave the
-# window alone, a killed instance never stops the next launch, launches at the
-# same moment end with one window, and a launch on another display opens its
-# own.
+# window alone, a killed instance never stops the next launch (even one that
+# left its lock file empty, or was killed before it answered a launch that
+# asked it), launches at the same moment end with one window, and a launch on
+# another display opens its own.
 #
 #   xvfb_single_instance_test.sh PROGRAM
 set -euo pipefail
@@ -57,6 +58,28 @@ running() {
   echo "$n"
 }
 one_runs() { [ "$(running)" -eq 1 ]; }
+shows_window() { [ -n "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null)" ]; }
+kill_all() {
+  local p
+  for p in "${launched[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  for p in "${launched[@]}"; do wait "$p" 2>/dev/null || true; done
+  launched=()
+  wait_until 10 has_count 0 || fail "windows stayed after the kill"
+}
+# How many connections wait, not yet taken, at the socket a process listens
+# on; nothing while it does not listen. The kernel names each connection by
+# the address the socket was bound to (the listening one has the flag
+# 00010000), whatever the socket file is called now.
+backlog() {  # pid
+  local inodes
+  inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n' | tr '\n' ' ')
+  awk -v inodes=" $inodes" '
+    NR > 1 && NF == 8 { named[$8]++ }
+    NR > 1 && NF == 8 && $4 == "00010000" && index(inodes, " " $7 " ") { listening = $8 }
+    END { if (listening != "") print named[listening] - 1 }' /proc/net/unix
+}
+listens() { [ -n "$(backlog "$1")" ]; }
+asked() { [ "$(backlog "$1")" -ge 1 ] 2>/dev/null; }
 launch() {  # argument... -> $pid
   "$program" "$@" >>"$work/launches.log" 2>&1 &
   pid=$!
@@ -132,6 +155,34 @@ for round in 1 2 3; do
   wait_until 30 one_runs || fail "round $round: $(running) of the launches still run"
   wait_until 20 has_count 1 || fail "round $round: launches at the same moment showed $(count) windows"
 done
+
+# A lock file left empty, as by an instance killed before it wrote its name:
+# the next launch takes it over, opens a window and answers a later launch.
+lock=$(echo "$XDG_RUNTIME_DIR"/korvesta-*.lock)
+kill_all
+[ -f "$lock" ] || fail "the killed instance left no lock file"
+: >"$lock"
+launch
+wait_until 20 has_count 1 || fail "with an empty lock file, a launch opened no window"
+run_to_end 20
+[ "$status" = 0 ] || fail "with an empty lock file, the launch after the first ended with status $status"
+has_count 1 || fail "with an empty lock file, the first launch did not answer the next: $(count) windows show"
+
+# A relaunch that asked an instance killed while starting, before it answered,
+# opens a window of its own. The first is stopped once it listens, so that the
+# relaunch asks it and waits, and then killed.
+kill_all
+launch
+starting=$pid
+wait_until 20 listens "$starting" || fail "the first launch did not listen"
+kill -STOP "$starting"
+launch
+relaunch=$pid
+wait_until 20 asked "$starting" || fail "the relaunch did not ask the first launch"
+kill -KILL "$starting"
+wait "$starting" 2>/dev/null || true
+wait_until 20 shows_window "$relaunch" || fail "after the first was killed before it answered, the relaunch showed no window"
+has_count 1 || fail "after the first was killed before it answered: $(count) windows show"
 
 # Another display: its own window, whatever runs on the first.
 exec {other_fd}<> <(:)
