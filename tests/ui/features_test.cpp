@@ -273,6 +273,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "",
                                   "حفظ الدرس",
                                   "فتح درس",
+                                  "استعادة الرسم السابق",
                                   "",
                                   "خصائص الدالة",
                                   "جدول القيم",

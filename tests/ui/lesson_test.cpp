@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "ui/features/features.h"
 #include "ui/features/lesson_file.h"
 #include "ui/features/picture_actions.h"
+#include "ui/features/session_keeper.h"
 #include "ui/texts/text.h"
 #include "ui/window/camera_control.h"
 #include "ui/window/main_window.h"
@@ -346,6 +348,57 @@ TEST_F(LessonTest, ADrawKeepsItsValuesByTheNamesOfItsBoxes) {
     for (const QJsonValue& op : root["scene"].toArray())
         if (op["op"].toString() == QLatin1String("draw")) draw = op.toObject();
     EXPECT_EQ(draw["values"].toObject(), (QJsonObject{{"A1", 1}, {"A2", 0}, {"A3", 0}}));
+}
+
+}  // namespace
+}  // namespace korvesta
+
+namespace korvesta {
+namespace {
+
+// The session is kept after every change, and the next run brings it back from
+// the menu's command as a step that undo takes back.
+TEST_F(LessonTest, TheSessionKeptIsBroughtBackByTheNextRun) {
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
+    {
+        auto* keeper = new SessionKeeper(window);
+        drawLesson();
+        box("cc")->setText("3");  // an edit of a box is kept too
+        QApplication::processEvents();
+        delete keeper;  // what waits is written as it goes
+    }
+    const QByteArray drawn = held(window);
+    QFile kept(SessionKeeper::currentSession());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), drawn);
+
+    SessionKeeper::startRun();
+    EXPECT_FALSE(QFile::exists(SessionKeeper::currentSession()));
+    MainWindow next;
+    addFeatures(next);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    const QByteArray fresh = held(next);
+    next.findChild<PictureActions*>()->restoreSession();
+    QApplication::processEvents();
+    EXPECT_EQ(held(next), drawn);
+    EXPECT_EQ(next.canvas().image(), window.canvas().image());
+    next.undo();
+    EXPECT_EQ(held(next), fresh);
+
+    // A run after one that kept nothing has nothing to bring back, and says so.
+    QFile::remove(SessionKeeper::previousSession());
+    QString said;
+    test::DialogScript script({[&](QWidget* shown) {
+        said = static_cast<QMessageBox*>(shown)->text();
+        static_cast<QDialog*>(shown)->accept();
+    }});
+    next.findChild<PictureActions*>()->restoreSession();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(said.contains(QStringLiteral("لا يوجد رسم سابق"))) << said.toStdString();
+    EXPECT_EQ(held(next), fresh);
+    qputenv("XDG_STATE_HOME", state);
 }
 
 }  // namespace
