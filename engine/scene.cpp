@@ -150,6 +150,16 @@ Scene Scene::fromOperations(std::span<const SceneOperation> operations) {
     return scene;
 }
 
+Scene Scene::withoutDraw(std::size_t index) const {
+    std::vector<SceneOperation> kept = operations();
+    std::size_t draw = 0;
+    const auto at = std::ranges::find_if(kept, [&](const SceneOperation& operation) {
+        return std::holds_alternative<DrawRecord>(operation) && draw++ == index;
+    });
+    if (at != kept.end()) kept.erase(at);
+    return fromOperations(kept);
+}
+
 std::uint64_t Scene::samples() const {
     std::uint64_t n = 0;
     for (std::size_t i = m_lastCls; i < m_ops.size(); ++i)

@@ -64,6 +64,10 @@ public:
     // The lines kept last are those that record draws: the record is kept in their place.
     void drewLines(const LinesRecord& record);
 
+    // The scene without the Draw of draws() at index, as if it had never been
+    // drawn; the same scene where there is none at index.
+    [[nodiscard]] Scene withoutDraw(std::size_t index) const;
+
     // The records of the Draws since the last clear, in order.
     [[nodiscard]] std::vector<DrawRecord> draws() const;
     // Those of them made in the view in force now, whose points lie where the

@@ -1993,6 +1993,22 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>لا يوجد رسم سابق لاستعادته: لم يحفظ البرنامج في المرة السابقة شيئًا.</source>
         <translation>There is no previous drawing to restore: the program kept nothing the last time.</translation>
     </message>
+    <message>
+        <source>حذف منحنى</source>
+        <translation>Remove a curve</translation>
+    </message>
+    <message>
+        <source>%1 باللون %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1، المرة %2</source>
+        <translation>%1, time %2</translation>
+    </message>
+    <message>
+        <source>لا منحنى مرسوم</source>
+        <translation>No curve drawn</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::ValueAtDialog</name>

@@ -1993,6 +1993,22 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>لا يوجد رسم سابق لاستعادته: لم يحفظ البرنامج في المرة السابقة شيئًا.</source>
         <translation>Il n’y a pas de dessin précédent à restaurer : le programme n’a rien gardé la dernière fois.</translation>
     </message>
+    <message>
+        <source>حذف منحنى</source>
+        <translation>Supprimer une courbe</translation>
+    </message>
+    <message>
+        <source>%1 باللون %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1، المرة %2</source>
+        <translation>%1, fois %2</translation>
+    </message>
+    <message>
+        <source>لا منحنى مرسوم</source>
+        <translation>Aucune courbe tracée</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::ValueAtDialog</name>

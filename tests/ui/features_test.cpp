@@ -285,6 +285,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "",
                                   "الترميز",
                                   "اللغة / Language / Langue",
+                                  "حذف منحنى",
                                   "معاينة المنحنى أثناء الكتابة",
                                   "إظهار المنحنى السابق",
                                   "تحدٍّ: طابق المنحنى",

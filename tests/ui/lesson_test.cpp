@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -399,6 +400,45 @@ TEST_F(LessonTest, TheSessionKeptIsBroughtBackByTheNextRun) {
     EXPECT_TRUE(said.contains(QStringLiteral("لا يوجد رسم سابق"))) << said.toStdString();
     EXPECT_EQ(held(next), fresh);
     qputenv("XDG_STATE_HOME", state);
+}
+
+}  // namespace
+}  // namespace korvesta
+
+namespace korvesta {
+namespace {
+
+// One curve taken out from the menu is as if it had never been drawn; undone,
+// the picture is back pixel for pixel.
+TEST_F(LessonTest, ACurveTakenOutFromTheMenuIsGoneAndUndoBringsItBack) {
+    for (const char* draw : {"Command1", "Command5", "Command2"}) click(draw);
+    QApplication::processEvents();
+    const QImage all = window.canvas().image();
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("removeCurveMenu"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_TRUE(menu->actions()[1]->text().startsWith(QStringLiteral("الدالة الكسرية")))
+        << menu->actions()[1]->text().toStdString();
+    menu->actions()[1]->trigger();
+    QApplication::processEvents();
+
+    MainWindow without;
+    addFeatures(without);
+    without.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&without));
+    for (const char* draw : {"Command1", "Command2"})
+        QTest::mouseClick(qobject_cast<FaceButton*>(without.control(draw)), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window.canvas().image(), without.canvas().image());
+    EXPECT_EQ(window.scene().draws().size(), 2u);
+
+    window.undo();
+    QApplication::processEvents();
+    EXPECT_EQ(window.canvas().image(), all);
+    window.redo();
+    QApplication::processEvents();
+    EXPECT_EQ(window.canvas().image(), without.canvas().image());
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "ui/features/value_at_dialog.h"
 #include "ui/features/value_table_window.h"
 #include "ui/features/whole_file.h"
+#include "ui/texts/color_names.h"
 #include "ui/texts/language.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
@@ -391,6 +392,31 @@ void PictureActions::addNotationChoices() {
     });
     addViewSwitch(m_window.canvas(), notationMenu->menuAction());
     addViewSwitch(m_window.canvas(), languageMenu->menuAction());
+    addRemoveCurve();
+}
+
+void PictureActions::addRemoveCurve() {
+    // One entry for each curve drawn since the last clear, named by its family and
+    // its colour, and a count where two would read alike.
+    auto* menu = new QMenu(tr("حذف منحنى"), &m_window);
+    menu->setObjectName(QStringLiteral("removeCurveMenu"));
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+        menu->clear();
+        const std::vector<DrawRecord> draws = m_window.scene().draws();
+        std::vector<QString> named;
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            const QString family = translated("Families", families[draws[i].family].name);
+            const QString colour = translated("ColorNames", colorName(draws[i].color));
+            const QString name = colour.isEmpty() ? family : tr("%1 باللون %2").arg(family, colour);
+            const auto alike = std::ranges::count(named, name);
+            named.push_back(name);
+            QAction* entry = menu->addAction(alike == 0 ? name : tr("%1، المرة %2").arg(name).arg(alike + 1));
+            connect(entry, &QAction::triggered, this,
+                    [this, i] { m_window.whenFree([this, i] { m_window.removeDraw(i); }); });
+        }
+        if (draws.empty()) menu->addAction(tr("لا منحنى مرسوم"))->setEnabled(false);
+    });
+    addViewSwitch(m_window.canvas(), menu->menuAction());
 }
 
 QImage PictureActions::picture() const {

@@ -136,6 +136,7 @@ private:
     void createActions();
     // The notation's and the language's submenus of the drawing area's menu.
     void addNotationChoices();
+    void addRemoveCurve();
     [[nodiscard]] bool confirmReplace(const QString& path);
     void report(const QString& message);
 

@@ -648,27 +648,35 @@ std::optional<QString> MainWindow::openLesson(const Lesson& lesson) {
     Scene opened = Scene::fromOperations(lesson.scene);
     if (const std::optional<Error> failure = opened.firstFailure())
         return QCoreApplication::translate("MainWindow", "لا يمكن رسم ما فيه من جديد: %1").arg(errorReason(*failure));
-    Held before = held();
-    Held after = before;
+    Held after = held();
     after.snapshot = {lesson.state, lesson.looks, m_centreEdits, {}};
     after.texts = lesson.texts;
     after.zoom = lesson.zoom;
     after.pan = lesson.pan;
     if (const Notation* notation = notationNamed(lesson.notation)) after.notation = notation;
-    // The step swaps the whole scene: undo cuts nothing off the lesson's scene
-    // and puts the one before it back in its place.
-    const auto step = [self = m_self](const Scene& scene, const Held& h) {
+    swapIn(std::move(opened), std::move(after));
+    return std::nullopt;
+}
+
+void MainWindow::swapIn(Scene scene, Held after) {
+    // The step swaps the whole scene: undo cuts nothing off the new scene and
+    // puts the one before it back in its place.
+    const auto step = [self = m_self](const Scene& s, const Held& h) {
         MainWindow& window = **self;
-        window.m_scene = scene;
+        window.m_scene = s;
         window.putBack(h);
         window.render();
     };
     m_history.add(
-        opened.size(), [step, scene = m_scene, before = std::move(before)] { step(scene, before); },
-        [step, scene = opened, after] { step(scene, after); });
-    step(opened, after);
+        scene.size(), [step, before = m_scene, was = held()] { step(before, was); },
+        [step, scene, after] { step(scene, after); });
+    step(scene, after);
     for (const std::function<void()>& listener : m_afterOperation) listener();
-    return std::nullopt;
+}
+
+void MainWindow::removeDraw(std::size_t index) {
+    if (m_running || m_ending || index >= m_scene.draws().size()) return;
+    swapIn(m_scene.withoutDraw(index), held());
 }
 
 void MainWindow::takeOver(MainWindow& old) {

@@ -98,6 +98,9 @@ public:
     // are not undone here. Neither runs while an operation runs.
     void undo();
     void redo();
+    // Takes the Draw of scene().draws() at index out of the picture, as a step
+    // that undo takes back; nothing happens while an operation runs.
+    void removeDraw(std::size_t index);
     // Takes the place of old, a window built in another language: its lesson,
     // the scene as it was kept, and what can be undone and redone there.
     void takeOver(MainWindow& old);
@@ -185,6 +188,9 @@ private:
     };
     [[nodiscard]] Held held() const;
     void putBack(const Held& held);
+    // Puts scene and after in place of what the window holds, as one step that
+    // undo takes back by putting back the scene and what it held before.
+    void swapIn(Scene scene, Held after);
     void restore(const Snapshot& snapshot);
     // Keeps an undo entry for an operation that changed something.
     void keepUndo(Snapshot before, std::size_t mark);
