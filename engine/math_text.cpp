@@ -429,6 +429,13 @@ public:
         return cat({m_profile.rightToLeft ? rtl : ltr, text, pop});
     }
 
+    // Between the two numbers of a point or an interval: the Arabic comma, or
+    // as French sets them apart from its decimal commas.
+    [[nodiscard]] std::string_view separator() const {
+        if (m_profile.rightToLeft) return "، ";
+        return m_language == Language::french ? "\u00A0; " : ", ";
+    }
+
     [[nodiscard]] const Words& words() const { return wordsOf(m_language); }
     [[nodiscard]] Language language() const { return m_language; }
     [[nodiscard]] const MathProfile& profile() const { return m_profile; }
@@ -763,8 +770,7 @@ MathText MathWriter::point(const Point& p) const {
     const Writer w(m_profile, m_language);
     return allForms([&](Form f) {
         if (f != Form::spoken) {
-            const std::string_view comma = m_profile.rightToLeft ? "، " : ", ";
-            return w.run(cat({"(", w.number(p.x, f), comma, w.number(p.y, f), ")"}));
+            return w.run(cat({"(", w.number(p.x, f), w.separator(), w.number(p.y, f), ")"}));
         }
         const Words& words = w.words();
         const std::string x = w.number(p.x, f), y = w.number(p.y, f);
@@ -796,12 +802,11 @@ MathText MathWriter::interval(const Interval& i) const {
     };
     return allForms([&](Form f) {
         if (f != Form::spoken) {
-            const std::string_view comma = m_profile.rightToLeft ? "، " : "; ";
             const std::string from =
                 i.from.finite() ? w.number(i.from.value, f) : w.infinity(i.from.kind == Bound::Kind::minusInfinity, f);
             const std::string to =
                 i.to.finite() ? w.number(i.to.value, f) : w.infinity(i.to.kind == Bound::Kind::minusInfinity, f);
-            return w.run(cat({i.fromClosed ? "[" : "]", from, comma, to, i.toClosed ? "]" : "["}));
+            return w.run(cat({i.fromClosed ? "[" : "]", from, w.separator(), to, i.toClosed ? "]" : "["}));
         }
         const std::string_view from = m_language == Language::arabic    ? "من "
                                       : m_language == Language::english ? "from "

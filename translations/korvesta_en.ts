@@ -1150,38 +1150,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
 </context>
 <context>
     <name>NumberText</name>
-    <message>
-        <source>(%1، %2)</source>
-        <translation>(%1, %2)</translation>
-    </message>
-    <message>
-        <source>%1%2، %3%4</source>
-        <translation>%1%2, %3%4</translation>
-    </message>
-    <message>
-        <source>ح</source>
-        <translation>ℝ</translation>
-    </message>
-    <message>
-        <source>ح − {%1}</source>
-        <translation>ℝ \ {%1}</translation>
-    </message>
-    <message>
-        <source>س</source>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>س = %1</source>
-        <translation>x = %1</translation>
-    </message>
-    <message>
-        <source>ص = %1</source>
-        <translation>y = %1</translation>
-    </message>
-    <message>
-        <source>؟</source>
-        <translation>?</translation>
-    </message>
 </context>
 <context>
     <name>Overlays</name>

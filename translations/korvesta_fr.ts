@@ -1150,38 +1150,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
 </context>
 <context>
     <name>NumberText</name>
-    <message>
-        <source>(%1، %2)</source>
-        <translation>(%1&#xa0;; %2)</translation>
-    </message>
-    <message>
-        <source>%1%2، %3%4</source>
-        <translation>%1%2&#xa0;; %3%4</translation>
-    </message>
-    <message>
-        <source>ح</source>
-        <translation>ℝ</translation>
-    </message>
-    <message>
-        <source>ح − {%1}</source>
-        <translation>ℝ \ {%1}</translation>
-    </message>
-    <message>
-        <source>س</source>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>س = %1</source>
-        <translation>x = %1</translation>
-    </message>
-    <message>
-        <source>ص = %1</source>
-        <translation>y = %1</translation>
-    </message>
-    <message>
-        <source>؟</source>
-        <translation>?</translation>
-    </message>
 </context>
 <context>
     <name>Overlays</name>

@@ -245,6 +245,8 @@ TEST_F(CameraTest, TheReadoutAndTheCopyFollowTheCamera) {
         QString text = readout->text();
         text.remove(QChar(0x2066));
         text.remove(QChar(0x2069));
+        text.remove(QChar(0x2067));
+        text.remove(QChar(0x2068));
         return text;
     };
     QTest::mouseMove(&canvas(), QPoint(717, 230));

@@ -137,7 +137,10 @@ TEST_F(ChallengeViewTest, APredictedVertexIsComparedWithTheNextDraw) {
     EXPECT_EQ(prediction->actual()->at.x.value, 1);
     EXPECT_EQ(prediction->actual()->at.y.value, 2);
     QString result = prediction->result();
-    result.remove(QChar(0x2066)).remove(QChar(0x2069));  // the numbers' direction isolates
+    result.remove(QChar(0x2066))
+        .remove(QChar(0x2067))
+        .remove(QChar(0x2068))
+        .remove(QChar(0x2069));  // the numbers' direction isolates
     EXPECT_TRUE(result.startsWith(QStringLiteral("الرأس الحقيقي: س = 1.00، ص = 2.00، على بعد 2.2")))
         << result.toStdString();  // √5 from the mark
     click("Command4");            // another operation leaves the comparison as it is

@@ -71,6 +71,8 @@ const QRgb yellow = qRgb(255, 255, 0);  // the back colour after one press of th
 QString plain(QString text) {
     text.remove(QChar(0x2066));
     text.remove(QChar(0x2069));
+    text.remove(QChar(0x2067));
+    text.remove(QChar(0x2068));
     return text;
 }
 

@@ -46,6 +46,8 @@ const QLocale western(QLocale::English, QLocale::UnitedStates);
 QString plain(QString text) {
     text.remove(QChar(0x2066));
     text.remove(QChar(0x2069));
+    text.remove(QChar(0x2067));
+    text.remove(QChar(0x2068));
     return text;
 }
 
@@ -136,7 +138,7 @@ TEST_F(KeyFeaturesWindowTest, EveryCurveOfAFamilyInTheSceneHasItsFeaturesOnce) {
     press(Qt::CTRL | Qt::Key_I);
     const QString text = featuresText();
     EXPECT_EQ(text.count("الدالة التربيعية والتكعيبية\n"), 2) << text.toStdString();
-    const qsizetype twice = text.indexOf("د(س) = 2 ×"), once = text.indexOf("د(س) = 1 ×");
+    const qsizetype twice = text.indexOf("د(س) = 2س"), once = text.indexOf("د(س) = س");
     ASSERT_GE(twice, 0);
     EXPECT_GT(once, twice);  // the last drawn first
     // Only the family's last Draw is compared with its boxes.

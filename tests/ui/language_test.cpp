@@ -69,7 +69,7 @@ QString noticeOf(std::uint64_t points) {
         .family = static_cast<std::uint8_t>(FamilyId::rational), .start = -5, .end = 5, .samples = points};
     QString text = drawNotice(
         record, false, [](std::string_view) { return QStringLiteral("1"); }, QLocale::c());
-    return text.remove(QChar(0x2066)).remove(QChar(0x2069));
+    return text.remove(QChar(0x2066)).remove(QChar(0x2067)).remove(QChar(0x2068)).remove(QChar(0x2069));
 }
 
 class LanguageTest : public ::testing::Test {

@@ -32,7 +32,8 @@ namespace {
 
 // A text without its direction isolates.
 QString plain(QString text) {
-    for (char16_t mark : {leftToRightIsolate, firstStrongIsolate, popIsolate}) text.remove(QChar(mark));
+    for (char16_t mark : {leftToRightIsolate, rightToLeftIsolate, firstStrongIsolate, popIsolate})
+        text.remove(QChar(mark));
     return text;
 }
 

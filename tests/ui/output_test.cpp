@@ -305,7 +305,7 @@ TEST(LegendTest, WritesEachFormulaWithItsValuesAndDomain) {
         return r;
     };
     const auto plain = [](QString text) {
-        for (const char16_t mark : {u'\u2066', u'\u2069', u'\u200F'}) text.remove(QChar(mark));
+        for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069', u'\u200F'}) text.remove(QChar(mark));
         return text;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -18,6 +18,7 @@
 #include "ui/features/key_features_window.h"
 #include "ui/features/number_text.h"
 #include "ui/texts/language.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/reader_wording.h"
@@ -45,6 +46,8 @@ QString transformationLine(FamilyId family, const BoxValues& values, const QLoca
 QString plain(QString text) {
     text.remove(QChar(0x2066));
     text.remove(QChar(0x2069));
+    text.remove(QChar(0x2067));
+    text.remove(QChar(0x2068));
     return text;
 }
 
@@ -58,12 +61,14 @@ protected:
     void SetUp() override {
         const QString language = QString::fromLatin1(GetParam());
         useLanguage(language);
+        useNotation(designedNotation(), language);
         m_locale = QLocale(language);
         QLocale::setDefault(m_locale);
         test::WindowTest::SetUp();
     }
     void TearDown() override {
         useLanguage(QStringLiteral("ar"));
+        useNotation(designedNotation(), QStringLiteral("ar"));
         QLocale::setDefault(QLocale::system());
     }
     [[nodiscard]] bool english() const { return std::string_view(GetParam()) == "en"; }

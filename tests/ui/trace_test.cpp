@@ -24,6 +24,8 @@ namespace {
 QString plain(QString text) {
     text.remove(QChar(0x2066));
     text.remove(QChar(0x2069));
+    text.remove(QChar(0x2067));
+    text.remove(QChar(0x2068));
     return text;
 }
 

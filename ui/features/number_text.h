@@ -5,13 +5,19 @@
 #include <span>
 
 #include "engine/key_features.h"
+#include "engine/math_text.h"
 #include "platform/host.h"
 
 namespace korvesta {
 
-// Numbers of the key features and the table of values as a student reads them,
-// in the digits of the locale, as the coordinate readout writes them: each number
-// one left-to-right run with the minus sign U+2212 in front.
+// Mathematics as the notation in use writes it and the program's language speaks
+// it, in the digits of the locale: each number one left-to-right run with the
+// minus sign U+2212 in front, each point and interval one run in the notation's
+// direction.
+[[nodiscard]] MathWriter mathWriter(const QLocale& locale = QLocale());
+[[nodiscard]] QString plainText(const MathText& text);
+[[nodiscard]] QString richText(const MathText& text);
+[[nodiscard]] QString spokenText(const MathText& text);
 
 // An exact number whole (٥), as its decimal where that ends (٠٫٢٥) or as a
 // fraction (٧/٣); any other "≈" and 10 significant digits (≈١٫٧٣٢٠٥٠٨٠٨).
@@ -20,7 +26,7 @@ namespace korvesta {
 [[nodiscard]] QString decimalText(double v, const QLocale& locale = QLocale());
 // −∞ and +∞ as such.
 [[nodiscard]] QString boundText(const Bound& b, const QLocale& locale = QLocale());
-// "(x، y)".
+// "(x، y)", x first in the notation's direction.
 [[nodiscard]] QString pointText(const Point& p, const QLocale& locale = QLocale());
 // An interval as the textbook writes it, a bracket turned away from an end it
 // leaves out: [٢، +∞[.
@@ -28,13 +34,12 @@ namespace korvesta {
 // A set of numbers: ح for all of them, ح − {١/٣} for all but one, {٣} for one,
 // ∅ for none, else its intervals joined by ∪.
 [[nodiscard]] QString setText(std::span<const Interval> set, const QLocale& locale = QLocale());
-// A sum of powers of x, "١ + س + س² − ٢س³"; exponents that are not small whole
-// numbers raised in rich text.
+// A sum of powers of x, "١ + س + س² − ٢س³", rich text.
 [[nodiscard]] QString sumText(std::span<const PowerTerm> terms, const QLocale& locale = QLocale());
-// A line "س = ٢" or "ص = −س + ١".
+// A line "س = ٢" or "ص = −س + ١", rich text.
 [[nodiscard]] QString lineText(const Line& line, const QLocale& locale = QLocale());
-// The written formula of the Draw's family, rich text, with the Draw's values in
-// the places of its boxes, "؟" for a box it never converted.
+// The formula of the Draw's family with its values, folded as a teacher writes
+// it, rich text; "؟" for a box it never converted.
 [[nodiscard]] QString formulaText(const DrawRecord& record, const QLocale& locale = QLocale());
 
 }  // namespace korvesta

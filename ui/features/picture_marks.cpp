@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,9 +30,8 @@ void addPoint(PictureMarks& marks, const Point& p, QRgb color, const QLocale& lo
     const QPointF at(p.x.value, p.y.value);
     if (!std::isfinite(at.x()) || !std::isfinite(at.y())) return;
     if (std::ranges::any_of(marks.points, [&](const MarkPoint& m) { return m.at == at && m.color == color; })) return;
-    // Read in the direction of the window's language, x first, whatever the picture's direction.
-    const QChar isolate(QGuiApplication::isRightToLeft() ? 0x2067 : 0x2066);
-    marks.points.push_back({at, isolate + pointText(p, locale) + QChar(0x2069), color});
+    // x first in the notation's direction, as every window writes a point.
+    marks.points.push_back({at, pointText(p, locale), color});
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ namespace korvesta {
 // embeddings: an embedded run joins the runs of the same direction beside it, so
 // a list of numbers "1، 2، 3" in Arabic text would read 3، 2، 1; Qt 6.4 lays
 // isolates out as Unicode says, in labels and in rich text alike.
-inline constexpr char16_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x2068, popIsolate = 0x2069;
+inline constexpr char16_t leftToRightIsolate = 0x2066, rightToLeftIsolate = 0x2067, firstStrongIsolate = 0x2068,
+                          popIsolate = 0x2069;
 
 // A number, a path, a date or a key kept in one left-to-right run inside Arabic text.
 [[nodiscard]] inline QString leftToRight(const QString& text) {
