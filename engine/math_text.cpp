@@ -404,7 +404,8 @@ public:
     }
 
     [[nodiscard]] std::string number(const Number& n, Form form, bool typed = false) const {
-        if (std::isnan(n.value)) return form == Form::spoken ? std::string(words().unknown) : "؟";
+        if (std::isnan(n.value))
+            return form == Form::spoken ? std::string(words().unknown) : m_language == Language::arabic ? "؟" : "?";
         if (std::isinf(n.value)) return infinity(n.value < 0, form);
         return digits(digitsOf(n, typed), form);
     }
@@ -604,10 +605,10 @@ Expr sumOf(std::initializer_list<std::optional<Expr::Term>> terms) {
     return Expr::sum(std::move(kept));
 }
 
-// a·x − b.
+// a·x − b; a b not known is subtracted, as the formula writes it.
 Expr linear(double a, double b) {
     const Expr x = Expr::variable();
-    return sumOf({term(a, &x), term(-b, nullptr)});
+    return sumOf({term(a, &x), std::isnan(b) ? Expr::Term{true, shared(typedNumber(b))} : term(-b, nullptr)});
 }
 
 // base^r, base itself for r = 1.
@@ -860,6 +861,23 @@ MathText MathWriter::line(const Line& line) const {
     if (line.vertical) return expr(Expr::equation(Expr::variable(), Expr::number(line.at)));
     const std::array<PowerTerm, 2> terms{{{line.slope, Number(1)}, {line.intercept, Number(0)}}};
     return expr(Expr::equation(Expr::value(), sumOfPowers(terms)));
+}
+
+MathText MathWriter::domain(double start, double end) const {
+    const Writer w(m_profile, m_language);
+    Expr from = typedNumber(start), to = typedNumber(end);
+    return allForms([&](Form f) {
+        if (f == Form::spoken)
+            return cat({m_language == Language::arabic    ? "من "
+                        : m_language == Language::english ? "from "
+                                                          : "de ",
+                        w.expr(from, f),
+                        m_language == Language::arabic    ? " إلى "
+                        : m_language == Language::english ? " to "
+                                                          : " à ",
+                        w.expr(to, f)});
+        return w.run(cat({"[", w.expr(from, f), w.separator(), w.expr(to, f), "]"}));
+    });
 }
 
 MathText MathWriter::formula(FamilyId family, std::span<const double, textBoxCount> values) const {

@@ -92,6 +92,8 @@ public:
     [[nodiscard]] MathText sum(std::span<const PowerTerm> terms) const;
     // "x = 2", "y = −x + 1".
     [[nodiscard]] MathText line(const Line& line) const;
+    // A Draw's domain from start to end, as its boxes held them: [−5، 5].
+    [[nodiscard]] MathText domain(double start, double end) const;
     // f(x) = the family's formula with values in place of its coefficients,
     // folded as a teacher writes it: 2(x − 3)² + 1, −|x + 2| + 3, 1/(x − 1) + 2.
     // A coefficient without a value (NaN) is written "؟".

@@ -1149,9 +1149,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     </message>
 </context>
 <context>
-    <name>NumberText</name>
-</context>
-<context>
     <name>Overlays</name>
     <message>
         <source>رسم الشبكة</source>
@@ -1460,12 +1457,8 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <source>؟</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>%1    المجال [%2 ، %3]</source>
-        <translation>%1    domain [%2, %3]</translation>
+        <source>%1    المجال %2</source>
+        <translation>%1    domain %2</translation>
     </message>
 </context>
 <context>
@@ -1682,10 +1675,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
 </context>
 <context>
     <name>WrittenFormula</name>
-    <message>
-        <source>؟</source>
-        <translation>?</translation>
-    </message>
 </context>
 <context>
     <name>korvesta::AxisNumbersOverlay</name>

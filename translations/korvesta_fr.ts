@@ -1149,9 +1149,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     </message>
 </context>
 <context>
-    <name>NumberText</name>
-</context>
-<context>
     <name>Overlays</name>
     <message>
         <source>رسم الشبكة</source>
@@ -1460,12 +1457,8 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <translation>Fiche d’exercices</translation>
     </message>
     <message>
-        <source>؟</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>%1    المجال [%2 ، %3]</source>
-        <translation>%1    domaine [%2&#xa0;; %3]</translation>
+        <source>%1    المجال %2</source>
+        <translation>%1    domaine %2</translation>
     </message>
 </context>
 <context>
@@ -1682,10 +1675,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
 </context>
 <context>
     <name>WrittenFormula</name>
-    <message>
-        <source>؟</source>
-        <translation>?</translation>
-    </message>
 </context>
 <context>
     <name>korvesta::AxisNumbersOverlay</name>

@@ -104,7 +104,9 @@ TEST_F(ChallengeViewTest, TheSolutionShowsTheCoefficients) {
     ASSERT_EQ(view->challenge()->family, FamilyId::rational);
     const QString solution = view->reveal();
     EXPECT_TRUE(solution.startsWith(QStringLiteral("الحل: ")));
-    for (const char* number : {"2", "-1"}) EXPECT_TRUE(solution.contains(QString::fromLatin1(number))) << number;
+    QString bare = solution;
+    bare.remove(QChar(0x2066)).remove(QChar(0x2067)).remove(QChar(0x2068)).remove(QChar(0x2069));
+    EXPECT_EQ(bare.toStdString(), "الحل: د(س) = 2/(س + 1) − 1");
     EXPECT_EQ(box("A1")->text(), QStringLiteral("1"));  // nothing filled in
     view->start(43);
     EXPECT_TRUE(view->answer().isEmpty());

@@ -251,26 +251,33 @@ TEST_F(ControlsShowTest, AFormulaRowTellsItsFormulaWithTheValuesAsTyped) {
     struct Case {
         std::vector<std::pair<const char*, const char*>> typed;
         std::vector<const char*> labels;  // the row and any label set in it
-        const char* formula;
+        const char* written;              // the tooltip, rich text
+        const char* spoken;               // what assistive tools read
     };
     for (const Case& c : {
-             Case{{{"r", "1/3"}}, {"Label1"}, "د(س) = 1 × (1 × س − 0)^(1/3) + 0"},
+             Case{{{"r", "1/3"}}, {"Label1"}, "د(س) = س<sup>1/3</sup>", "د س يساوي س أس ثلث"},
              Case{{{"s", "-2"}, {"a", "0.5"}, {"bb", "2π"}, {"cc", " 1e-3 "}},
                   {"Label1"},
-                  "د(س) = (-2) × (0.5 × س − (2π))^2 + (1e-3)"},
-             Case{{}, {"Label5", "Label17"}, "د(س) = 1 ÷ (س − 0) + 0"},
-             Case{{{"A2", ""}, {"A1", "٢٫٥"}}, {"Label5", "Label17"}, "د(س) = ٢٫٥ ÷ (س − ؟) + 0"},
-             Case{{{"d3", "-5"}}, {"Label8"}, "د(س) = 1 × |1 × س − (-5)| + 0"},
-             Case{{{"b6", "٣"}}, {"Label13"}, "د(س) = 1 + 1 × س + 1 × س^2 + 1 × س^٣"},
+                  "د(س) = −2(0.5س − 6.283185307179586)<sup>2</sup> + 0.001",
+                  "د س يساوي سالب اثنين في مربع صفر فاصلة خمسة س ناقص ستة فاصلة اثنين ثمانية ثلاثة واحد ثمانية "
+                  "خمسة ثلاثة صفر سبعة واحد سبعة تسعة خمسة ثمانية ستة، زائد صفر فاصلة صفر صفر واحد"},
+             Case{{}, {"Label5", "Label17"}, "د(س) = 1/س", "د س يساوي واحد على س"},
+             Case{{{"A2", ""}, {"A1", "٢٫٥"}},
+                  {"Label5", "Label17"},
+                  "د(س) = 2.5/(س − ؟)",
+                  "د س يساوي اثنين فاصلة خمسة على س ناقص قيمة مجهولة"},
+             Case{{{"d3", "-5"}}, {"Label8"}, "د(س) = |س + 5|", "د س يساوي القيمة المطلقة لـ س زائد خمسة"},
+             Case{{{"b6", "٣"}},
+                  {"Label13"},
+                  "د(س) = 1 + س + س<sup>2</sup> + س<sup>3</sup>",
+                  "د س يساوي واحد زائد س زائد مربع س زائد مكعب س"},
          }) {
-        SCOPED_TRACE(c.formula);
+        SCOPED_TRACE(c.written);
         for (const auto& [name, text] : c.typed) box(name)->setText(QString::fromUtf8(text));
         for (const char* label : c.labels) {
-            QTextDocument tip;
-            tip.setHtml(control(label)->toolTip());
-            EXPECT_EQ(plainFormula(tip.toPlainText()).toStdString(), c.formula) << label;
-            EXPECT_EQ(plainFormula(accessible(control(label), QAccessible::Description)).toStdString(), c.formula)
-                << label;
+            const QString tip = plainFormula(control(label)->toolTip());
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(c.written))) << tip.toStdString() << label;
+            EXPECT_EQ(accessible(control(label), QAccessible::Description).toStdString(), c.spoken) << label;
         }
         for (const auto& [name, text] : c.typed) box(name)->setText(toQString(specOf(name).text));
     }

@@ -55,13 +55,13 @@ TEST(DrawNoticeTest, SaysWhatWasDrawnSkippedOrLeftOutAndWhy) {
         change(d.summary);
         return d;
     };
-    const QString power = "الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^2 + 0";
+    const QString power = "الدالة التربيعية والتكعيبية د(س) = س²";
     const Case cases[] = {
         {"all drawn", record(FamilyId::modulus, -5, 5, {{d2, 1}, {d3, 0}, {d4, 0}, {d1, 1}}, 100000),
-         "دالة المقياس د(س) = 1 × |1 × س − 0| + 0: رُسمت 100000 نقطة."},
+         "دالة المقياس د(س) = |س|: رُسمت 100000 نقطة."},
         {"values other than the boxes' first",
          record(FamilyId::rational, -5, 5, {{A1, 0.5}, {A2, -2}, {A3, 1.0 / 3}}, 3),
-         "الدالة الكسرية د(س) = 0.5 ÷ (س − (-2)) + 0.3333333: رُسمت 3 نقاط."},
+         "الدالة الكسرية د(س) = 0.5/(س + 2) + 1/3: رُسمت 3 نقاط."},
         {"reversed domain", record(FamilyId::power, 5, -5, {}, 0),
          "الدالة التربيعية والتكعيبية: بداية المجال 5 أكبر من نهايته -5: لم يُرسم شيء. البداية هي الخانة اليمنى."},
         {"all outside",
@@ -71,40 +71,40 @@ TEST(DrawNoticeTest, SaysWhatWasDrawnSkippedOrLeftOutAndWhy) {
                   s.outsideLowY = 25;
                   s.outsideHighY = 125;
               }),
-         "الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^2 + 0: رُسمت 100000 نقطة، لكن المنحنى خارج العرض: ص "
+         "الدالة التربيعية والتكعيبية د(س) = س²: رُسمت 100000 نقطة، لكن المنحنى خارج العرض: ص "
          "من 25 إلى 125."},
         {"part outside", with(record(FamilyId::power, -5, 5, parabola, 100000), [](DrawSummary& s) { s.outside = 2; }),
-         "الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^2 + 0: رُسمت 100000 نقطة، منها نقطتان خارج العرض."},
+         "الدالة التربيعية والتكعيبية د(س) = س²: رُسمت 100000 نقطة، منها نقطتان خارج العرض."},
         {"some skipped",
          with(record(FamilyId::power, -5, 5, {{r, 0.5}, {a, 1}, {bb, 0}, {s, 1}, {cc, 0}}, 100000),
               [](DrawSummary& s) { s.skipped[0] = 50000; }),
-         "الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^0.5 + 0: رُسمت 50000 نقطة. وتُركت 50000 نقطة لا قيمة "
+         "الدالة التربيعية والتكعيبية د(س) = س⁰·⁵: رُسمت 50000 نقطة. وتُركت 50000 نقطة لا قيمة "
          "لها: أساس سالب مرفوع إلى أس كسري مقامه ليس عددًا فرديًا حتى 99."},
         {"zero to a negative power",
          with(record(FamilyId::power, 0, 0.00025, {{r, -1}, {a, 1}, {bb, 0}, {s, 1}, {cc, 0}}, 3),
               [](DrawSummary& s) { s.skipped[1] = 1; }),
-         "الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^(-1) + 0: رُسمت نقطتان. وتُركت نقطة واحدة لا قيمة لها: "
+         "الدالة التربيعية والتكعيبية د(س) = س⁻¹: رُسمت نقطتان. وتُركت نقطة واحدة لا قيمة لها: "
          "صفر مرفوع إلى أس سالب."},
         {"all undefined, the boxes never needed as typed",
          with(record(FamilyId::polynomial, -3, -1, {{b5, 0.25}}, 20000), [](DrawSummary& s) { s.skipped[0] = 20000; }),
-         "لم يُرسم شيء من كثيرة الحدود د(س) = 1 + 1 × س + 1 × س^0.25 + 1 × س^3: لا قيمة لها عند أي نقطة من المجال "
+         "لم يُرسم شيء من كثيرة الحدود د(س) = 1 + س + س⁰·²⁵ + س³: لا قيمة لها عند أي نقطة من المجال "
          "(أساس سالب مرفوع إلى أس كسري مقامه ليس عددًا فرديًا حتى 99)."},
         {"pole inside the domain",
          with(record(FamilyId::rational, 0, 5, hyperbola, 57143), [](DrawSummary& s) { s.pole = 0; }),
-         "الدالة الكسرية د(س) = 1 ÷ (س − 0) + 0: رُسمت 57143 نقطة. وقعت س = 0 على القطب فتابع الرسم من س = 1، فلم "
+         "الدالة الكسرية د(س) = 1/س: رُسمت 57143 نقطة. وقعت س = 0 على القطب فتابع الرسم من س = 1، فلم "
          "يُرسم الجزء من 0 إلى ما قبل 1 من المجال."},
         {"pole less than a unit before the end",
          with(record(FamilyId::rational, -0.5, 0.5, hyperbola, 11), [](DrawSummary& s) { s.pole = 0; }),
-         "الدالة الكسرية د(س) = 1 ÷ (س − 0) + 0: رُسمت 11 نقطة. وقعت س = 0 على القطب فتابع الرسم من س = 1، فلم "
+         "الدالة الكسرية د(س) = 1/س: رُسمت 11 نقطة. وقعت س = 0 على القطب فتابع الرسم من س = 1، فلم "
          "يُرسم الجزء من 0 إلى 0.5 من المجال، ورُسمت النقطة 1 خارج المجال."},
         {"pole on a one-point domain",
          with(record(FamilyId::rational, 0, 0, hyperbola, 1), [](DrawSummary& s) { s.pole = 0; }),
-         "الدالة الكسرية د(س) = 1 ÷ (س − 0) + 0: رُسمت نقطة واحدة. وقعت س = 0 على القطب فتابع الرسم من س = 1، فلم "
+         "الدالة الكسرية د(س) = 1/س: رُسمت نقطة واحدة. وقعت س = 0 على القطب فتابع الرسم من س = 1، فلم "
          "تُرسم النقطة 0 من المجال، ورُسمت النقطة 1 خارج المجال."},
         {"stopped", record(FamilyId::power, -5, 5, parabola, 65536),
-         "أُوقف رسم الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^2 + 0: رُسمت 65536 نقطة قبل الإيقاف.", true},
+         "أُوقف رسم الدالة التربيعية والتكعيبية د(س) = س²: رُسمت 65536 نقطة قبل الإيقاف.", true},
         {"stopped before a point", record(FamilyId::power, -5, 5, parabola, 0),
-         "أُوقف رسم الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^2 + 0 قبل أن تُرسم أي نقطة.", true},
+         "أُوقف رسم الدالة التربيعية والتكعيبية د(س) = س² قبل أن تُرسم أي نقطة.", true},
     };
     const QLocale c(QLocale::C);
     for (const Case& k : cases) {
@@ -124,7 +124,7 @@ TEST(DrawNoticeTest, NumbersAreInTheDigitsOfTheLocale) {
     d.summary.outsideLowY = 25.5;
     d.summary.outsideHighY = 125;
     EXPECT_EQ(read(drawNotice(d, false, firstText, egypt)).toStdString(),
-              "الدالة التربيعية والتكعيبية د(س) = ١ × (١ × س − ٠)^٢ + ٠: رُسمت ١٢٣٤ نقطة، لكن المنحنى خارج العرض: ص "
+              "الدالة التربيعية والتكعيبية د(س) = س²: رُسمت ١٢٣٤ نقطة، لكن المنحنى خارج العرض: ص "
               "من ٢٥٫٥ إلى ١٢٥.");
 }
 
@@ -143,7 +143,7 @@ TEST_F(DrawNoticeWindowTest, EachDrawIsToldInANotice) {
     EXPECT_TRUE(notice()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a notice, not a dialog";
     EXPECT_EQ(read(notice()->text()).toStdString(),
-              "الدالة التربيعية والتكعيبية د(س) = 1 × (1 × س − 0)^2 + 25: رُسمت 100000 نقطة، لكن المنحنى خارج العرض: "
+              "الدالة التربيعية والتكعيبية د(س) = س² + 25: رُسمت 100000 نقطة، لكن المنحنى خارج العرض: "
               "ص من 25 إلى 50.");
     const QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(notice());
     ASSERT_NE(reader, nullptr);

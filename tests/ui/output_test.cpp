@@ -290,7 +290,7 @@ TEST_F(OutputTest, PrintedPageIsVectorOnA4WithALegendLineForEveryCurveInItsColou
         ASSERT_FALSE(line.isEmpty()) << std::hex << color;
         EXPECT_GT(line.top(), last) << std::hex << color;
         EXPECT_LT(line.height(), 30) << std::hex << color;  // one line: the power curve once
-        EXPECT_GT(line.width(), picture.width() / 3) << std::hex << color;
+        EXPECT_GT(line.width(), picture.width() / 4) << std::hex << color;
         EXPECT_LE(std::abs(line.right() - picture.right()), 3) << std::hex << color;  // from the right
         last = line.bottom();
     }
@@ -313,20 +313,19 @@ TEST(LegendTest, WritesEachFormulaWithItsValuesAndDomain) {
         DrawRecord record;
         const char* written;
     } cases[] = {
-        {record(0, {{s, 1}, {a, 1}, {bb, 0}, {r, 2}, {cc, 0}}, -5, 5),
-         "د(س) = 1 × (1 × س − 0)^2 + 0    المجال [-5 ، 5]"},
-        {record(1, {{A1, 1}, {A2, -2.5}, {A3, 0.1}}, 0, 1e20), "د(س) = 1 ÷ (س − -2.5) + 0.1    المجال [0 ، 1E+20]"},
-        {record(2, {{d1, 1}, {d2, 1}, {d3, nan}, {d4, 0}}, -5, 5), "د(س) = 1 × |1 × س − ؟| + 0    المجال [-5 ، 5]"},
+        {record(0, {{s, 1}, {a, 1}, {bb, 0}, {r, 2}, {cc, 0}}, -5, 5), "د(س) = س²    المجال [−5، 5]"},
+        {record(1, {{A1, 1}, {A2, -2.5}, {A3, 0.1}}, 0, 1e20), "د(س) = 1/(س + 2.5) + 0.1    المجال [0، 10²⁰]"},
+        {record(2, {{d1, 1}, {d2, 1}, {d3, nan}, {d4, 0}}, -5, 5), "د(س) = |س − ؟|    المجال [−5، 5]"},
         {record(3, {{b1, 1}, {b2, 1}, {b3, 1}, {b4, 1}, {b5, 2}, {b6, 0.5}}, 0, 5),
-         "د(س) = 1 + 1 × س + 1 × س^2 + 1 × س^0.5    المجال [0 ، 5]"},
+         "د(س) = 1 + س + س² + س⁰·⁵    المجال [0، 5]"},
     };
     const QLocale western(QLocale::English, QLocale::UnitedStates);
     for (const auto& c : cases) EXPECT_EQ(plain(formulaWithValues(c.record, western)).toStdString(), c.written);
     // The digits are those of the locale, the same as the readout's.
     const QString arabic = formulaWithValues(cases[1].record, QLocale(QLocale::Arabic, QLocale::Egypt));
     EXPECT_TRUE(arabic.contains("٢٫٥")) << arabic.toStdString();
-    // Every number in a left-to-right run: "-2.5" shows its minus sign on the left.
-    EXPECT_TRUE(formulaWithValues(cases[1].record, western).contains(QStringLiteral("\u2066-2.5\u2069")));
+    // Every number in a left-to-right run: "−5" shows its minus sign on the left.
+    EXPECT_TRUE(formulaWithValues(cases[0].record, western).contains(QStringLiteral("\u2066−5\u2069")));
 }
 
 // Measures the page at 254 dpi, 100 pixels a centimetre: the grid lines of one unit

@@ -19,9 +19,9 @@
 #include "ui/controls/notice_banner.h"
 #include "ui/features/curve_preview.h"
 #include "ui/features/picture_actions.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
-#include "ui/texts/written_formula.h"
 #include "ui/window/main_window.h"
 #include "ui/window/reader_wording.h"
 
@@ -32,7 +32,6 @@ namespace {
 constexpr int bannerMargin = 8;  // between the banner and the edges of the free area, in pixels
 
 // The number as a box takes it: "2", "-0.5".
-QString boxText(double value) { return QString::number(value, 'g', 12); }
 
 }  // namespace
 
@@ -190,12 +189,7 @@ QString ChallengeView::check() {
 QString ChallengeView::reveal() {
     if (!m_challenge) return {};
     const FamilySpec& family = familyOf(m_challenge->family);
-    const QString formula = formulaWithValues(family.writtenFormula, [this](std::string_view name) {
-        for (const TextBoxRow& row : textBoxes)
-            if (row.name == name) return boxText(m_challenge->values[static_cast<std::size_t>(row.box)]);
-        return QString();
-    });
-    say(tr("الحل: %1").arg(formula));
+    say(tr("الحل: %1").arg(plainText(mathWriter().formula(family.id, m_challenge->values))));
     return answer();
 }
 

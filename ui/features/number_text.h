@@ -7,17 +7,13 @@
 #include "engine/key_features.h"
 #include "engine/math_text.h"
 #include "platform/host.h"
+#include "ui/texts/notation.h"
 
 namespace korvesta {
 
-// Mathematics as the notation in use writes it and the program's language speaks
-// it, in the digits of the locale: each number one left-to-right run with the
-// minus sign U+2212 in front, each point and interval one run in the notation's
-// direction.
-[[nodiscard]] MathWriter mathWriter(const QLocale& locale = QLocale());
-[[nodiscard]] QString plainText(const MathText& text);
-[[nodiscard]] QString richText(const MathText& text);
-[[nodiscard]] QString spokenText(const MathText& text);
+// Mathematics as the notation in use writes it (see mathWriter), in the digits
+// of the locale: each number one left-to-right run with the minus sign U+2212 in
+// front, each point and interval one run in the notation's direction.
 
 // An exact number whole (٥), as its decimal where that ends (٠٫٢٥) or as a
 // fraction (٧/٣); any other "≈" and 10 significant digits (≈١٫٧٣٢٠٥٠٨٠٨).

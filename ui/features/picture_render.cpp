@@ -16,9 +16,9 @@
 #include "platform/qt/painter_surface.h"
 #include "ui/controls/contrast.h"
 #include "ui/features/axis_numbers_overlay.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
-#include "ui/texts/written_formula.h"
 
 namespace korvesta {
 
@@ -291,23 +291,10 @@ bool paintWorksheet(const PictureSource& source, QPrinter& printer, Worksheet ki
 }
 
 QString formulaWithValues(const DrawRecord& record, const QLocale& locale) {
-    QLocale digits = locale;
-    digits.setNumberOptions(QLocale::OmitGroupSeparator);
-    // A right-to-left mark after each number, so that no sign or bracket stands
-    // between two left-to-right runs and joins them.
-    const auto value = [&digits](double v) {
-        return (std::isnan(v) ? QCoreApplication::translate("PictureRender", "؟")
-                              : leftToRight(digits.toString(v, 'g', QLocale::FloatingPointShortest))) +
-               QChar(0x200F);
-    };
-    const FamilySpec& family = families.at(record.family);
-    QString formula = fillFormula(family.writtenFormula, [&](std::string_view name) {
-        const auto row = std::ranges::find(textBoxes, name, &TextBoxRow::name);
-        return value(record.values[static_cast<std::size_t>(row->box)]);
-    });
-    formula.replace(QStringLiteral("<sup>"), QStringLiteral("^")).remove(QStringLiteral("</sup>"));
-    return QCoreApplication::translate("PictureRender", "%1    المجال [%2 ، %3]")
-        .arg(formula, value(record.start), value(record.end));
+    const MathWriter writer = mathWriter(locale);
+    return QCoreApplication::translate("PictureRender", "%1    المجال %2")
+        .arg(plainText(writer.formula(families.at(record.family).id, record.values)),
+             plainText(writer.domain(record.start, record.end)));
 }
 
 std::vector<LegendLine> legendOf(const Scene& scene, const QLocale& locale) {

@@ -16,9 +16,9 @@
 #include "engine/families.h"
 #include "engine/operations.h"
 #include "engine/scene.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
-#include "ui/texts/written_formula.h"
 
 namespace korvesta {
 
@@ -52,15 +52,7 @@ constexpr std::array<FaultWords, 11> faultWords{{
 
 // The formula of a Draw with the values it converted.
 QString formulaOf(const DrawRecord& record) {
-    const FamilySpec& family = families[record.family];
-    return formulaWithValues(family.writtenFormula, [&](std::string_view name) {
-        for (const FamilyBox& coefficient : family.coefficients)
-            if (textBoxName(coefficient.box) == name) {
-                const double value = record.values[static_cast<std::size_t>(coefficient.box)];
-                return std::isnan(value) ? QString() : QString::number(value, 'g', 10);
-            }
-        return QString();
-    });
+    return plainText(mathWriter().formula(families[record.family].id, record.values));
 }
 
 }  // namespace

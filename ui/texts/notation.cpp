@@ -114,4 +114,23 @@ QString panelCaption(std::string_view designed) {
     return notated(source);
 }
 
+MathWriter mathWriter(const QLocale& locale) {
+    const Notation& notation = currentNotation();
+    const QString language = notationLanguage();
+    const MathLanguage spoken = language == QLatin1String("en")   ? MathLanguage::english
+                                : language == QLatin1String("fr") ? MathLanguage::french
+                                                                  : MathLanguage::arabic;
+    const MathProfile profile{.function = notation.function,
+                              .variable = notation.variable,
+                              .value = notation.value,
+                              .reals = notation.variable == "س" ? std::string_view("ح") : std::string_view("ℝ"),
+                              .arabicDigits = locale.toString(0) == QChar(0x0660),
+                              .rightToLeft = notation.direction == Qt::RightToLeft};
+    return MathWriter(profile, spoken);
+}
+
+QString plainText(const MathText& text) { return toQString(text.plain); }
+QString richText(const MathText& text) { return toQString(text.rich); }
+QString spokenText(const MathText& text) { return toQString(text.spoken); }
+
 }  // namespace korvesta

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <string_view>
+
+#include "engine/math_text.h"
 
 namespace korvesta {
 
@@ -65,5 +68,12 @@ void useNotation(const Notation& chosen, const QString& language = QStringLitera
 // panel's own (context "FormDescription"), a family's heading ("Families") or a
 // caption the engine gives a button ("Overlays").
 [[nodiscard]] QString panelCaption(std::string_view designed);
+
+// The writer of mathematics in the notation in use and the program's language,
+// numbers in the digits of locale; and the forms of what it writes as QStrings.
+[[nodiscard]] MathWriter mathWriter(const QLocale& locale = QLocale());
+[[nodiscard]] QString plainText(const MathText& text);
+[[nodiscard]] QString richText(const MathText& text);
+[[nodiscard]] QString spokenText(const MathText& text);
 
 }  // namespace korvesta

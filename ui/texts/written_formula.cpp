@@ -1,6 +1,9 @@
 #include "ui/texts/written_formula.h"
 
-#include <QRegularExpression>
+#include <limits>
+#include <string>
+
+#include "platform/conversion.h"
 
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
@@ -22,23 +25,18 @@ QString fillFormula(std::string_view formula, const std::function<QString(std::s
     return currentNotation().direction == Qt::LeftToRight ? leftToRight(filled) : filled;
 }
 
-QString formulaWithValues(std::string_view formula, const std::function<QString(std::string_view box)>& textOf) {
-    // Digits of any script with at most one decimal point.
-    static const QRegularExpression plainNumber(QStringLiteral("^\\d+([.\\x{066B}]\\d*)?$|^[.\\x{066B}]\\d+$"),
-                                                QRegularExpression::UseUnicodePropertiesOption);
-    const std::string plain = [&] {
-        std::string text(formula);
-        for (const auto& [markup, written] : {std::pair{"<sup>", "^"}, std::pair{"</sup>", ""}})
-            for (std::size_t at; (at = text.find(markup)) != std::string::npos;)
-                text.replace(at, std::string_view(markup).size(), written);
-        return text;
-    }();
-    return fillFormula(plain, [&](std::string_view box) {
-        const QString typed = textOf(box).trimmed();
-        if (typed.isEmpty()) return QCoreApplication::translate("WrittenFormula", "؟");
-        const QString value = asWritten(typed);
-        return plainNumber.match(typed).hasMatch() ? value : QLatin1Char('(') + value + QLatin1Char(')');
-    });
+MathText formulaOfTexts(const FamilySpec& family, const std::function<QString(std::string_view box)>& textOf) {
+    std::array<double, textBoxCount> values{};
+    values.fill(std::numeric_limits<double>::quiet_NaN());
+    for (const FamilyBox& coefficient : family.coefficients) {
+        const std::string text = textOf(textBoxName(coefficient.box)).toStdString();
+        try {
+            values[static_cast<std::size_t>(coefficient.box)] = toDouble(coefficient.box, text);
+        } catch (const Error&) {
+            // The box's fault is told where it is typed; the formula shows the place empty.
+        }
+    }
+    return mathWriter().formula(family.id, values);
 }
 
 }  // namespace korvesta

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/families.h"
+#include "engine/math_text.h"
+
 namespace korvesta {
 
 // A family's written formula (rich text with {name} for each box) with every
@@ -12,12 +15,9 @@ namespace korvesta {
 [[nodiscard]] QString fillFormula(std::string_view formula,
                                   const std::function<QString(std::string_view box)>& boxText);
 
-// The formula as one line of plain text with the boxes' texts as typed: an
-// exponent follows "^", and a text that is not a plain unsigned number stands
-// in brackets, so that the line reads as the formula computes: "س^(1/3)",
-// "س − (-5)". An empty box shows as "؟". Each text is kept in one run in its
-// own direction.
-[[nodiscard]] QString formulaWithValues(std::string_view formula,
-                                        const std::function<QString(std::string_view box)>& textOf);
+// The formula of family with the values of its boxes' texts, folded as a
+// teacher writes it: a text that is not a number stands as "؟".
+[[nodiscard]] MathText formulaOfTexts(const FamilySpec& family,
+                                      const std::function<QString(std::string_view box)>& textOf);
 
 }  // namespace korvesta

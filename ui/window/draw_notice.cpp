@@ -9,10 +9,11 @@
 
 #include "engine/families.h"
 #include "platform/arithmetic.h"
+#include "platform/conversion.h"
 #include "ui/texts/language.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
-#include "ui/texts/written_formula.h"
 
 namespace korvesta {
 
@@ -45,18 +46,21 @@ QString points(std::uint64_t n, const QLocale& locale) {
     return number + (lastTwo >= 3 && lastTwo <= 10 ? QStringLiteral(" نقاط") : QStringLiteral(" نقطة"));
 }
 
-// The formula with the values the Draw converted, a box it never needed as typed;
-// in one piece, which a line does not break.
+// The formula with the values the Draw converted, a box it never needed as
+// typed; in one piece, which a line does not break.
 QString formula(const FamilySpec& family, const DrawRecord& record,
                 const std::function<QString(std::string_view)>& typed, const QLocale& locale) {
-    return formulaWithValues(family.writtenFormula,
-                             [&](std::string_view name) {
-                                 const auto box = std::ranges::find_if(
-                                     textBoxes, [&](const TextBoxRow& row) { return row.name == name; });
-                                 const double value = record.values[static_cast<std::size_t>(box->box)];
-                                 return std::isnan(value) ? typed(name) : localValueText(value, locale);
-                             })
-        .replace(QLatin1Char(' '), QChar::Nbsp);
+    std::array<double, textBoxCount> values = record.values;
+    for (const FamilyBox& coefficient : family.coefficients) {
+        double& value = values[static_cast<std::size_t>(coefficient.box)];
+        if (!std::isnan(value)) continue;
+        try {
+            value = toDouble(coefficient.box, typed(textBoxName(coefficient.box)).toStdString());
+        } catch (const Error&) {
+            // The box stands as unknown.
+        }
+    }
+    return plainText(mathWriter(locale).formula(family.id, values)).replace(QLatin1Char(' '), QChar::Nbsp);
 }
 
 // The sentence on a sample that fell on the pole: where it was, where the Draw

@@ -389,14 +389,13 @@ void MainWindow::describeFormulas() {
             for (std::string_view name : part.anchor)
                 if (!name.empty() && specOf(name).kind == Kind::label) row.push_back(control(name));
         const auto describe = [this, &family, row] {
-            const QString formula = formulaWithValues(family.writtenFormula, [this](std::string_view name) {
-                return static_cast<QLineEdit*>(control(name))->text();
-            });
+            const MathText formula = formulaOfTexts(
+                family, [this](std::string_view name) { return static_cast<QLineEdit*>(control(name))->text(); });
             const QString dir =
                 currentNotation().direction == Qt::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl");
             for (QWidget* label : row) {
-                label->setToolTip(QStringLiteral("<p dir=\"%1\">%2</p>").arg(dir, formula.toHtmlEscaped()));
-                label->setAccessibleDescription(formula);
+                label->setToolTip(QStringLiteral("<p dir=\"%1\">%2</p>").arg(dir, richText(formula)));
+                label->setAccessibleDescription(spokenText(formula));
             }
         };
         describe();
