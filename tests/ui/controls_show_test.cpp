@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTextDocument>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/formula_label.h"
 #include "ui/controls/number_box.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/form_description.h"
@@ -134,7 +136,34 @@ TEST_F(ControlsShowTest, ABoxShowsItsWholeTextDownToSevenPointsAndOtherwiseItsBe
     }
 }
 
-// The boxes, buttons and other boxes of the window, by name, with their rectangles in the window.
+// At rest a box shows a value whole where its advance in the designed font fits
+// the box's text region, and any value it cannot show whole by its beginning: at
+// least its sign and first digit, then the dots, never its end without its start.
+TEST_F(ControlsShowTest, ABoxAtRestShowsAShortValueWholeAndALongOneByItsBeginning) {
+    const QString values[] = {QStringLiteral("-0.5"),        QStringLiteral("2.5"),
+                              QStringLiteral("-12"),         QStringLiteral("−123456.789"),
+                              QStringLiteral("-0.33333333"), QStringLiteral("-") + QString(1500, QLatin1Char('7'))};
+    for (const TextBoxRow& row : textBoxes) {
+        auto* edit = qobject_cast<NumberBox*>(box(row.name));
+        const int frame =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const int region = edit->width() - 2 * frame;
+        for (const QString& value : values) {
+            SCOPED_TRACE(std::string(row.name) + " = " + value.left(20).toStdString());
+            edit->setText(value);
+            const QString shown = textOf(TextRecorder::record(edit));
+            if (QFontMetrics(edit->font()).horizontalAdvance(value) <= region) {
+                EXPECT_EQ(shown, value);
+            }
+            EXPECT_TRUE(value.startsWith(shown)) << "shows " << shown.toStdString();
+            EXPECT_GE(shown.size(), 2) << "its sign and first digit";
+            EXPECT_EQ(edit->shownText(), shown == value ? value : shown + QChar(0x2026));
+        }
+        edit->setText(toQString(row.firstText));
+    }
+}
+
+// The buttons and boxes of the window, by name, with their rectangles in the window.
 std::vector<std::pair<std::string_view, QRect>> clickables(MainWindow& window) {
     std::vector<std::pair<std::string_view, QRect>> all;
     for (const ControlSpec& entry : controls)
@@ -145,39 +174,55 @@ std::vector<std::pair<std::string_view, QRect>> clickables(MainWindow& window) {
     return all;
 }
 
-// A click at a point of the window, on what stands there in front, as the window routes it.
+// What a real click at a point of the window reaches: the widget the application finds there.
+QWidget* reachedAt(MainWindow& window, QPoint point) { return QApplication::widgetAt(window.mapToGlobal(point)); }
+
+QPoint centreOf(MainWindow& window, const QWidget* widget) { return widget->mapTo(&window, widget->rect().center()); }
+
+// A click at a point of the window, given to the widget a real click there would reach.
 void clickAt(MainWindow& window, QPoint point) {
-    QWidget* target = window.childAt(point);
+    QWidget* target = reachedAt(window, point);
     ASSERT_NE(target, nullptr);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, point));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(window.mapToGlobal(point)));
 }
 
 QString longNumber() { return QStringLiteral("1.") + QString(1498, QLatin1Char('0')); }  // 1,500 characters
 
-TEST_F(ControlsShowTest, AnEditedBoxStaysInItsPlaceWhateverItHolds) {
+TEST_F(ControlsShowTest, ABoxStaysInItsRectangleWhateverItHoldsAndCoversNoOtherControl) {
     const QImage designed = window.grab().toImage();
     const auto before = clickables(window);
     std::vector<std::vector<QRectF>> pieces;
     for (const FormulaFit& fit : formulaFits)
         pieces.push_back(qobject_cast<FormulaLabel*>(control(fit.label))->pieceRects());
+    // No control moved, and every other button and box takes the click at its centre.
+    const auto othersClear = [&](std::string_view name) {
+        EXPECT_EQ(clickables(window), before) << "no control moved";
+        for (const auto& [other, rect] : before)
+            if (other != name) {
+                EXPECT_EQ(reachedAt(window, rect.center()), control(other)) << "covers " << other;
+            }
+    };
     for (const TextBoxRow& row : textBoxes) {
         SCOPED_TRACE(std::string(row.name));
         QLineEdit* edit = box(row.name);
-        const QRect resting = edit->geometry();
-        edit->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(edit->geometry(), resting);
+        const QRect designedRect = test::designedRect(specOf(row.name));
+        ASSERT_EQ(edit->geometry(), designedRect);
+        edit->setText(QStringLiteral("−123456.789"));
+        EXPECT_EQ(edit->geometry(), designedRect) << "at rest";
+        othersClear(row.name);
+        clickAt(window, centreOf(window, edit));
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->geometry(), designedRect);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("-123.456789e-3"));
-        EXPECT_EQ(edit->geometry(), resting) << "as it is typed into";
+        EXPECT_EQ(edit->geometry(), designedRect) << "as it is typed into";
         edit->setText(longNumber());
-        EXPECT_EQ(edit->geometry(), resting);
-        EXPECT_EQ(clickables(window), before) << "no control moved";
-        const QRect shown(edit->mapTo(&window, QPoint(0, 0)), edit->size());
-        for (const auto& [name, rect] : before)
-            EXPECT_TRUE(name == row.name || !rect.intersects(shown)) << "covers " << name;
-        EXPECT_EQ(window.childAt(shown.center()), edit);
+        EXPECT_EQ(edit->geometry(), designedRect);
+        othersClear(row.name);
+        EXPECT_EQ(reachedAt(window, centreOf(window, edit)), edit);
         edit->clearFocus();
-        EXPECT_EQ(edit->geometry(), resting);
+        EXPECT_EQ(edit->geometry(), designedRect);
+        othersClear(row.name);
         edit->setText(toQString(row.firstText));
     }
     for (std::size_t i = 0; i < formulaFits.size(); ++i)
@@ -187,7 +232,8 @@ TEST_F(ControlsShowTest, AnEditedBoxStaysInItsPlaceWhateverItHolds) {
     EXPECT_EQ(window.grab().toImage(), designed) << "the window as designed, pixel for pixel";
 }
 
-// What the user means: type into one box, click the box beside it and type there.
+// What the user means: type into one box, click the box beside it and type there,
+// in the designed panel and in one whose formulas read left to right.
 TEST_F(ControlsShowTest, AClickOnTheBoxBesideTheEditedOneEditsIt) {
     // The boxes side by side in each formula and domain row, and the two of the view's centre.
     std::vector<std::pair<std::string_view, std::string_view>> neighbours{{"b", "c"}};
@@ -200,22 +246,31 @@ TEST_F(ControlsShowTest, AClickOnTheBoxBesideTheEditedOneEditsIt) {
     }
     ASSERT_EQ(neighbours.size(), 1u + 4 + 2 + 3 + 5 + 4 * 1);
     const auto clickAndType = [&](QLineEdit* target, const QString& typed) {
-        clickAt(window, target->mapTo(&window, target->rect().center()));
+        clickAt(window, centreOf(window, target));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), typed);
     };
-    for (const auto& [one, other] : neighbours)
-        for (const auto& [first, second] : {std::pair{one, other}, std::pair{other, one}}) {
-            SCOPED_TRACE(std::string(first) + " then " + std::string(second));
-            QLineEdit *typedFirst = box(first), *typedNext = box(second);
-            clickAndType(typedFirst, QStringLiteral("2.5"));
-            clickAndType(typedNext, QStringLiteral("-1"));
-            EXPECT_TRUE(typedNext->hasFocus());
-            EXPECT_EQ(typedFirst->text(), QStringLiteral("2.5"));
-            EXPECT_EQ(typedNext->text(), QStringLiteral("-1"));
-            typedFirst->setText(toQString(specOf(first).text));
-            typedNext->setText(toQString(specOf(second).text));
-        }
+    const auto designedAgain = qScopeGuard([this] {
+        useNotation(designedNotation());
+        window.applyNotation();
+    });
+    for (const Notation* notation : {&designedNotation(), notationNamed(u"gulf")}) {
+        ASSERT_NE(notation, nullptr);
+        useNotation(*notation);
+        window.applyNotation();
+        for (const auto& [one, other] : neighbours)
+            for (const auto& [first, second] : {std::pair{one, other}, std::pair{other, one}}) {
+                SCOPED_TRACE(std::string(notation->key) + ": " + std::string(first) + " then " + std::string(second));
+                QLineEdit *typedFirst = box(first), *typedNext = box(second);
+                clickAndType(typedFirst, QStringLiteral("2.5"));
+                clickAndType(typedNext, QStringLiteral("-1"));
+                EXPECT_TRUE(typedNext->hasFocus());
+                EXPECT_EQ(typedFirst->text(), QStringLiteral("2.5"));
+                EXPECT_EQ(typedNext->text(), QStringLiteral("-1"));
+                typedFirst->setText(toQString(specOf(first).text));
+                typedNext->setText(toQString(specOf(second).text));
+            }
+    }
 }
 
 TEST_F(ControlsShowTest, ABoxHoldingALongNumberLeavesItsDrawButtonToBeClicked) {
@@ -223,15 +278,16 @@ TEST_F(ControlsShowTest, ABoxHoldingALongNumberLeavesItsDrawButtonToBeClicked) {
         std::vector<TextBox> boxes{family.start.box, family.end.box};
         for (const FamilyBox& coefficient : family.coefficients) boxes.push_back(coefficient.box);
         QWidget* draw = control(family.drawButton);
-        const QPoint centre = draw->mapTo(&window, draw->rect().center());
+        const QPoint centre = centreOf(window, draw);
         for (const TextBox name : boxes) {
             SCOPED_TRACE(std::string(textBoxName(name)));
             QLineEdit* edit = box(textBoxName(name));
-            clickAt(window, edit->mapTo(&window, edit->rect().center()));
+            clickAt(window, centreOf(window, edit));
             ASSERT_TRUE(edit->hasFocus());
             edit->setText(longNumber());
+            EXPECT_EQ(edit->geometry(), test::designedRect(specOf(textBoxName(name))));
             const std::size_t draws = window.scene().draws().size();
-            ASSERT_EQ(window.childAt(centre), draw);
+            ASSERT_EQ(reachedAt(window, centre), draw);
             clickAt(window, centre);
             EXPECT_EQ(window.scene().draws().size(), draws + 1) << "the Draw ran";
             EXPECT_EQ(window.scene().draws().back().family, static_cast<std::uint8_t>(family.id));

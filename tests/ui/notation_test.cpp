@@ -198,7 +198,7 @@ TEST_F(NotationTest, TheDesignedPanelComesBackExactly) {
     EXPECT_EQ(box("b2")->text(), QStringLiteral("٣"));
 }
 
-// A box being edited, widened over its neighbours, rests at its row's new place.
+// A box being edited moves with its row, keeping the focus and its size.
 TEST_F(NotationTest, ABoxBeingEditedMovesWithItsRow) {
     use(named("gulf"));
     const QRect mirrored = inWindow("s");
@@ -208,6 +208,7 @@ TEST_F(NotationTest, ABoxBeingEditedMovesWithItsRow) {
     QApplication::processEvents();
     use(named("gulf"));
     EXPECT_TRUE(box("s")->hasFocus());
+    EXPECT_EQ(inWindow("s"), mirrored);
     control("Picture1")->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(inWindow("s"), mirrored);

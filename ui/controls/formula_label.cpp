@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "ui/controls/glyph_ink.h"
-#include "ui/controls/number_box.h"
 
 namespace korvesta {
 
@@ -82,13 +81,10 @@ QString FormulaLabel::readable() const {
 QRectF FormulaLabel::span(const std::vector<QWidget*>& anchor) const {
     QRectF united;
     for (const QWidget* widget : anchor) {
-        // A label counts by its ink, a control by its rectangle: a box by where it
-        // rests, also while it is widened to be edited.
-        const auto* box = qobject_cast<const NumberBox*>(widget);
-        const QRect resting = box ? box->restingGeometry() : widget->geometry();
-        const QPoint topLeft = mapFrom(window(), widget->parentWidget()->mapTo(window(), resting.topLeft()));
+        // A label counts by its ink, a control by its rectangle.
+        const QPoint topLeft = mapFrom(window(), widget->parentWidget()->mapTo(window(), widget->pos()));
         const auto* label = qobject_cast<const FormulaLabel*>(widget);
-        united = united.united(label ? label->inkRect().translated(topLeft) : QRectF(topLeft, resting.size()));
+        united = united.united(label ? label->inkRect().translated(topLeft) : QRectF(topLeft, widget->size()));
     }
     return united;
 }

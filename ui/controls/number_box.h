@@ -23,11 +23,6 @@ class NumberBox : public QLineEdit {
 public:
     NumberBox(const QString& text, const QString& description, QWidget* parent);
 
-    // The area the box stands in; nothing to do, since an edited box stays in
-    // its own rectangle.
-    void keepInside(const QWidget*) {}
-    // Where the box stands, edited or not, in its parent.
-    [[nodiscard]] QRect restingGeometry() const { return geometry(); }
     // What the box shows while it is not edited: its whole text, or its
     // beginning and an ellipsis ("…").
     [[nodiscard]] QString shownText() const;

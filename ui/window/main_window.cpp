@@ -280,7 +280,6 @@ void MainWindow::createControls() {
     for (const ControlSpec& entry : controls) {
         QWidget* widget = createControl(entry, entry.inPanel ? panel : this);
         if (entry.kind == Kind::picture) panel = widget;
-        if (auto* box = qobject_cast<NumberBox*>(widget)) box->keepInside(panel);
         widget->setObjectName(toQString(entry.name));
         if (!entry.description.empty()) widget->setAccessibleName(tableText(entry.description));
         widget->setGeometry(pixelRect(entry));
