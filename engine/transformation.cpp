@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -88,115 +90,152 @@ private:
     std::string m_x;
 };
 
-// One step from the parent; a step that leaves the curve as it is says so.
-struct Step {
-    std::string text;
-    bool changes = true;
+double boxValue(const BoxValues& k, TextBox box) { return k[static_cast<std::size_t>(box)]; }
+
+// An even power, whole or an odd root p/q with p even, is the same at −x as at x.
+bool evenPower(double exponent) {
+    if (exponent == std::trunc(exponent)) return std::fmod(exponent, 2) == 0;
+    const std::optional<OddRoot> root = oddRootOf(exponent);
+    return root && root->p % 2 == 0;
+}
+
+// A curve that is a horizontal line, or the part of one where its power has a value.
+struct Level {
+    enum class Part : std::uint8_t { line, lineWithoutPoint, halfLine };
+    double y;             // not finite where the curve has no point
+    const char* because;  // why, a marked text
+    Part part = Part::line;
+    double at = 0;                   // the x of the point left out, or where the half-line ends
+    std::string_view relation = {};  // of x to at along the half-line: ≥, >, ≤ or <
 };
 
-void horizontalTranslation(const Words& w, std::vector<Step>& steps, double h) {
-    if (h == 0) return;
-    const std::string distance = w.units(std::fabs(h));
-    steps.push_back({h > 0 ? w.say(KORVESTA_TEXT("Transformation", "انسحاب أفقي %1 إلى اليمين"), {distance})
-                           : w.say(KORVESTA_TEXT("Transformation", "انسحاب أفقي %1 إلى اليسار"), {distance})});
-}
-
-void verticalTranslation(const Words& w, std::vector<Step>& steps, double k) {
-    if (k == 0) return;
-    const std::string distance = w.units(std::fabs(k));
-    steps.push_back({k > 0 ? w.say(KORVESTA_TEXT("Transformation", "انسحاب رأسي %1 إلى الأعلى"), {distance})
-                           : w.say(KORVESTA_TEXT("Transformation", "انسحاب رأسي %1 إلى الأسفل"), {distance})});
-}
-
-// By the factor |factor|, then the reflection its sign makes.
-void verticalScale(const Words& w, std::vector<Step>& steps, double factor) {
-    const double size = std::fabs(factor);
-    if (size > 1)
-        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تمدد رأسي بمعامل %1"), {arabicNumber(size)})});
-    if (size < 1)
-        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تضييق رأسي بمعامل %1"), {arabicNumber(size)})});
-    if (factor < 0) steps.push_back({w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور السينات"))});
-}
-
-// x multiplied by coefficient: the curve stretched or compressed across by
-// 1/|coefficient|, and reflected in the y-axis for a negative one, which
-// changes nothing where the parent is symmetric about it (symmetry says why).
-void horizontalScale(const Words& w, std::vector<Step>& steps, double coefficient, std::string_view symmetry) {
-    const double size = 1 / std::fabs(coefficient);
-    if (size > 1)
-        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تمدد أفقي بمعامل %1"), {arabicNumber(size)})});
-    if (size < 1)
-        steps.push_back({w.say(KORVESTA_TEXT("Transformation", "تضييق أفقي بمعامل %1"), {arabicNumber(size)})});
-    if (coefficient < 0) {
-        if (symmetry.empty()) steps.push_back({w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور الصادات"))});
-        else
-            steps.push_back(
-                {w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور الصادات (لا يغيّر المنحنى لأن %1)"), {symmetry}),
-                 false});
+std::optional<Level> levelOf(FamilyId family, const BoxValues& k) {
+    const auto v = [&k](TextBox box) { return boxValue(k, box); };
+    switch (family) {
+    case FamilyId::power: {
+        const double exponent = v(r);
+        if (exponent == 0) return Level{v(s) + v(cc), KORVESTA_TEXT("Transformation", "الأس صفر")};
+        if (v(a) == 0)
+            return Level{v(s) * realPower(-v(bb), exponent) + v(cc),
+                         KORVESTA_TEXT("Transformation", "معامل س داخل القوس صفر")};
+        if (v(s) != 0) return std::nullopt;
+        // 0·(a·x − b)^r has a value where the power has one: at every x, at every x but b/a for a
+        // negative exponent, or on one side of b/a for a fraction that is no odd root.
+        Level level{v(cc), KORVESTA_TEXT("Transformation", "المعامل أمام القوس صفر")};
+        level.at = v(bb) / v(a);
+        if (exponent == std::trunc(exponent) || oddRootOf(exponent)) {
+            if (exponent < 0) level.part = Level::Part::lineWithoutPoint;
+            return level;
+        }
+        static constexpr std::string_view relations[2][2] = {{"≤", "<"}, {"≥", ">"}};  // [a > 0][exponent < 0]
+        level.part = Level::Part::halfLine;
+        level.relation = relations[v(a) > 0][exponent < 0];
+        return level;
     }
+    case FamilyId::rational:
+        if (v(A1) != 0) return std::nullopt;
+        return Level{v(A3), KORVESTA_TEXT("Transformation", "البسط صفر"), Level::Part::lineWithoutPoint, v(A2)};
+    case FamilyId::modulus:
+        if (v(d1) == 0) return Level{v(d4), KORVESTA_TEXT("Transformation", "المعامل أمام القيمة المطلقة صفر")};
+        if (v(d2) == 0)
+            return Level{v(d1) * std::fabs(v(d3)) + v(d4),
+                         KORVESTA_TEXT("Transformation", "معامل س داخل القيمة المطلقة صفر")};
+        return std::nullopt;
+    case FamilyId::polynomial: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
-std::string horizontalLine(const Words& w, double y, const char* because) {
-    if (!std::isfinite(y)) return w.say(KORVESTA_TEXT("Transformation", "لا نقاط للمنحنى، لأن %1"), {w.say(because)});
-    return w.say(KORVESTA_TEXT("Transformation", "مستقيم أفقي ص = %1، لأن %2"), {arabicNumber(y), w.say(because)});
+// The parent's x multiplied by coefficient less offset: stretched or compressed,
+// reflected, then moved along by offset/coefficient. symmetric: the parent is the
+// same at −x as at x, so the reflection leaves it as it is.
+void across(std::vector<TransformationStep>& steps, double coefficient, double offset, bool symmetric) {
+    if (const double factor = 1 / std::fabs(coefficient); factor != 1)
+        steps.push_back({StepKind::horizontalScale, factor});
+    if (coefficient < 0) steps.push_back({StepKind::yAxisReflection, 0, !symmetric});
+    if (offset != 0) steps.push_back({StepKind::horizontalTranslation, offset / coefficient});
 }
 
-std::string fromParent(const Words& w, std::string_view parent, const std::vector<Step>& steps) {
-    const std::string curve = w.say(KORVESTA_TEXT("Transformation", "ص = %1"), {parent});
+// The parent's value multiplied by factor plus offset.
+void upDown(std::vector<TransformationStep>& steps, double factor, double offset) {
+    if (std::fabs(factor) != 1) steps.push_back({StepKind::verticalScale, std::fabs(factor)});
+    if (factor < 0) steps.push_back({StepKind::xAxisReflection});
+    if (offset != 0) steps.push_back({StepKind::verticalTranslation, offset});
+}
+
+std::string levelText(const Words& w, const Level& level) {
+    const std::string because = w.say(level.because);
+    if (!std::isfinite(level.y)) return w.say(KORVESTA_TEXT("Transformation", "لا نقاط للمنحنى، لأن %1"), {because});
+    const std::string y = arabicNumber(level.y);
+    switch (level.part) {
+    case Level::Part::line: return w.say(KORVESTA_TEXT("Transformation", "مستقيم أفقي ص = %1، لأن %2"), {y, because});
+    case Level::Part::lineWithoutPoint:
+        return w.say(KORVESTA_TEXT("Transformation", "مستقيم أفقي ص = %1 ما عدا نقطته عند س = %2، لأن %3"),
+                     {y, arabicNumber(level.at), because});
+    case Level::Part::halfLine:
+        return w.say(KORVESTA_TEXT("Transformation", "نصف مستقيم أفقي ص = %1 حيث %2، لأن %3"),
+                     {y, cat({w.x(), " ", level.relation, " ", arabicNumber(level.at)}), because});
+    }
+    return {};
+}
+
+// symmetry: why a reflection in the y-axis that changes nothing leaves the curve as it is.
+std::string stepText(const Words& w, const TransformationStep& step, std::string_view symmetry) {
+    const double size = std::fabs(step.amount);
+    switch (step.kind) {
+    case StepKind::horizontalScale:
+        return size > 1 ? w.say(KORVESTA_TEXT("Transformation", "تمدد أفقي بمعامل %1"), {arabicNumber(size)})
+                        : w.say(KORVESTA_TEXT("Transformation", "تضييق أفقي بمعامل %1"), {arabicNumber(size)});
+    case StepKind::yAxisReflection:
+        return step.changesCurve
+                   ? w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور الصادات"))
+                   : w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور الصادات (لا يغيّر المنحنى لأن %1)"),
+                           {symmetry});
+    case StepKind::horizontalTranslation:
+        return step.amount > 0 ? w.say(KORVESTA_TEXT("Transformation", "انسحاب أفقي %1 إلى اليمين"), {w.units(size)})
+                               : w.say(KORVESTA_TEXT("Transformation", "انسحاب أفقي %1 إلى اليسار"), {w.units(size)});
+    case StepKind::verticalScale:
+        return size > 1 ? w.say(KORVESTA_TEXT("Transformation", "تمدد رأسي بمعامل %1"), {arabicNumber(size)})
+                        : w.say(KORVESTA_TEXT("Transformation", "تضييق رأسي بمعامل %1"), {arabicNumber(size)});
+    case StepKind::xAxisReflection: return w.say(KORVESTA_TEXT("Transformation", "انعكاس في محور السينات"));
+    case StepKind::verticalTranslation:
+        return step.amount > 0 ? w.say(KORVESTA_TEXT("Transformation", "انسحاب رأسي %1 إلى الأعلى"), {w.units(size)})
+                               : w.say(KORVESTA_TEXT("Transformation", "انسحاب رأسي %1 إلى الأسفل"), {w.units(size)});
+    }
+    return {};
+}
+
+// The parent as the line writes it, and why it is the same at −x as at x where it is.
+struct Parent {
+    std::string curve, symmetry;
+};
+
+Parent parentOf(const Words& w, FamilyId family, const BoxValues& k) {
+    switch (family) {
+    case FamilyId::power: {
+        const double exponent = boxValue(k, r);
+        const std::string curve = w.powerOfX(exponent);
+        const std::string negated = isWhole(exponent)
+                                        ? cat({"(", minus, w.x(), ")", superscript(static_cast<long long>(exponent))})
+                                        : cat({"(", minus, w.x(), ")^(", arabicNumber(exponent), ")"});
+        return {curve, cat({negated, " = ", curve})};
+    }
+    case FamilyId::rational: return {cat({arabicNumber(1), "/", w.x()}), {}};
+    case FamilyId::modulus: return {cat({"|", w.x(), "|"}), cat({"|", minus, w.x(), "| = |", w.x(), "|"})};
+    case FamilyId::polynomial: break;
+    }
+    return {};
+}
+
+std::string fromParent(const Words& w, const Parent& parent, const std::vector<TransformationStep>& steps) {
+    const std::string curve = w.say(KORVESTA_TEXT("Transformation", "ص = %1"), {parent.curve});
     if (steps.empty()) return w.say(KORVESTA_TEXT("Transformation", "المنحنى الأصلي %1 نفسه، دون تحويل"), {curve});
-    std::string line = steps.front().text;
+    std::string line = stepText(w, steps.front(), parent.symmetry);
     for (std::size_t i = 1; i < steps.size(); ++i)
-        line = w.say(KORVESTA_TEXT("Transformation", "%1، %2"), {line, steps[i].text});
-    if (std::ranges::none_of(steps, &Step::changes))
+        line = w.say(KORVESTA_TEXT("Transformation", "%1، ثم %2"), {line, stepText(w, steps[i], parent.symmetry)});
+    if (std::ranges::none_of(steps, &TransformationStep::changesCurve))
         line = w.say(KORVESTA_TEXT("Transformation", "%1، فالمنحنى هو الأصلي نفسه"), {line});
     return w.say(KORVESTA_TEXT("Transformation", "من %1: %2"), {curve, line});
-}
-
-std::string power(const Words& w, const BoxValues& k) {
-    const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
-    const double exponent = v(r);
-    if (exponent == 0) return horizontalLine(w, v(s) + v(cc), KORVESTA_TEXT("Transformation", "الأس صفر"));
-    if (v(s) == 0) return horizontalLine(w, v(cc), KORVESTA_TEXT("Transformation", "المعامل أمام القوس صفر"));
-    if (v(a) == 0)
-        return horizontalLine(w, v(s) * realPower(-v(bb), exponent) + v(cc),
-                              KORVESTA_TEXT("Transformation", "معامل س داخل القوس صفر"));
-    std::vector<Step> steps;
-    horizontalTranslation(w, steps, v(bb) / v(a));
-    verticalTranslation(w, steps, v(cc));
-    verticalScale(w, steps, v(s));
-    // An even power, whole or an odd root p/q with p even, is the same at −x as at x.
-    const std::optional<OddRoot> root = oddRootOf(exponent);
-    const bool even = isWhole(exponent) ? static_cast<long long>(exponent) % 2 == 0 : root && root->p % 2 == 0;
-    const std::string negated = isWhole(exponent)
-                                    ? cat({"(", minus, w.x(), ")", superscript(static_cast<long long>(exponent))})
-                                    : cat({"(", minus, w.x(), ")^(", arabicNumber(exponent), ")"});
-    const std::string symmetry = even ? cat({negated, " = ", w.powerOfX(exponent)}) : std::string();
-    horizontalScale(w, steps, v(a), symmetry);
-    return fromParent(w, w.powerOfX(exponent), steps);
-}
-
-std::string rational(const Words& w, const BoxValues& k) {
-    const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
-    if (v(A1) == 0) return horizontalLine(w, v(A3), KORVESTA_TEXT("Transformation", "البسط صفر"));
-    std::vector<Step> steps;
-    horizontalTranslation(w, steps, v(A2));
-    verticalTranslation(w, steps, v(A3));
-    verticalScale(w, steps, v(A1));
-    return fromParent(w, cat({arabicNumber(1), "/", w.x()}), steps);
-}
-
-std::string modulus(const Words& w, const BoxValues& k) {
-    const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
-    if (v(d1) == 0) return horizontalLine(w, v(d4), KORVESTA_TEXT("Transformation", "المعامل أمام القيمة المطلقة صفر"));
-    if (v(d2) == 0)
-        return horizontalLine(w, v(d1) * std::fabs(v(d3)) + v(d4),
-                              KORVESTA_TEXT("Transformation", "معامل س داخل القيمة المطلقة صفر"));
-    std::vector<Step> steps;
-    horizontalTranslation(w, steps, v(d3) / v(d2));
-    verticalTranslation(w, steps, v(d4));
-    verticalScale(w, steps, v(d1));
-    horizontalScale(w, steps, v(d2), cat({"|", minus, w.x(), "| = |", w.x(), "|"}));
-    return fromParent(w, cat({"|", w.x(), "|"}), steps);
 }
 
 std::string degreeName(const Words& w, long long degree) {
@@ -271,15 +310,33 @@ std::string arabicNumber(double value) {
     return arabicDigits(buffer);
 }
 
+std::optional<std::vector<TransformationStep>> transformationSteps(FamilyId family, const BoxValues& values) {
+    if (family == FamilyId::polynomial || levelOf(family, values)) return std::nullopt;
+    const auto v = [&values](TextBox box) { return boxValue(values, box); };
+    std::vector<TransformationStep> steps;
+    switch (family) {
+    case FamilyId::power:
+        across(steps, v(a), v(bb), evenPower(v(r)));
+        upDown(steps, v(s), v(cc));
+        break;
+    case FamilyId::rational:
+        across(steps, 1, v(A2), false);
+        upDown(steps, v(A1), v(A3));
+        break;
+    case FamilyId::modulus:
+        across(steps, v(d2), v(d3), true);
+        upDown(steps, v(d1), v(d4));
+        break;
+    case FamilyId::polynomial: break;
+    }
+    return steps;
+}
+
 std::string describeTransformation(FamilyId family, const BoxValues& values, const Wording& wording) {
     const Words words(wording);
-    switch (family) {
-    case FamilyId::power: return power(words, values);
-    case FamilyId::rational: return rational(words, values);
-    case FamilyId::modulus: return modulus(words, values);
-    case FamilyId::polynomial: return polynomial(words, values);
-    }
-    return {};
+    if (family == FamilyId::polynomial) return polynomial(words, values);
+    if (const std::optional<Level> level = levelOf(family, values)) return levelText(words, *level);
+    return fromParent(words, parentOf(words, family, values), *transformationSteps(family, values));
 }
 
 }  // namespace korvesta

@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/preview.h"
 #include "engine/transformation.h"
@@ -33,16 +38,18 @@ TEST(TransformationTest, SaysHowEachCurveComesFromItsParent) {
     const Case cases[] = {
         {power, {}, "المنحنى الأصلي ص = س² نفسه، دون تحويل"},
         {power, {{bb, 2}}, "من ص = س²: انسحاب أفقي وحدتين إلى اليمين"},
-        {power, {{bb, -3}, {cc, -1}}, "من ص = س²: انسحاب أفقي ٣ وحدات إلى اليسار، انسحاب رأسي وحدة واحدة إلى الأسفل"},
+        {power,
+         {{bb, -3}, {cc, -1}},
+         "من ص = س²: انسحاب أفقي ٣ وحدات إلى اليسار، ثم انسحاب رأسي وحدة واحدة إلى الأسفل"},
         {power, {{cc, 11}}, "من ص = س²: انسحاب رأسي ١١ وحدة إلى الأعلى"},
         {power, {{s, 3}}, "من ص = س²: تمدد رأسي بمعامل ٣"},
         {power, {{s, 0.5}}, "من ص = س²: تضييق رأسي بمعامل ١/٢"},
-        {power, {{s, -2}}, "من ص = س²: تمدد رأسي بمعامل ٢، انعكاس في محور السينات"},
-        {power, {{a, 2}, {bb, 2}, {r, 3}}, "من ص = س³: انسحاب أفقي وحدة واحدة إلى اليمين، تضييق أفقي بمعامل ١/٢"},
-        {power, {{a, 3}, {bb, 1}}, "من ص = س²: انسحاب أفقي ١/٣ وحدة إلى اليمين، تضييق أفقي بمعامل ١/٣"},
+        {power, {{s, -2}}, "من ص = س²: تمدد رأسي بمعامل ٢، ثم انعكاس في محور السينات"},
+        {power, {{a, 2}, {bb, 2}, {r, 3}}, "من ص = س³: تضييق أفقي بمعامل ١/٢، ثم انسحاب أفقي وحدة واحدة إلى اليمين"},
+        {power, {{a, 3}, {bb, 1}}, "من ص = س²: تضييق أفقي بمعامل ١/٣، ثم انسحاب أفقي ١/٣ وحدة إلى اليمين"},
         {power,
          {{a, -1}, {bb, 2}},
-         "من ص = س²: انسحاب أفقي وحدتين إلى اليسار، انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)² = س²)"},
+         "من ص = س²: انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)² = س²)، ثم انسحاب أفقي وحدتين إلى اليسار"},
         {power,
          {{a, -1}},
          "من ص = س²: انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)² = س²)، فالمنحنى هو الأصلي نفسه"},
@@ -53,30 +60,50 @@ TEST(TransformationTest, SaysHowEachCurveComesFromItsParent) {
          "من ص = س^(٢/٣): انعكاس في محور الصادات (لا يغيّر المنحنى لأن (−س)^(٢/٣) = س^(٢/٣))، فالمنحنى هو الأصلي نفسه"},
         {power, {{a, -1}, {r, 1.0 / 3}}, "من ص = س^(١/٣): انعكاس في محور الصادات"},
         {power, {{a, 0}, {bb, 8}, {r, 1.0 / 3}}, "مستقيم أفقي ص = −٢، لأن معامل س داخل القوس صفر"},
-        {power, {{r, 4}, {s, -1}, {cc, 2.5}}, "من ص = س⁴: انسحاب رأسي ٥/٢ وحدة إلى الأعلى، انعكاس في محور السينات"},
+        {power, {{r, 4}, {s, -1}, {cc, 2.5}}, "من ص = س⁴: انعكاس في محور السينات، ثم انسحاب رأسي ٥/٢ وحدة إلى الأعلى"},
         {power, {{a, 0}, {bb, 2}, {cc, 1}}, "مستقيم أفقي ص = ٥، لأن معامل س داخل القوس صفر"},
         {power, {{a, 0}, {bb, 2}, {r, 0.5}}, "لا نقاط للمنحنى، لأن معامل س داخل القوس صفر"},
         {power, {{s, 0}, {cc, -2}}, "مستقيم أفقي ص = −٢، لأن المعامل أمام القوس صفر"},
         {power, {{r, 0}}, "مستقيم أفقي ص = ١، لأن الأس صفر"},
+        {power,
+         {{s, 2}, {bb, 3}, {cc, 1}},
+         "من ص = س²: انسحاب أفقي ٣ وحدات إلى اليمين، ثم تمدد رأسي بمعامل ٢، ثم انسحاب رأسي وحدة واحدة إلى الأعلى"},
+        {power,
+         {{a, 2}, {bb, 3}, {cc, 1}},
+         "من ص = س²: تضييق أفقي بمعامل ١/٢، ثم انسحاب أفقي ٣/٢ وحدة إلى اليمين، ثم انسحاب رأسي وحدة واحدة إلى الأعلى"},
+        {power,
+         {{a, -0.5}, {bb, 1}, {r, 3}, {s, -3}, {cc, -2}},
+         "من ص = س³: تمدد أفقي بمعامل ٢، ثم انعكاس في محور الصادات، ثم انسحاب أفقي وحدتين إلى اليسار، ثم تمدد رأسي "
+         "بمعامل ٣، ثم انعكاس في محور السينات، ثم انسحاب رأسي وحدتين إلى الأسفل"},
+        {power, {{s, 0}, {r, 0.5}, {bb, 1}}, "نصف مستقيم أفقي ص = ٠ حيث س ≥ ١، لأن المعامل أمام القوس صفر"},
+        {power,
+         {{s, 0}, {r, -0.5}, {a, -2}, {bb, 1}, {cc, 4}},
+         "نصف مستقيم أفقي ص = ٤ حيث س < −١/٢، لأن المعامل أمام القوس صفر"},
+        {power, {{s, 0}, {r, -1}, {bb, 2}}, "مستقيم أفقي ص = ٠ ما عدا نقطته عند س = ٢، لأن المعامل أمام القوس صفر"},
+        {power, {{s, 0}, {r, 1.0 / 3}, {bb, 2}}, "مستقيم أفقي ص = ٠، لأن المعامل أمام القوس صفر"},
+        {power, {{s, 0}, {a, 0}, {bb, 2}, {r, 0.5}}, "لا نقاط للمنحنى، لأن معامل س داخل القوس صفر"},
         {rational, {}, "المنحنى الأصلي ص = ١/س نفسه، دون تحويل"},
         {rational,
          {{A1, -4}, {A2, -1}, {A3, 2}},
-         "من ص = ١/س: انسحاب أفقي وحدة واحدة إلى اليسار، انسحاب رأسي وحدتين إلى الأعلى، تمدد رأسي بمعامل ٤، انعكاس في "
-         "محور السينات"},
-        {rational, {{A1, 0.25}, {A2, 1.5}}, "من ص = ١/س: انسحاب أفقي ٣/٢ وحدة إلى اليمين، تضييق رأسي بمعامل ١/٤"},
-        {rational, {{A1, 0}, {A3, 3}}, "مستقيم أفقي ص = ٣، لأن البسط صفر"},
+         "من ص = ١/س: انسحاب أفقي وحدة واحدة إلى اليسار، ثم تمدد رأسي بمعامل ٤، ثم انعكاس في محور السينات، ثم "
+         "انسحاب رأسي وحدتين إلى الأعلى"},
+        {rational, {{A1, 0.25}, {A2, 1.5}}, "من ص = ١/س: انسحاب أفقي ٣/٢ وحدة إلى اليمين، ثم تضييق رأسي بمعامل ١/٤"},
+        {rational, {{A1, 0}, {A3, 3}}, "مستقيم أفقي ص = ٣ ما عدا نقطته عند س = ٠، لأن البسط صفر"},
         {modulus, {}, "المنحنى الأصلي ص = |س| نفسه، دون تحويل"},
         {modulus,
          {{d2, -1}},
          "من ص = |س|: انعكاس في محور الصادات (لا يغيّر المنحنى لأن |−س| = |س|)، فالمنحنى هو الأصلي نفسه"},
         {modulus,
          {{d1, 2}, {d3, 3}, {d4, -1}},
-         "من ص = |س|: انسحاب أفقي ٣ وحدات إلى اليمين، انسحاب رأسي وحدة واحدة إلى الأسفل، تمدد رأسي بمعامل ٢"},
+         "من ص = |س|: انسحاب أفقي ٣ وحدات إلى اليمين، ثم تمدد رأسي بمعامل ٢، ثم انسحاب رأسي وحدة واحدة إلى الأسفل"},
         {modulus,
          {{d2, -2}, {d3, 4}},
-         "من ص = |س|: انسحاب أفقي وحدتين إلى اليسار، تضييق أفقي بمعامل ١/٢، انعكاس في محور الصادات (لا يغيّر المنحنى "
-         "لأن |−س| = |س|)"},
-        {modulus, {{d1, -0.123}}, "من ص = |س|: تضييق رأسي بمعامل ٠٫١٢٣، انعكاس في محور السينات"},
+         "من ص = |س|: تضييق أفقي بمعامل ١/٢، ثم انعكاس في محور الصادات (لا يغيّر المنحنى لأن |−س| = |س|)، ثم انسحاب "
+         "أفقي وحدتين إلى اليسار"},
+        {modulus,
+         {{d1, -1}, {d3, -2}, {d4, 3}},
+         "من ص = |س|: انسحاب أفقي وحدتين إلى اليسار، ثم انعكاس في محور السينات، ثم انسحاب رأسي ٣ وحدات إلى الأعلى"},
+        {modulus, {{d1, -0.123}}, "من ص = |س|: تضييق رأسي بمعامل ٠٫١٢٣، ثم انعكاس في محور السينات"},
         {modulus, {{d1, 0}, {d4, 2}}, "مستقيم أفقي ص = ٢، لأن المعامل أمام القيمة المطلقة صفر"},
         {modulus, {{d2, 0}, {d1, 2}, {d3, -3}, {d4, 1}}, "مستقيم أفقي ص = ٧، لأن معامل س داخل القيمة المطلقة صفر"},
         {polynomial, {}, "كثيرة حدود من الدرجة الثالثة (دالة تكعيبية)، حدودها: ص = س³ + س² + س + ١"},
@@ -94,6 +121,191 @@ TEST(TransformationTest, SaysHowEachCurveComesFromItsParent) {
             changed += std::string(textBoxes[static_cast<std::size_t>(box)].name) + "=" + std::to_string(value) + " ";
         EXPECT_EQ(describeTransformation(c.family, valuesWith(c.changed)), c.expected)
             << familyOf(c.family).name << " with " << changed;
+    }
+}
+
+// xʳ as textbooks define it: a negative x to an odd root p/q is (−1)^p·|x|^(p/q);
+// NaN where the power has no real value.
+double textbookPower(double x, double exponent) {
+    if (x >= 0 || exponent == std::trunc(exponent)) return std::pow(x, exponent);
+    if (exponent == 1.0 / 3) return std::cbrt(x);
+    if (exponent == -1.0 / 3) return 1 / std::cbrt(x);
+    if (exponent == 2.0 / 3) return std::cbrt(x) * std::cbrt(x);
+    return NAN;
+}
+
+double parentCurve(FamilyId family, double x, const BoxValues& k) {
+    switch (family) {
+    case FamilyId::power: return textbookPower(x, k[static_cast<std::size_t>(r)]);
+    case FamilyId::rational: return 1 / x;
+    default: return std::fabs(x);
+    }
+}
+
+double familyCurve(FamilyId family, double x, const BoxValues& k) {
+    const auto v = [&k](TextBox box) { return k[static_cast<std::size_t>(box)]; };
+    switch (family) {
+    case FamilyId::power: return v(s) * textbookPower(v(a) * x - v(bb), v(r)) + v(cc);
+    case FamilyId::rational: return v(A1) / (x - v(A2)) + v(A3);
+    default: return v(d1) * std::fabs(v(d2) * x - v(d3)) + v(d4);
+    }
+}
+
+struct Point {
+    double x, y;
+};
+
+// Where a step, done as its words say, takes a point.
+Point moved(Point p, const TransformationStep& step) {
+    switch (step.kind) {
+    case StepKind::horizontalScale: return {step.amount * p.x, p.y};
+    case StepKind::yAxisReflection: return {-p.x, p.y};
+    case StepKind::horizontalTranslation: return {p.x + step.amount, p.y};
+    case StepKind::verticalScale: return {p.x, step.amount * p.y};
+    case StepKind::xAxisReflection: return {p.x, -p.y};
+    case StepKind::verticalTranslation: return {p.x, p.y + step.amount};
+    }
+    return p;
+}
+
+// Coefficients as students type them: often ±1, 0, a small whole number, a
+// simple fraction or one near zero, else anything from −6 to 6.
+class Coefficients {
+public:
+    double next(bool zeroAllowed) {
+        static constexpr double typical[] = {-3, -2, -1, -0.5, -0.25, -1e-3, 0, 1e-3, 0.25, 0.5, 1, 1.5, 2, 3};
+        for (;;) {
+            const double v = m_coin(m_random) ? typical[m_pick(m_random)] : m_any(m_random);
+            if (v != 0 || zeroAllowed) return v;
+        }
+    }
+    double exponent() {
+        static constexpr double exponents[] = {1, 2, 3, 4, -1, -2, 0.5, 1.5, 1.0 / 3, -1.0 / 3, 2.0 / 3};
+        return exponents[std::uniform_int_distribution<std::size_t>(0, std::size(exponents) - 1)(m_random)];
+    }
+
+private:
+    std::mt19937 m_random{20270104};
+    std::bernoulli_distribution m_coin{0.5};
+    std::uniform_int_distribution<std::size_t> m_pick{0, 13};
+    std::uniform_real_distribution<double> m_any{-6, 6};
+};
+
+// The boxes of a family at random coefficients, none of them one that makes the curve a line.
+BoxValues randomValues(FamilyId family, Coefficients& random) {
+    BoxValues k = valuesWith({});
+    const auto set = [&k, &random](TextBox box, bool zeroAllowed) {
+        k[static_cast<std::size_t>(box)] = random.next(zeroAllowed);
+    };
+    switch (family) {
+    case FamilyId::power:
+        set(s, false), set(a, false), set(bb, true), set(cc, true);
+        k[static_cast<std::size_t>(r)] = random.exponent();
+        break;
+    case FamilyId::rational: set(A1, false), set(A2, true), set(A3, true); break;
+    default: set(d1, false), set(d2, false), set(d3, true), set(d4, true); break;
+    }
+    return k;
+}
+
+std::string written(FamilyId family, const BoxValues& k) {
+    std::ostringstream out;
+    out.precision(17);
+    out << familyOf(family).name << " with";
+    for (const FamilyBox& box : familyOf(family).coefficients)
+        out << ' ' << textBoxName(box.box) << '=' << k[static_cast<std::size_t>(box.box)];
+    return out.str();
+}
+
+// Each point of the parent, moved by the steps one after another, lies on the
+// family's curve; and so it does without the steps said to change nothing.
+void expectStepsGiveTheCurve(FamilyId family, const BoxValues& k, const std::vector<TransformationStep>& steps) {
+    for (const bool all : {true, false}) {
+        for (int i = -12; i <= 12; ++i) {
+            if (i == 0) continue;  // near a pole, and where a root's domain ends
+            Point p{i / 4.0, parentCurve(family, i / 4.0, k)};
+            if (!std::isfinite(p.y)) continue;
+            for (const TransformationStep& step : steps)
+                if (all || step.changesCurve) p = moved(p, step);
+            const double y = familyCurve(family, p.x, k);
+            ASSERT_NEAR(p.y, y, 1e-9 * std::max(1.0, std::fabs(y)))
+                << written(family, k) << " at x = " << p.x << (all ? "" : " without the steps that change nothing");
+        }
+    }
+}
+
+TEST(TransformationTest, TheStepsDoneInTheirOrderGiveTheCurve) {
+    Coefficients random;
+    for (const FamilyId family : {FamilyId::power, FamilyId::rational, FamilyId::modulus}) {
+        for (int i = 0; i < 400; ++i) {
+            const BoxValues k = randomValues(family, random);
+            const std::optional<std::vector<TransformationStep>> steps = transformationSteps(family, k);
+            ASSERT_TRUE(steps) << written(family, k);
+            for (const TransformationStep& step : *steps) {
+                const bool scale = step.kind == StepKind::horizontalScale || step.kind == StepKind::verticalScale;
+                const bool translation =
+                    step.kind == StepKind::horizontalTranslation || step.kind == StepKind::verticalTranslation;
+                EXPECT_TRUE(!scale || (step.amount > 0 && step.amount != 1)) << written(family, k);
+                EXPECT_TRUE(!translation || step.amount != 0) << written(family, k);
+            }
+            expectStepsGiveTheCurve(family, k, *steps);
+        }
+    }
+}
+
+// The sentence cut at its steps: after the parent, between the words for "then".
+std::vector<std::string> saidSteps(std::string sentence) {
+    const std::string unchanged = "، فالمنحنى هو الأصلي نفسه";
+    if (sentence.ends_with(unchanged)) sentence.resize(sentence.size() - unchanged.size());
+    std::vector<std::string> parts;
+    std::size_t from = sentence.find(": ") + 2;
+    for (std::size_t then; (then = sentence.find("، ثم ", from)) != std::string::npos; from = then + 1)
+        parts.push_back(sentence.substr(from, then - from)), then += std::string_view("، ثم ").size() - 1;
+    parts.push_back(sentence.substr(from));
+    return parts;
+}
+
+TEST(TransformationTest, TheSentenceSaysTheStepsInTheirOrder) {
+    Coefficients random;
+    for (const FamilyId family : {FamilyId::power, FamilyId::rational, FamilyId::modulus}) {
+        for (int i = 0; i < 200; ++i) {
+            const BoxValues k = randomValues(family, random);
+            const std::vector<TransformationStep> steps = *transformationSteps(family, k);
+            const std::string sentence = describeTransformation(family, k);
+            if (steps.empty()) {
+                EXPECT_TRUE(sentence.starts_with("المنحنى الأصلي")) << sentence;
+                continue;
+            }
+            const std::vector<std::string> parts = saidSteps(sentence);
+            ASSERT_EQ(parts.size(), steps.size()) << sentence;
+            for (std::size_t j = 0; j < steps.size(); ++j) {
+                const TransformationStep& step = steps[j];
+                const std::string& part = parts[j];
+                const bool up = step.amount > 0;
+                const bool stretch = step.amount > 1;
+                switch (step.kind) {
+                case StepKind::horizontalScale:
+                    EXPECT_EQ(part, (stretch ? "تمدد أفقي بمعامل " : "تضييق أفقي بمعامل ") + arabicNumber(step.amount));
+                    break;
+                case StepKind::yAxisReflection:
+                    EXPECT_EQ(part == "انعكاس في محور الصادات", step.changesCurve) << part;
+                    EXPECT_TRUE(part.starts_with("انعكاس في محور الصادات")) << part;
+                    break;
+                case StepKind::horizontalTranslation:
+                    EXPECT_TRUE(part.starts_with("انسحاب أفقي ") && part.ends_with(up ? "إلى اليمين" : "إلى اليسار"))
+                        << part;
+                    break;
+                case StepKind::verticalScale:
+                    EXPECT_EQ(part, (stretch ? "تمدد رأسي بمعامل " : "تضييق رأسي بمعامل ") + arabicNumber(step.amount));
+                    break;
+                case StepKind::xAxisReflection: EXPECT_EQ(part, "انعكاس في محور السينات"); break;
+                case StepKind::verticalTranslation:
+                    EXPECT_TRUE(part.starts_with("انسحاب رأسي ") && part.ends_with(up ? "إلى الأعلى" : "إلى الأسفل"))
+                        << part;
+                    break;
+                }
+            }
+        }
     }
 }
 

@@ -96,19 +96,19 @@ TEST_P(ReadingLanguageTest, TransformationsReadAsTheLanguageWritesThemWithItsCou
          "À partir de y = x² : translation horizontale de 2 unités vers la droite"},
         {power,
          {{bb, -3}, {cc, -1}},
-         "From y = x²: horizontal translation of 3 units to the left, vertical translation of 1 unit down",
-         "À partir de y = x² : translation horizontale de 3 unités vers la gauche, translation verticale de 1 unité "
-         "vers le bas"},
+         "From y = x²: horizontal translation of 3 units to the left, then vertical translation of 1 unit down",
+         "À partir de y = x² : translation horizontale de 3 unités vers la gauche, puis translation verticale de 1 "
+         "unité vers le bas"},
         {power,
          {{a, 3}, {bb, 1}},
-         "From y = x²: horizontal translation of 1/3 unit to the right, horizontal compression by a factor of 1/3",
-         "À partir de y = x² : translation horizontale de 1/3 unité vers la droite, contraction horizontale de "
-         "rapport 1/3"},
+         "From y = x²: horizontal compression by a factor of 1/3, then horizontal translation of 1/3 unit to the right",
+         "À partir de y = x² : contraction horizontale de rapport 1/3, puis translation horizontale de 1/3 unité "
+         "vers la droite"},
         {power,
          {{r, 4}, {s, -1}, {cc, 2.5}},
-         "From y = x⁴: vertical translation of 5/2 units up, reflection in the x-axis",
-         "À partir de y = x⁴ : translation verticale de 5/2 unités vers le haut, symétrie par rapport à l’axe des "
-         "abscisses"},
+         "From y = x⁴: reflection in the x-axis, then vertical translation of 5/2 units up",
+         "À partir de y = x⁴ : symétrie par rapport à l’axe des abscisses, puis translation verticale de 5/2 unités "
+         "vers le haut"},
         {modulus,
          {{d2, -1}},
          "From y = |x|: reflection in the y-axis (which leaves the curve unchanged, since |−x| = |x|), so the curve "
@@ -117,13 +117,13 @@ TEST_P(ReadingLanguageTest, TransformationsReadAsTheLanguageWritesThemWithItsCou
          "|x|), donc la courbe est la courbe de référence elle-même"},
         {rational,
          {{A1, 0.25}, {A2, 1.5}},
-         "From y = 1/x: horizontal translation of 3/2 units to the right, vertical compression by a factor of 1/4",
-         "À partir de y = 1/x : translation horizontale de 3/2 unité vers la droite, contraction verticale de "
+         "From y = 1/x: horizontal translation of 3/2 units to the right, then vertical compression by a factor of 1/4",
+         "À partir de y = 1/x : translation horizontale de 3/2 unité vers la droite, puis contraction verticale de "
          "rapport 1/4"},
         {rational,
          {{A1, 0}, {A3, 3}},
-         "A horizontal line y = 3, since the numerator is zero",
-         "Une droite horizontale y = 3, car le numérateur est nul"},
+         "A horizontal line y = 3 except its point at x = 0, since the numerator is zero",
+         "Une droite horizontale y = 3 privée de son point en x = 0, car le numérateur est nul"},
         {polynomial,
          {},
          "A polynomial of degree 3 (a cubic function), with the terms: y = x³ + x² + x + 1",
