@@ -1535,10 +1535,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <translation>The parent curve %1 itself, with no transformation</translation>
     </message>
     <message>
-        <source>%1، %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>%1، فالمنحنى هو الأصلي نفسه</source>
         <translation>%1, so the curve is the parent curve itself</translation>
     </message>
@@ -1665,6 +1661,18 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <comment>more than two units, not whole</comment>
         <translation>%1 units</translation>
     </message>
+    <message>
+        <source>مستقيم أفقي ص = %1 ما عدا نقطته عند س = %2، لأن %3</source>
+        <translation>A horizontal line y = %1 except its point at x = %2, since %3</translation>
+    </message>
+    <message>
+        <source>نصف مستقيم أفقي ص = %1 حيث %2، لأن %3</source>
+        <translation>A horizontal half-line y = %1 where %2, since %3</translation>
+    </message>
+    <message>
+        <source>%1، ثم %2</source>
+        <translation>%1, then %2</translation>
+    </message>
 </context>
 <context>
     <name>VertexPrediction</name>
@@ -1672,9 +1680,6 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>س = %1، ص = %2</source>
         <translation>x = %1, y = %2</translation>
     </message>
-</context>
-<context>
-    <name>WrittenFormula</name>
 </context>
 <context>
     <name>korvesta::AxisNumbersOverlay</name>

@@ -1535,10 +1535,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <translation>La courbe de référence %1 elle-même, sans transformation</translation>
     </message>
     <message>
-        <source>%1، %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>%1، فالمنحنى هو الأصلي نفسه</source>
         <translation>%1, donc la courbe est la courbe de référence elle-même</translation>
     </message>
@@ -1665,6 +1661,18 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <comment>more than two units, not whole</comment>
         <translation>%1 unités</translation>
     </message>
+    <message>
+        <source>مستقيم أفقي ص = %1 ما عدا نقطته عند س = %2، لأن %3</source>
+        <translation>Une droite horizontale y = %1 privée de son point en x = %2, car %3</translation>
+    </message>
+    <message>
+        <source>نصف مستقيم أفقي ص = %1 حيث %2، لأن %3</source>
+        <translation>Une demi-droite horizontale y = %1 pour %2, car %3</translation>
+    </message>
+    <message>
+        <source>%1، ثم %2</source>
+        <translation>%1, puis %2</translation>
+    </message>
 </context>
 <context>
     <name>VertexPrediction</name>
@@ -1672,9 +1680,6 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>س = %1، ص = %2</source>
         <translation>x = %1&#xa0;; y = %2</translation>
     </message>
-</context>
-<context>
-    <name>WrittenFormula</name>
 </context>
 <context>
     <name>korvesta::AxisNumbersOverlay</name>
