@@ -863,6 +863,8 @@ MathText MathWriter::line(const Line& line) const {
     return expr(Expr::equation(Expr::value(), sumOfPowers(terms)));
 }
 
+MathText MathWriter::typed(double v) const { return expr(typedNumber(v)); }
+
 MathText MathWriter::domain(double start, double end) const {
     const Writer w(m_profile, m_language);
     Expr from = typedNumber(start), to = typedNumber(end);

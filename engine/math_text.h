@@ -92,6 +92,8 @@ public:
     [[nodiscard]] MathText sum(std::span<const PowerTerm> terms) const;
     // "x = 2", "y = −x + 1".
     [[nodiscard]] MathText line(const Line& line) const;
+    // A value as a box held it: its shortest digits where it is not a fraction.
+    [[nodiscard]] MathText typed(double v) const;
     // A Draw's domain from start to end, as its boxes held them: [−5، 5].
     [[nodiscard]] MathText domain(double start, double end) const;
     // f(x) = the family's formula with values in place of its coefficients,

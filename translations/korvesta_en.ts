@@ -444,6 +444,14 @@
     </message>
 </context>
 <context>
+    <name>FormulaLabel</name>
+    <message>
+        <source>أس %1</source>
+        <comment>an exponent, read aloud</comment>
+        <translation>to the power %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>ترسم الشبكة خطوطًا كل وحدة حول مركز العرض، ويصير عنوان الزر «مسح الشبكة»، فتمسحها الضغطة التالية بلون الخلفية.</source>
@@ -1831,6 +1839,13 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>علامات على الرسم</source>
         <translation>Marks on the drawing</translation>
+    </message>
+</context>
+<context>
+    <name>korvesta::NumberBox</name>
+    <message>
+        <source>خانة فارغة</source>
+        <translation>Empty box</translation>
     </message>
 </context>
 <context>

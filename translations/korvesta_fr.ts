@@ -444,6 +444,14 @@
     </message>
 </context>
 <context>
+    <name>FormulaLabel</name>
+    <message>
+        <source>أس %1</source>
+        <comment>an exponent, read aloud</comment>
+        <translation>puissance %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>ترسم الشبكة خطوطًا كل وحدة حول مركز العرض، ويصير عنوان الزر «مسح الشبكة»، فتمسحها الضغطة التالية بلون الخلفية.</source>
@@ -1831,6 +1839,13 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>علامات على الرسم</source>
         <translation>Marques sur le dessin</translation>
+    </message>
+</context>
+<context>
+    <name>korvesta::NumberBox</name>
+    <message>
+        <source>خانة فارغة</source>
+        <translation>Case vide</translation>
     </message>
 </context>
 <context>

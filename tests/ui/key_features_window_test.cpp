@@ -421,6 +421,19 @@ TEST_F(KeyFeaturesWindowTest, TableFollowsTheLastDrawOfItsFamily) {
     EXPECT_EQ(plain(cells->item(6, 1)->text()), "1");
 }
 
+TEST_F(KeyFeaturesWindowTest, TheTableCopiesNumbersASpreadsheetReadsWithoutTheNoiseOfBinaryFractions) {
+    drawRational("1", "0", "0");
+    press(Qt::CTRL | Qt::Key_T);
+    table()->findChild<QLineEdit*>("tableStart")->setText("0.1");
+    table()->findChild<QLineEdit*>("tableStep")->setText("0.1");
+    table()->findChild<QLineEdit*>("tableCount")->setText("3");
+    table()->compute();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(table()->findChild<QPushButton*>("tableCopy"), Qt::LeftButton);
+    // 0.1 + 0.1 + 0.1 is 0.30000000000000004 and 1/0.3 is 3.3333333333333335.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "س\tص\n0.1\t10\n0.2\t5\n0.3\t3.33333333333333\n");
+}
+
 TEST_F(KeyFeaturesWindowTest, TableCopiesTabSeparatedTextFromTheButtonAndCtrlAThenCtrlC) {
     drawRational("1", "0", "0");
     box("A1")->setText("3");  // the table keeps to the Draw

@@ -23,6 +23,7 @@
 #include "ui/features/lesson_file.h"
 #include "ui/features/number_text.h"
 #include "ui/features/user_settings.h"
+#include "ui/texts/language.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
@@ -42,11 +43,15 @@ const Notation& named(const char* key) { return *notationNamed(QString::fromLati
 class NotationTest : public test::WindowTest {
 protected:
     void use(const Notation& notation, const QString& language = QStringLiteral("ar")) {
+        useLanguage(language);
         useNotation(notation, language);
         window.applyNotation();
         QApplication::processEvents();
     }
-    void TearDown() override { useNotation(designedNotation()); }
+    void TearDown() override {
+        useLanguage(QStringLiteral("ar"));
+        useNotation(designedNotation());
+    }
 
     FormulaLabel* label(std::string_view name) { return static_cast<FormulaLabel*>(control(name)); }
     // A control's rectangle in the window.
@@ -70,14 +75,15 @@ TEST_F(NotationTest, EachNotationWritesItsNamesAndDigits) {
     };
     // The designed notation keeps the digits of the default locale, Western here.
     const std::vector<Case> cases{
-        {"designed", "ar", "د (س) = s ( a س − bb ) ^r + cc", "س = 2.00   ص = -1.50", "س", "ص = 2س + 1", "2.5"},
-        {"mashriq", "ar", "د (س) = s ( a س − bb ) ^r + cc", "س = ٢٫٠٠   ص = -١٫٥٠", "س", "ص = ٢س + ١", "٢٫٥"},
-        {"jordan", "ar", "ق (س) = s ( a س − bb ) ^r + cc", "س = ٢٫٠٠   ص = -١٫٥٠", "س", "ص = ٢س + ١", "٢٫٥"},
-        {"gulf", "ar", "f (x) = s ( a x − bb ) ^r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
-        {"maghreb", "ar", "f (x) = s ( a x − bb ) ^r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
+        {"designed", "ar", "د (س) = s ( a س − bb ) أس r + cc", "س = 2.00   ص = -1.50", "س", "ص = 2س + 1", "2.5"},
+        {"mashriq", "ar", "د (س) = s ( a س − bb ) أس r + cc", "س = ٢٫٠٠   ص = -١٫٥٠", "س", "ص = ٢س + ١", "٢٫٥"},
+        {"jordan", "ar", "ق (س) = s ( a س − bb ) أس r + cc", "س = ٢٫٠٠   ص = -١٫٥٠", "س", "ص = ٢س + ١", "٢٫٥"},
+        {"gulf", "ar", "f (x) = s ( a x − bb ) أس r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
+        {"maghreb", "ar", "f (x) = s ( a x − bb ) أس r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
         // English and French write f(x) whatever the notation chosen.
-        {"mashriq", "en", "f (x) = s ( a x − bb ) ^r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
-        {"jordan", "fr", "f (x) = s ( a x − bb ) ^r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
+        {"mashriq", "en", "f (x) = s ( a x − bb ) to the power r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1",
+         "2.5"},
+        {"jordan", "fr", "f (x) = s ( a x − bb ) puissance r + cc", "x = 2.00   y = -1.50", "x", "y = 2x + 1", "2.5"},
     };
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const Line line{.slope = Number::of(2), .intercept = Number::of(1)};

@@ -1,5 +1,6 @@
 #include "ui/controls/formula_label.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -64,7 +65,10 @@ QString FormulaLabel::readable() const {
     for (const Part& part : m_parts) {
         if (part.text.isEmpty()) {
             for (QWidget* box : part.anchor)
-                words << (span({box}).center().y() < row - 2 ? QStringLiteral("^") : QString()) + nameOf(box);
+                words << (span({box}).center().y() < row - 2
+                              ? QCoreApplication::translate("FormulaLabel", "أس %1", "an exponent, read aloud")
+                                    .arg(nameOf(box))
+                              : nameOf(box));
         } else if (!part.anchor.empty()) {
             // A bar with what stands over it and what stands under it: a fraction.
             std::vector<QWidget*> over, under;

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/expression.h"
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/glyph_ink.h"
 #include "ui/controls/number_step.h"
+#include "ui/texts/notation.h"
 
 namespace korvesta {
 
@@ -56,6 +58,16 @@ void NumberBox::updateToolTip() {
                       .arg(m_description.toHtmlEscaped(), direction, text().toHtmlEscaped());
     if (!m_fault.isEmpty()) tip += QStringLiteral("<p dir=\"rtl\">%1</p>").arg(m_fault.toHtmlEscaped());
     setToolTip(tip);
+    describe();
+}
+
+void NumberBox::describe() {
+    // Said after the box's name and its text: what is wrong with it, or its number
+    // in words. Never empty, or assistive tools would read the tooltip's markup.
+    if (!m_fault.isEmpty()) return setAccessibleDescription(m_fault);
+    const Parsed parsed = evaluate(text().toStdString());
+    if (parsed.value) return setAccessibleDescription(spokenText(mathWriter().typed(*parsed.value)));
+    setAccessibleDescription(text().trimmed().isEmpty() ? tr("خانة فارغة") : text());
 }
 
 void NumberBox::setStepping(bool on) {
@@ -66,7 +78,6 @@ void NumberBox::setStepping(bool on) {
 void NumberBox::setFault(const QString& reason) {
     if (reason == m_fault) return;
     m_fault = reason;
-    setAccessibleDescription(reason);
     updateToolTip();
     update();
 }

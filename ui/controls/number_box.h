@@ -67,6 +67,7 @@ private:
     // Dots a few pixels large, or of a pixel each.
     [[nodiscard]] static Dots dotsFor(const QFont& font, bool small);
     void updateToolTip();
+    void describe();
     // Steps the value count times, down for a negative count; a text that is not a number stays.
     void step(int count, Qt::KeyboardModifiers modifiers);
     void paintText(QPainter& painter);

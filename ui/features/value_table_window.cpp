@@ -58,6 +58,16 @@ double xAt(double start, double step, std::size_t i) { return start + static_cas
 
 QString shortest(double v) { return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest); }
 
+// A number for a spreadsheet: a whole number exactly, any other to 15
+// significant digits, which every double keeps, so that the noise of binary
+// fractions stays out (7/3 as 2.33333333333333, 0.1 + 0.2 as 0.3); a point for
+// the decimals, no grouping.
+QString spreadsheetNumber(double v) {
+    if (v == 0) return QStringLiteral("0");
+    if (v == std::trunc(v) && std::fabs(v) < 0x1p63) return QString::number(static_cast<qlonglong>(v));
+    return QLocale::c().toString(v, 'g', 15);
+}
+
 // The table, whose copy key copies the rows selected rather than the current cell.
 class ValueTable : public QTableWidget {
 public:
@@ -194,7 +204,8 @@ std::vector<TableRow> ValueTableWindow::rows(const DrawRecord& record, double st
 QString ValueTableWindow::tabSeparated(std::span<const TableRow> rows) {
     QString text = notated(tr("س")) + QLatin1Char('\t') + notated(tr("ص")) + QLatin1Char('\n');
     for (const TableRow& row : rows)
-        text += shortest(row.x) + QLatin1Char('\t') + (row.y ? shortest(*row.y) : undefinedText()) + QLatin1Char('\n');
+        text += spreadsheetNumber(row.x) + QLatin1Char('\t') + (row.y ? spreadsheetNumber(*row.y) : undefinedText()) +
+                QLatin1Char('\n');
     return text;
 }
 
