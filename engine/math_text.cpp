@@ -18,6 +18,14 @@ constexpr std::string_view minusSign = "\u2212";
 // Direction isolates: left to right, right to left, and their end.
 constexpr std::string_view ltr = "\u2066", rtl = "\u2067", pop = "\u2069";
 
+// The pieces one after another (GCC 12 warns wrongly of overlap on a literal
+// added to a string).
+std::string cat(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (const std::string_view piece : pieces) out.append(piece);
+    return out;
+}
+
 // ---- Numbers as digits ----------------------------------------------------
 
 // How a number is written before its script is chosen: ASCII digits with '.'
@@ -86,6 +94,16 @@ Digits digitsOf(const Number& n, bool typed) {
     Digits d = significant(n.value, 10);
     d.approximate = !typed;
     return d;
+}
+
+// An exponent's digits with its sign: a fraction as one where it is exact, as
+// the textbooks raise ½ and ⅓.
+std::string exponentDigits(const Number& e) {
+    if (e.exact && e.exact->q != 1)
+        return cat(
+            {e.exact->p < 0 ? minusSign : "", std::to_string(std::llabs(e.exact->p)), "/", std::to_string(e.exact->q)});
+    const Digits d = digitsOf(e, true);
+    return cat({d.negative ? minusSign : "", d.mantissa});
 }
 
 // Latin digits in the profile's script.
@@ -203,12 +221,6 @@ const Words& wordsOf(Language language) {
     case Language::arabic: break;
     }
     return arabicWords;
-}
-
-std::string cat(std::initializer_list<std::string_view> pieces) {
-    std::string out;
-    for (const std::string_view piece : pieces) out.append(piece);
-    return out;
 }
 
 // Below a thousand.
@@ -484,8 +496,7 @@ private:
                                                                   : written(factor, form));
         }
         case power: {
-            std::string exponent = digitsOf(e.n, true).mantissa;
-            if (e.n.value < 0) exponent = std::string(minusSign) + exponent;
+            const std::string exponent = exponentDigits(e.n);
             const Expr& base = *e.parts[0];
             const std::string b = base.kind == variable ? written(base, form) : cat({"(", written(base, form), ")"});
             return b + raised(exponent, form);
@@ -739,6 +750,8 @@ Expr sumOfPowers(std::span<const PowerTerm> terms) {
 }
 
 }  // namespace
+
+std::string superscriptOf(const Number& exponent) { return superscript(exponentDigits(exponent)); }
 
 std::string spokenNumber(const Number& n, MathLanguage language) {
     return Writer({}, language).number(n, Form::spoken);

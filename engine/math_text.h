@@ -115,6 +115,9 @@ private:
 // term 0, a negative term subtracted. NaN stands for a value not known.
 [[nodiscard]] Expr familyExpr(FamilyId family, std::span<const double, textBoxCount> values);
 
+// An exponent raised as plain text writes it, in superscript characters: ², ⁻¹, ¹ᐟ³.
+[[nodiscard]] std::string superscriptOf(const Number& exponent);
+
 // A number in words in a language: "سالب ثلث", "minus one third", "moins un tiers".
 [[nodiscard]] std::string spokenNumber(const Number& n, MathLanguage language);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math_text.h"
 #include "engine/text_mark.h"
 #include "platform/arithmetic.h"
 
@@ -82,7 +83,7 @@ public:
     [[nodiscard]] std::string powerOfX(double exponent) const {
         if (exponent == 1) return m_x;
         if (isWhole(exponent)) return m_x + superscript(static_cast<long long>(exponent));
-        return cat({m_x, "^(", arabicNumber(exponent), ")"});
+        return m_x + superscriptOf(Number::of(exponent));
     }
 
 private:
@@ -217,7 +218,7 @@ Parent parentOf(const Words& w, FamilyId family, const BoxValues& k) {
         const std::string curve = w.powerOfX(exponent);
         const std::string negated = isWhole(exponent)
                                         ? cat({"(", minus, w.x(), ")", superscript(static_cast<long long>(exponent))})
-                                        : cat({"(", minus, w.x(), ")^(", arabicNumber(exponent), ")"});
+                                        : cat({"(", minus, w.x(), ")", superscriptOf(Number::of(exponent))});
         return {curve, cat({negated, " = ", curve})};
     }
     case FamilyId::rational: return {cat({arabicNumber(1), "/", w.x()}), {}};

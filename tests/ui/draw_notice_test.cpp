@@ -78,7 +78,7 @@ TEST(DrawNoticeTest, SaysWhatWasDrawnSkippedOrLeftOutAndWhy) {
         {"some skipped",
          with(record(FamilyId::power, -5, 5, {{r, 0.5}, {a, 1}, {bb, 0}, {s, 1}, {cc, 0}}, 100000),
               [](DrawSummary& s) { s.skipped[0] = 50000; }),
-         "الدالة التربيعية والتكعيبية د(س) = س⁰·⁵: رُسمت 50000 نقطة. وتُركت 50000 نقطة لا قيمة "
+         "الدالة التربيعية والتكعيبية د(س) = س¹ᐟ²: رُسمت 50000 نقطة. وتُركت 50000 نقطة لا قيمة "
          "لها: أساس سالب مرفوع إلى أس كسري مقامه ليس عددًا فرديًا حتى 99."},
         {"zero to a negative power",
          with(record(FamilyId::power, 0, 0.00025, {{r, -1}, {a, 1}, {bb, 0}, {s, 1}, {cc, 0}}, 3),
@@ -87,7 +87,7 @@ TEST(DrawNoticeTest, SaysWhatWasDrawnSkippedOrLeftOutAndWhy) {
          "صفر مرفوع إلى أس سالب."},
         {"all undefined, the boxes never needed as typed",
          with(record(FamilyId::polynomial, -3, -1, {{b5, 0.25}}, 20000), [](DrawSummary& s) { s.skipped[0] = 20000; }),
-         "لم يُرسم شيء من كثيرة الحدود د(س) = 1 + س + س⁰·²⁵ + س³: لا قيمة لها عند أي نقطة من المجال "
+         "لم يُرسم شيء من كثيرة الحدود د(س) = 1 + س + س¹ᐟ⁴ + س³: لا قيمة لها عند أي نقطة من المجال "
          "(أساس سالب مرفوع إلى أس كسري مقامه ليس عددًا فرديًا حتى 99)."},
         {"pole inside the domain",
          with(record(FamilyId::rational, 0, 5, hyperbola, 57143), [](DrawSummary& s) { s.pole = 0; }),

@@ -317,7 +317,7 @@ TEST(LegendTest, WritesEachFormulaWithItsValuesAndDomain) {
         {record(1, {{A1, 1}, {A2, -2.5}, {A3, 0.1}}, 0, 1e20), "د(س) = 1/(س + 2.5) + 0.1    المجال [0، 10²⁰]"},
         {record(2, {{d1, 1}, {d2, 1}, {d3, nan}, {d4, 0}}, -5, 5), "د(س) = |س − ؟|    المجال [−5، 5]"},
         {record(3, {{b1, 1}, {b2, 1}, {b3, 1}, {b4, 1}, {b5, 2}, {b6, 0.5}}, 0, 5),
-         "د(س) = 1 + س + س² + س⁰·⁵    المجال [0، 5]"},
+         "د(س) = 1 + س + س² + س¹ᐟ²    المجال [0، 5]"},
     };
     const QLocale western(QLocale::English, QLocale::UnitedStates);
     for (const auto& c : cases) EXPECT_EQ(plain(formulaWithValues(c.record, western)).toStdString(), c.written);

@@ -130,8 +130,8 @@ TEST_P(ReadingLanguageTest, TransformationsReadAsTheLanguageWritesThemWithItsCou
          "Un polynôme de degré 3 (fonction du troisième degré), de termes : y = x³ + x² + x + 1"},
         {polynomial,
          {{b5, 0.5}},
-         "Not a polynomial, since the exponent 1/2 is not a non-negative whole number: y = x³ + x + x^(1/2) + 1",
-         "Ce n’est pas un polynôme, car l’exposant 1/2 n’est pas un entier naturel : y = x³ + x + x^(1/2) + 1"},
+         "Not a polynomial, since the exponent 1/2 is not a non-negative whole number: y = x³ + x + x¹ᐟ² + 1",
+         "Ce n’est pas un polynôme, car l’exposant 1/2 n’est pas un entier naturel : y = x³ + x + x¹ᐟ² + 1"},
     };
     for (const Case& c : cases) {
         QString expected = QString::fromUtf8(english() ? c.english : c.french);
