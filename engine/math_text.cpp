@@ -822,9 +822,9 @@ MathText MathWriter::interval(const Interval& i) const {
                 i.to.finite() ? w.number(i.to.value, f) : w.infinity(i.to.kind == Bound::Kind::minusInfinity, f);
             return w.run(cat({i.fromClosed ? "[" : "]", from, w.separator(), to, i.toClosed ? "]" : "["}));
         }
-        const std::string_view from = m_language == Language::arabic    ? "من "
-                                      : m_language == Language::english ? "from "
-                                                                        : "de ";
+        const std::string_view from = m_language == Language::arabic    ? "الفترة من "
+                                      : m_language == Language::english ? "the interval from "
+                                                                        : "l'intervalle de ";
         const std::string_view to = m_language == Language::arabic    ? " إلى "
                                     : m_language == Language::english ? " to "
                                                                       : " à ";

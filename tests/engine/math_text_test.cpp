@@ -156,7 +156,7 @@ TEST(MathTextTest, WritesPointsIntervalsAndSetsInTheProfilesOrder) {
     EXPECT_EQ(arabic.point(vertex).plain, "\u2067(\u2066−٢\u2069، \u2066٣\u2069)\u2069");
     EXPECT_EQ(arabic.point(vertex).spoken, "س تساوي سالب اثنين وص تساوي ثلاثة");
     EXPECT_EQ(bare(arabic.interval(drawn).plain), "[−٥، +∞[");
-    EXPECT_EQ(arabic.interval(drawn).spoken, "من سالب خمسة مشمولًا إلى ما لا نهاية");
+    EXPECT_EQ(arabic.interval(drawn).spoken, "الفترة من سالب خمسة مشمولًا إلى ما لا نهاية");
     EXPECT_EQ(bare(arabic.set(std::span(&all, 1)).plain), "ح");
     EXPECT_EQ(bare(arabic.set(butOne).plain), "ح − {١/٣}");
     EXPECT_EQ(arabic.set(butOne).spoken, "كل الأعداد الحقيقية عدا ثلث");

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStringList>
@@ -80,27 +81,48 @@ QStringList changedBoxes(const FamilySpec& family, const DrawRecord& record, con
     return changed;
 }
 
-QString kindSentence(const KeyFeatures& f, const DrawRecord& record, const QLocale& locale) {
+// Mathematics written for the window, or spoken for assistive tools, which
+// read the window's text without its raised exponents.
+struct Voice {
+    const QLocale& locale;
+    bool spoken = false;
+
+    [[nodiscard]] QString pick(const MathText& t, bool rich = false) const {
+        return spoken ? spokenText(t) : rich ? richText(t) : plainText(t);
+    }
+    [[nodiscard]] MathWriter writer() const { return mathWriter(locale); }
+    [[nodiscard]] QString number(const Number& n) const { return pick(writer().number(n)); }
+    [[nodiscard]] QString bound(const Bound& b) const { return pick(writer().bound(b)); }
+    [[nodiscard]] QString point(const Point& p) const { return pick(writer().point(p)); }
+    [[nodiscard]] QString interval(const Interval& i) const { return pick(writer().interval(i)); }
+    [[nodiscard]] QString set(std::span<const Interval> s) const { return pick(writer().set(s)); }
+    [[nodiscard]] QString sum(std::span<const PowerTerm> t) const { return pick(writer().sum(t), true); }
+    [[nodiscard]] QString line(const Line& l) const { return pick(writer().line(l), true); }
+    [[nodiscard]] QString formula(const DrawRecord& r) const {
+        return pick(writer().formula(families[r.family].id, r.values), true);
+    }
+};
+
+QString kindSentence(const KeyFeatures& f, const DrawRecord& record, const Voice& v) {
     QString words = translated("KeyFeatures", std::ranges::find(kindTexts, f.kind, &KindText::kind)->words);
     switch (f.kind) {
     case CurveKind::constant:
-    case CurveKind::line: words = words.arg(sumText(f.simplified, locale)); break;
-    case CurveKind::power: words = words.arg(numberText(Number::of(valueOf(record, TextBox::r)), locale)); break;
-    case CurveKind::polynomial: words = words.arg(numberText(f.simplified.back().e, locale)); break;
+    case CurveKind::line: words = words.arg(v.sum(f.simplified)); break;
+    case CurveKind::power: words = words.arg(v.number(Number::of(valueOf(record, TextBox::r)))); break;
+    case CurveKind::polynomial: words = words.arg(v.number(f.simplified.back().e)); break;
     default: break;
     }
     if (!f.because.empty()) {
         QStringList reasons;
         for (const TextBox box : f.because)
-            reasons << QStringLiteral("%1 = %2").arg(describe(box),
-                                                     numberText(Number::of(valueOf(record, box)), locale));
+            reasons << QStringLiteral("%1 = %2").arg(describe(box), v.number(Number::of(valueOf(record, box))));
         words = QCoreApplication::translate("KeyFeatures", "%1، لأن %2")
                     .arg(words, reasons.join(QCoreApplication::translate("KeyFeatures", " و",
                                                                          "between the reasons a curve is what it is")));
     }
     const bool formulaTold = f.kind == CurveKind::constant || f.kind == CurveKind::line;
     if (!formulaTold && f.family == FamilyId::polynomial && !f.simplified.empty())
-        words = QCoreApplication::translate("KeyFeatures", "%1: د(س) = %2").arg(words, sumText(f.simplified, locale));
+        words = QCoreApplication::translate("KeyFeatures", "%1: د(س) = %2").arg(words, v.sum(f.simplified));
     return words + QStringLiteral(".");
 }
 
@@ -109,10 +131,10 @@ QString joined(const QStringList& parts) {
 }
 
 // The features as a list, in the order a textbook asks for them.
-QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const QLocale& l) {
-    QStringList items{kindSentence(f, record, l)};
-    items << QCoreApplication::translate("KeyFeatures", "مجال التعريف: %1").arg(setText(f.domain, l));
-    items << QCoreApplication::translate("KeyFeatures", "المجال المرسوم: %1").arg(intervalText(f.drawn, l));
+QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const Voice& v) {
+    QStringList items{kindSentence(f, record, v)};
+    items << QCoreApplication::translate("KeyFeatures", "مجال التعريف: %1").arg(v.set(f.domain));
+    items << QCoreApplication::translate("KeyFeatures", "المجال المرسوم: %1").arg(v.interval(f.drawn));
     if (f.kind == CurveKind::nothing) return items;
 
     if (f.onXAxis)
@@ -122,20 +144,20 @@ QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const Q
         items << QCoreApplication::translate("KeyFeatures", "لا يقطع المنحنى محور السينات.");
     else {
         QStringList points;
-        for (const Number& x : f.xIntercepts) points << pointText({x, Number(0)}, l);
+        for (const Number& x : f.xIntercepts) points << v.point({x, Number(0)});
         items << QCoreApplication::translate("KeyFeatures", "يقطع المنحنى محور السينات في %1").arg(joined(points));
     }
     if (f.yIntercept)
         items << QCoreApplication::translate("KeyFeatures", "يقطع المنحنى محور الصادات في %1")
-                     .arg(pointText(*f.yIntercept, l));
+                     .arg(v.point(*f.yIntercept));
     else
         items << QCoreApplication::translate("KeyFeatures",
                                              "لا يقطع المنحنى محور الصادات، فالعدد ٠ ليس من مجال التعريف.");
 
-    if (f.vertex) items << QCoreApplication::translate("KeyFeatures", "الرأس: %1").arg(pointText(*f.vertex, l));
-    if (f.centre) items << QCoreApplication::translate("KeyFeatures", "مركز التناظر: %1").arg(pointText(*f.centre, l));
+    if (f.vertex) items << QCoreApplication::translate("KeyFeatures", "الرأس: %1").arg(v.point(*f.vertex));
+    if (f.centre) items << QCoreApplication::translate("KeyFeatures", "مركز التناظر: %1").arg(v.point(*f.centre));
     QStringList axes;
-    for (const Line& axis : f.axes) axes << lineText(axis, l);
+    for (const Line& axis : f.axes) axes << v.line(axis);
     if (axes.size() == 1) items << QCoreApplication::translate("KeyFeatures", "محور التناظر: %1").arg(axes.front());
     if (axes.size() > 1) items << QCoreApplication::translate("KeyFeatures", "محورا التناظر: %1").arg(joined(axes));
     // Sums of four powers may have a symmetry that is not looked for; the other curves have none besides.
@@ -143,7 +165,7 @@ QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const Q
     if (axes.empty() && !f.centre && symmetryKnown && f.kind != CurveKind::constant && f.kind != CurveKind::line)
         items << QCoreApplication::translate("KeyFeatures", "ليس للمنحنى محور تناظر ولا مركز تناظر.");
     QStringList inflections;
-    for (const Point& p : f.inflections) inflections << pointText(p, l);
+    for (const Point& p : f.inflections) inflections << v.point(p);
     if (inflections.size() == 1)
         items << QCoreApplication::translate("KeyFeatures", "نقطة الانقلاب: %1").arg(inflections.front());
     if (inflections.size() > 1)
@@ -151,22 +173,22 @@ QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const Q
 
     QStringList asymptotes;
     for (const Line& a : f.asymptotes) {
-        const QString line = lineText(a, l);
+        const QString line = v.line(a);
         QString text = a.vertical ? QCoreApplication::translate("KeyFeatures", "خط تقارب رأسي: %1").arg(line)
                        : a.slope.isZero() ? QCoreApplication::translate("KeyFeatures", "خط تقارب أفقي: %1").arg(line)
                                           : QCoreApplication::translate("KeyFeatures", "خط تقارب مائل: %1").arg(line);
         if (!a.vertical && a.towardsMinusInfinity != a.towardsPlusInfinity)
             text = QCoreApplication::translate("KeyFeatures", "%1 عند %2", "an asymptote towards an infinity")
-                       .arg(text, boundText(Bound::infinite(a.towardsPlusInfinity ? 1 : -1), l));
+                       .arg(text, v.bound(Bound::infinite(a.towardsPlusInfinity ? 1 : -1)));
         asymptotes << text;
     }
     if (asymptotes.empty()) items << QCoreApplication::translate("KeyFeatures", "ليس للمنحنى خطوط تقارب.");
     else items << asymptotes;
 
-    items << QCoreApplication::translate("KeyFeatures", "المدى: %1").arg(setText(f.range, l));
-    const auto intervals = [&l](const std::vector<Interval>& set) {
+    items << QCoreApplication::translate("KeyFeatures", "المدى: %1").arg(v.set(f.range));
+    const auto intervals = [&v](const std::vector<Interval>& set) {
         QStringList parts;
-        for (const Interval& i : set) parts << intervalText(i, l);
+        for (const Interval& i : set) parts << v.interval(i);
         return parts.join(QCoreApplication::translate("KeyFeatures", " وعلى ", "between intervals"));
     };
     if (!f.increasing.empty())
@@ -184,7 +206,7 @@ QStringList featureItems(const KeyFeatures& f, const DrawRecord& record, const Q
                                     : QCoreApplication::translate("KeyFeatures", "قيمة عظمى محلية %1 عند س = %2%3"))
                       : (e.absolute ? QCoreApplication::translate("KeyFeatures", "قيمة صغرى مطلقة %1 عند س = %2%3")
                                     : QCoreApplication::translate("KeyFeatures", "قيمة صغرى محلية %1 عند س = %2%3"));
-        items << text.arg(numberText(e.at.y, l), numberText(e.at.x, l),
+        items << text.arg(v.number(e.at.y), v.number(e.at.x),
                           e.atEnd ? QCoreApplication::translate("KeyFeatures", "، عند طرف المجال") : QString());
     }
 
@@ -300,7 +322,7 @@ QString variationsTable(const Variations& v, const QLocale& l) {
 
 // The table of variations in words, from left to right along x: what a screen
 // reader reads, since the table's cells stand in the text from right to left.
-QString variationsInWords(const Variations& v, const QLocale& l) {
+QString variationsInWords(const Variations& v, const Voice& voice) {
     QStringList sentences;
     for (std::size_t i = 0; i < v.directions.size(); ++i) {
         const Column &left = v.columns[i], &right = v.columns[i + 1];
@@ -308,13 +330,13 @@ QString variationsInWords(const Variations& v, const QLocale& l) {
         const std::optional<Bound> to = right.y ? std::optional(Bound::at(*right.y)) : right.fromLeft;
         if (i > 0 && !left.y && left.x.finite())
             sentences
-                << QCoreApplication::translate("KeyFeatures", "لا قيمة للدالة عند س = %1").arg(boundText(left.x, l));
-        const QString start = boundText(left.x, l), end = boundText(right.x, l);
+                << QCoreApplication::translate("KeyFeatures", "لا قيمة للدالة عند س = %1").arg(voice.bound(left.x));
+        const QString start = voice.bound(left.x), end = voice.bound(right.x);
         const bool increasing = v.directions[i] == Direction::increasing;
         switch (v.directions[i]) {
         case Direction::constant:
             sentences << QCoreApplication::translate("KeyFeatures", "من س = %1 إلى س = %2 تبقى د(س) = %3")
-                             .arg(start, end, boundText(from ? *from : to.value_or(Bound{}), l));
+                             .arg(start, end, voice.bound(from ? *from : to.value_or(Bound{})));
             break;
         case Direction::increasing:
         case Direction::decreasing:
@@ -323,7 +345,7 @@ QString variationsInWords(const Variations& v, const QLocale& l) {
                                                                        "من س = %1 إلى س = %2 تتزايد د(س) من %3 إلى %4")
                                          : QCoreApplication::translate("KeyFeatures",
                                                                        "من س = %1 إلى س = %2 تتناقص د(س) من %3 إلى %4"))
-                                 .arg(start, end, boundText(*from, l), boundText(*to, l));
+                                 .arg(start, end, voice.bound(*from), voice.bound(*to));
             else
                 sentences << (increasing
                                   ? QCoreApplication::translate("KeyFeatures", "من س = %1 إلى س = %2 تتزايد د(س)")
@@ -358,12 +380,35 @@ QString curveHtml(const DrawRecord& record, const Controls* boxes, const QLocale
                           .arg(joined(missing));
     }
     html += QStringLiteral("<ul>");
-    for (const QString& item : featureItems(f, record, l)) html += QStringLiteral("<li>%1</li>").arg(item);
+    for (const QString& item : featureItems(f, record, Voice{l})) html += QStringLiteral("<li>%1</li>").arg(item);
     html += QStringLiteral("</ul>");
     if (!f.variations.columns.empty())
         html += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("KeyFeatures", "جدول التغيرات")) +
-                variationsTable(f.variations, l) + QStringLiteral("<p>%1</p>").arg(variationsInWords(f.variations, l));
+                variationsTable(f.variations, l) +
+                QStringLiteral("<p>%1</p>").arg(variationsInWords(f.variations, Voice{l}));
     return html;
+}
+
+// A curve's features in words: its family, its formula, and each feature a sentence.
+QString curveSpoken(const DrawRecord& record, const QLocale& l) {
+    const Voice voice{l, true};
+    QStringList sentences{translated("Families", families[record.family].name), voice.formula(record)};
+    const KeyFeatures f = keyFeatures(record);
+    if (f.missing.empty()) {
+        sentences << featureItems(f, record, voice);
+        if (!f.variations.columns.empty()) sentences << variationsInWords(f.variations, voice);
+    }
+    for (QString& sentence : sentences)
+        if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
+    // The sentences' own symbols, in words too: f(x) and =.
+    static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+    const MathWriter writer = voice.writer();
+    const QString call = toQString(writer.expr(Expr::call()).plain).remove(isolates);
+    const QString equals =
+        spokenText(writer.expr(Expr::equation(Expr::variable(), Expr::variable()))).section(QLatin1Char(' '), 1, -2);
+    return notated(sentences.join(QLatin1Char(' ')))
+        .replace(call, spokenText(writer.expr(Expr::call())))
+        .replace(QStringLiteral(" = "), QLatin1Char(' ') + equals + QLatin1Char(' '));
 }
 
 // The curves the window tells of.
@@ -445,6 +490,7 @@ void KeyFeaturesWindow::refresh() {
     // In the notation's names, and its digits where it sets them: some sentences write their zero.
     const QString text = html(records, m_window);
     m_browser->setHtml(notated(currentNotation().digits == Digits::asSystem ? text : withLocalDigits(text)));
+    m_browser->setAccessibleDescription(spoken(records));
     m_browser->verticalScrollBar()->setValue(scrolled);
     markPicture();
 }
@@ -465,6 +511,13 @@ void KeyFeaturesWindow::showEvent(QShowEvent* event) {
 void KeyFeaturesWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     markPicture();
+}
+
+QString KeyFeaturesWindow::spoken(std::span<const DrawRecord> records, const QLocale& locale) {
+    QStringList curves;
+    for (const DrawRecord& record : records.first(std::min(records.size(), mostCurves)))
+        curves << curveSpoken(record, locale);
+    return curves.join(QLatin1Char(' '));
 }
 
 QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Controls& boxes, const QLocale& locale) {

@@ -48,6 +48,9 @@ public:
     // from the values of the first curve of each family, its last Draw.
     [[nodiscard]] static QString html(std::span<const DrawRecord> records, const Controls& boxes,
                                       const QLocale& locale = QLocale());
+    // The same features in words, as assistive tools speak them: no symbol, no
+    // exponent lost with the markup.
+    [[nodiscard]] static QString spoken(std::span<const DrawRecord> records, const QLocale& locale = QLocale());
 
 protected:
     void showEvent(QShowEvent* event) override;
