@@ -165,7 +165,7 @@ TEST_F(DrawEventsTest, AnAccessiblePressDuringADrawRunsAfterIt) {
 }
 
 TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {
-    drawWhile("3000", [&] {  // sixty million samples
+    drawWhile("20000", [&] {  // four hundred million samples
         click("Command10");  // the grid colour becomes blue,
         click("Command3");   // then the grid is drawn in it
         QTest::keyClick(box("s"), Qt::Key_2);
@@ -185,7 +185,7 @@ TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {
 }
 
 TEST_F(DrawEventsTest, InputFromTheWindowSystemGoesWhereItWouldHaveGoneAfterTheDraw) {
-    drawWhile("3000", [&] {
+    drawWhile("20000", [&] {
         window.activateWindow();  // the progress never takes the focus but offscreen
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QWidget* const focus = QApplication::focusWidget();
@@ -197,7 +197,7 @@ TEST_F(DrawEventsTest, InputFromTheWindowSystemGoesWhereItWouldHaveGoneAfterTheD
     });
     EXPECT_EQ(QApplication::focusWidget(), box("b6"));
     EXPECT_EQ(box("b6")->text().toStdString(), "7");
-    EXPECT_EQ(box("N")->text().toStdString(), "-3000");
+    EXPECT_EQ(box("N")->text().toStdString(), "-20000");
 }
 
 TEST_F(DrawEventsTest, EscapeAndTheProgressCancelStopTheDraw) {
