@@ -28,14 +28,13 @@ struct FamilyBox {
     std::string_view description;
 };
 
-// Everything the program knows of a curve family apart from its formula and the
-// places of its controls in the window.
+// Everything the program knows of a curve family apart from its formula (the
+// formula's row here, its written form in engine/math_text.h) and the places of
+// its controls in the window.
 struct FamilySpec {
     FamilyId id;
-    std::string_view heading;  // the heading of its section in the panel
-    std::string_view name;     // the short name messages and descriptions use
-    // The formula as the help writes it, rich text, with {name} for each box.
-    std::string_view writtenFormula;
+    std::string_view heading;                 // the heading of its section in the panel
+    std::string_view name;                    // the short name messages and descriptions use
     std::span<const FamilyBox> coefficients;  // in reading order, from right to left
     FamilyBox start, end;                     // the domain
     std::span<const TextBox> reads;           // the order in which a Draw reads the coefficient texts
@@ -144,7 +143,6 @@ inline constexpr auto familyRows = [] {
         Family{{.id = FamilyId::power,
                 .heading = KORVESTA_TEXT("Families", "الدالة التربيعية والتكعيبية"),
                 .name = KORVESTA_TEXT("Families", "الدالة التربيعية والتكعيبية"),
-                .writtenFormula = "د(س) = {s} × ({a} × س − {bb})<sup>{r}</sup> + {cc}",
                 .coefficients = powerBoxes,
                 .start = {N, KORVESTA_TEXT("Families", "بداية مجال الدالة التربيعية والتكعيبية")},
                 .end = {M, KORVESTA_TEXT("Families", "نهاية مجال الدالة التربيعية والتكعيبية")},
@@ -161,7 +159,6 @@ inline constexpr auto familyRows = [] {
         Family{{.id = FamilyId::rational,
                 .heading = KORVESTA_TEXT("Families", "الدالة الكسرية"),
                 .name = KORVESTA_TEXT("Families", "الدالة الكسرية"),
-                .writtenFormula = "د(س) = {A1} ÷ (س − {A2}) + {A3}",
                 .coefficients = rationalBoxes,
                 .start = {n1, KORVESTA_TEXT("Families", "بداية مجال الدالة الكسرية")},
                 .end = {m1, KORVESTA_TEXT("Families", "نهاية مجال الدالة الكسرية")},
@@ -178,7 +175,6 @@ inline constexpr auto familyRows = [] {
         Family{{.id = FamilyId::modulus,
                 .heading = KORVESTA_TEXT("Families", "دالة المقياس"),
                 .name = KORVESTA_TEXT("Families", "دالة المقياس"),
-                .writtenFormula = "د(س) = {d1} × |{d2} × س − {d3}| + {d4}",
                 .coefficients = modulusBoxes,
                 .start = {n2, KORVESTA_TEXT("Families", "بداية مجال دالة المقياس")},
                 .end = {m2, KORVESTA_TEXT("Families", "نهاية مجال دالة المقياس")},
@@ -195,7 +191,6 @@ inline constexpr auto familyRows = [] {
         Family{{.id = FamilyId::polynomial,
                 .heading = KORVESTA_TEXT("Families", "كثيرة حدود في الحالة العامة"),
                 .name = KORVESTA_TEXT("Families", "كثيرة الحدود"),
-                .writtenFormula = "د(س) = {b1} + {b2} × س + {b3} × س<sup>{b5}</sup> + {b4} × س<sup>{b6}</sup>",
                 .coefficients = polynomialBoxes,
                 .start = {n4, KORVESTA_TEXT("Families", "بداية مجال كثيرة الحدود")},
                 .end = {m4, KORVESTA_TEXT("Families", "نهاية مجال كثيرة الحدود")},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -460,7 +461,7 @@ private:
 
     // A factor or a base in brackets where it is more than one symbol.
     [[nodiscard]] std::string bracketed(const Expr& e, Form form) const {
-        const bool simple = e.kind == Expr::Kind::variable || e.kind == Expr::Kind::absolute ||
+        const bool simple = e.kind == Expr::Kind::variable || e.kind == Expr::Kind::absolute || e.box ||
                             (e.kind == Expr::Kind::number && e.n.value >= 0 &&
                              digitsOf(e.n, e.typed).mantissa.find('/') == std::string::npos);
         return simple ? written(e, form) : cat({"(", written(e, form), ")"});
@@ -469,7 +470,9 @@ private:
     [[nodiscard]] std::string written(const Expr& e, Form form) const {
         using enum Expr::Kind;
         switch (e.kind) {
-        case number: return this->number(e.n, form, e.typed);
+        case number:
+            if (e.box) return cat({"{", textBoxName(*e.box), "}"});
+            return this->number(e.n, form, e.typed);
         case variable: return text(m_profile.variable, form);
         case value: return text(m_profile.value, form);
         case call: return text(cat({m_profile.function, "(", m_profile.variable, ")"}), form);
@@ -496,10 +499,10 @@ private:
                                                                   : written(factor, form));
         }
         case power: {
-            const std::string exponent = exponentDigits(e.n);
             const Expr& base = *e.parts[0];
             const std::string b = base.kind == variable ? written(base, form) : cat({"(", written(base, form), ")"});
-            return b + raised(exponent, form);
+            if (e.parts.size() > 1) return cat({b, "<sup>", written(*e.parts[1], form), "</sup>"});
+            return b + raised(exponentDigits(e.n), form);
         }
         case quotient: return bracketed(*e.parts[0], form) + "/" + bracketed(*e.parts[1], form);
         case absolute: return cat({"|", written(*e.parts[0], form), "|"});
@@ -521,7 +524,9 @@ private:
         const Words& w = words();
         const bool arabic = m_language == Language::arabic, english = m_language == Language::english;
         switch (e.kind) {
-        case number: return this->number(e.n, Form::spoken, e.typed);
+        case number:
+            if (e.box) return std::string(textBoxName(*e.box));
+            return this->number(e.n, Form::spoken, e.typed);
         case variable: return std::string(m_profile.variable);
         case value: return std::string(m_profile.value);
         case call:
@@ -547,8 +552,9 @@ private:
             const Expr& base = *e.parts[0];
             const bool simple = base.kind == variable;
             const std::string b = spoken(base);
-            const double r = e.n.value;
-            const std::string exponent = this->number(e.n, Form::spoken, true);
+            const double r = e.parts.size() > 1 ? 0 : e.n.value;
+            const std::string exponent =
+                e.parts.size() > 1 ? spoken(*e.parts[1]) : this->number(e.n, Form::spoken, true);
             const std::string_view pause = simple ? " " : (arabic ? "، " : ", ");
             switch (m_language) {
             case Language::arabic:
@@ -594,10 +600,27 @@ Expr typedNumber(double v) {
     return e;
 }
 
+// A coefficient of a family: its value, or its box where the formula is
+// written with its boxes (a box is never folded).
+struct Coefficient {
+    double value;
+    std::optional<TextBox> box;
+};
+
+Expr placeholder(TextBox box) {
+    Expr e;
+    e.kind = Expr::Kind::number;
+    e.box = box;
+    return e;
+}
+
 // coefficient × factor as a term of a sum: none where the coefficient is 0, the
 // factor alone where it is 1, subtracted where it is negative; the coefficient
 // alone where there is no factor.
-std::optional<Expr::Term> term(double coefficient, const Expr* factor) {
+std::optional<Expr::Term> term(const Coefficient& c, const Expr* factor) {
+    if (c.box)
+        return Expr::Term{false, shared(factor ? Expr::product(placeholder(*c.box), *factor) : placeholder(*c.box))};
+    const double coefficient = c.value;
     if (coefficient == 0) return std::nullopt;
     const bool negative = coefficient < 0;
     const double size = std::fabs(coefficient);
@@ -617,15 +640,63 @@ Expr sumOf(std::initializer_list<std::optional<Expr::Term>> terms) {
 }
 
 // a·x − b; a b not known is subtracted, as the formula writes it.
-Expr linear(double a, double b) {
+Expr linear(const Coefficient& a, const Coefficient& b) {
     const Expr x = Expr::variable();
-    return sumOf({term(a, &x), std::isnan(b) ? Expr::Term{true, shared(typedNumber(b))} : term(-b, nullptr)});
+    const std::optional<Expr::Term> subtracted = b.box                 ? Expr::Term{true, shared(placeholder(*b.box))}
+                                                 : std::isnan(b.value) ? Expr::Term{true, shared(typedNumber(b.value))}
+                                                                       : term({-b.value, {}}, nullptr);
+    return sumOf({term(a, &x), subtracted});
 }
 
 // base^r, base itself for r = 1.
-Expr raisedTo(const Expr& base, double r) {
-    if (r == 1) return base;
-    return Expr::power(base, Number::of(r));
+Expr raisedTo(const Expr& base, const Coefficient& r) {
+    if (r.box) {
+        Expr e = Expr::power(base, Number());
+        e.parts.push_back(shared(placeholder(*r.box)));
+        return e;
+    }
+    if (r.value == 1) return base;
+    return Expr::power(base, Number::of(r.value));
+}
+
+// The family's formula, each coefficient as k gives it.
+Expr familyShape(FamilyId family, const std::function<Coefficient(TextBox)>& k) {
+    using enum TextBox;
+    const Expr x = Expr::variable();
+    const Coefficient one{1, {}};
+    switch (family) {
+    case FamilyId::power: {
+        const Expr body = raisedTo(linear(k(a), k(bb)), k(r));
+        return sumOf({term(k(s), &body), term(k(cc), nullptr)});
+    }
+    case FamilyId::rational: {
+        // The numerator stands over the denominator rather than before it.
+        const Coefficient numerator = k(A1);
+        std::optional<Expr::Term> q;
+        if (numerator.box) {
+            q = Expr::Term{false, shared(Expr::quotient(placeholder(*numerator.box), linear(one, k(A2))))};
+        } else if (numerator.value != 0) {
+            const double size = std::fabs(numerator.value);
+            q = Expr::Term{
+                numerator.value < 0,
+                shared(Expr::quotient(typedNumber(std::isnan(size) ? numerator.value : size), linear(one, k(A2))))};
+        }
+        return sumOf({q, term(k(A3), nullptr)});
+    }
+    case FamilyId::modulus: {
+        const Expr body = Expr::absolute(linear(k(d2), k(d3)));
+        return sumOf({term(k(d1), &body), term(k(d4), nullptr)});
+    }
+    case FamilyId::polynomial: {
+        const Expr first = raisedTo(x, k(b5)), second = raisedTo(x, k(b6));
+        const auto powerTerm = [&](TextBox c, TextBox e, const Expr& power) {
+            const Coefficient exponent = k(e);
+            return !exponent.box && exponent.value == 0 ? term(k(c), nullptr) : term(k(c), &power);
+        };
+        return sumOf({term(k(b1), nullptr), term(k(b2), &x), powerTerm(b3, b5, first), powerTerm(b4, b6, second)});
+    }
+    }
+    return typedNumber(0);
 }
 
 // c·xᵉ + … in their order, with the signs of the coefficients taken out.
@@ -698,35 +769,11 @@ Expr Expr::equation(Expr left, Expr right) {
 }
 
 Expr familyExpr(FamilyId family, std::span<const double, textBoxCount> values) {
-    using enum TextBox;
-    const auto k = [&](TextBox box) { return values[static_cast<std::size_t>(box)]; };
-    const Expr x = Expr::variable();
-    switch (family) {
-    case FamilyId::power: {
-        const Expr body = raisedTo(linear(k(a), k(bb)), k(r));
-        return sumOf({term(k(s), &body), term(k(cc), nullptr)});
-    }
-    case FamilyId::rational: {
-        // The numerator stands over the denominator rather than before it.
-        std::optional<Expr::Term> q;
-        if (k(A1) != 0) {
-            const double size = std::fabs(k(A1));
-            q = Expr::Term{k(A1) < 0,
-                           shared(Expr::quotient(typedNumber(std::isnan(size) ? k(A1) : size), linear(1, k(A2))))};
-        }
-        return sumOf({q, term(k(A3), nullptr)});
-    }
-    case FamilyId::modulus: {
-        const Expr body = Expr::absolute(linear(k(d2), k(d3)));
-        return sumOf({term(k(d1), &body), term(k(d4), nullptr)});
-    }
-    case FamilyId::polynomial: {
-        const Expr first = raisedTo(x, k(b5)), second = raisedTo(x, k(b6));
-        return sumOf({term(k(b1), nullptr), term(k(b2), &x), k(b5) == 0 ? term(k(b3), nullptr) : term(k(b3), &first),
-                      k(b6) == 0 ? term(k(b4), nullptr) : term(k(b4), &second)});
-    }
-    }
-    return typedNumber(0);
+    return familyShape(family, [&](TextBox box) { return Coefficient{values[static_cast<std::size_t>(box)], {}}; });
+}
+
+Expr familyTemplate(FamilyId family) {
+    return familyShape(family, [](TextBox box) { return Coefficient{0, box}; });
 }
 
 namespace {
@@ -897,6 +944,10 @@ MathText MathWriter::domain(double start, double end) const {
 
 MathText MathWriter::formula(FamilyId family, std::span<const double, textBoxCount> values) const {
     return expr(Expr::equation(Expr::call(), familyExpr(family, values)));
+}
+
+MathText MathWriter::formulaWithBoxes(FamilyId family) const {
+    return expr(Expr::equation(Expr::call(), familyTemplate(family)));
 }
 
 MathText MathWriter::expr(const Expr& e) const {

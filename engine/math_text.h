@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,7 @@ public:
     std::vector<std::shared_ptr<const Expr>> parts;  // in writing order
     std::vector<bool> minus;                         // of a sum: which parts are subtracted
     bool typed = false;                              // a number written as a box held it, never approximately
+    std::optional<TextBox> box;                      // a number standing for a box's, written {name}
 };
 
 // Writes mathematics as the textbooks of a profile do, and speaks it in a language.
@@ -100,6 +102,9 @@ public:
     // folded as a teacher writes it: 2(x − 3)² + 1, −|x + 2| + 3, 1/(x − 1) + 2.
     // A coefficient without a value (NaN) is written "؟".
     [[nodiscard]] MathText formula(FamilyId family, std::span<const double, textBoxCount> values) const;
+    // f(x) = the family's formula with {name} in the place of each box, as the
+    // help shows it with the boxes in it: d(x) = {s}({a}x − {bb})^{r} + {cc}.
+    [[nodiscard]] MathText formulaWithBoxes(FamilyId family) const;
     // Any expression built from parts.
     [[nodiscard]] MathText expr(const Expr& e) const;
 
@@ -114,6 +119,8 @@ private:
 // The expression of a family's formula with values, folded: no factor 1, no
 // term 0, a negative term subtracted. NaN stands for a value not known.
 [[nodiscard]] Expr familyExpr(FamilyId family, std::span<const double, textBoxCount> values);
+// The same formula with each coefficient standing for its box, none folded.
+[[nodiscard]] Expr familyTemplate(FamilyId family);
 
 // An exponent raised as plain text writes it, in superscript characters: ², ⁻¹, ¹ᐟ³.
 [[nodiscard]] std::string superscriptOf(const Number& exponent);

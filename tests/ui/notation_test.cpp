@@ -96,7 +96,8 @@ TEST_F(NotationTest, EachNotationWritesItsNamesAndDigits) {
         EXPECT_EQ(plain(lineText(line)), c.featureLine);
         EXPECT_EQ(plain(AxisNumbersOverlay::textOf({LabelKind::xNumber, 2.5, 1, {}})), c.number);
         // The written formula, as help and tooltips show it, in the same names.
-        const QString formula = fillFormula(families[0].writtenFormula, [](std::string_view) { return QString(); });
+        const QString formula = fillFormula(mathWriter().formulaWithBoxes(FamilyId::power).rich,
+                                            [](std::string_view) { return QString(); });
         const QString name = c.formulaRow.left(c.formulaRow.indexOf(QLatin1Char('='))).remove(QLatin1Char(' '));
         EXPECT_TRUE(plain(formula).remove(QLatin1Char(' ')).startsWith(name)) << formula.toStdString();
     }

@@ -16,6 +16,7 @@
 #include "platform/arithmetic.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
@@ -129,9 +130,10 @@ QString familiesPart() {
             "معاملاتها، ثم سطر مجالها. «د (س)» هي الدالة و«س» هو المتغير. تُقرأ الصيغ من اليمين إلى اليسار، وتظهر "
             "الخانات هنا بقيمها عند بدء البرنامج."));
     for (const FamilySpec& row : families) {
-        std::vector<std::string_view> boxes;
+        std::vector<std::string_view> boxes;  // into formula
+        const std::string formula = mathWriter().formulaWithBoxes(row.id).rich;
         html += QStringLiteral("<h3>%1</h3><p style=\"font-size:large;\">%2</p><ul>")
-                    .arg(family(row.heading), formulaWithBoxes(row.writtenFormula, boxes));
+                    .arg(family(row.heading), formulaWithBoxes(formula, boxes));
         for (std::string_view box : boxes)
             html += item(QStringLiteral("%1 %2").arg(boxFace(box), family(specOf(box).description)));
         const std::string_view start = controlName(row.start.box), end = controlName(row.end.box);
