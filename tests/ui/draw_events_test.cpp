@@ -166,8 +166,8 @@ TEST_F(DrawEventsTest, AnAccessiblePressDuringADrawRunsAfterIt) {
 
 TEST_F(DrawEventsTest, ClicksAndKeysDuringADrawRunAfterItInOrderAndOnce) {
     drawWhile("20000", [&] {  // four hundred million samples
-        click("Command10");  // the grid colour becomes blue,
-        click("Command3");   // then the grid is drawn in it
+        click("Command10");   // the grid colour becomes blue,
+        click("Command3");    // then the grid is drawn in it
         QTest::keyClick(box("s"), Qt::Key_2);
         click("Command5");
         EXPECT_EQ(window.state().gridColorIndex, 0) << "nothing runs during the Draw";
