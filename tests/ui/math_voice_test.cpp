@@ -122,5 +122,21 @@ TEST_F(MathVoiceTest, EveryTextOfTheWindowsReadsAsATeacherWritesIt) {
     EXPECT_TRUE(std::ranges::any_of(marks.points, [](const MarkPoint& p) { return bare(p.label) == "(−2، 3)"; }));
 }
 
+TEST_F(MathVoiceTest, TheFeaturesAreSpokenInWords) {
+    box("s")->setText("2");
+    box("bb")->setText("3");
+    box("cc")->setText("1");
+    click("Command1");
+    press(Qt::CTRL | Qt::Key_I);
+    auto* features = window.findChild<KeyFeaturesWindow*>();
+    ASSERT_NE(features, nullptr);
+    const QString spoken = features->browser().accessibleDescription();
+    for (const char* said : {"د س يساوي اثنين في مربع س ناقص ثلاثة، زائد واحد", "الرأس: س تساوي ثلاثة وص تساوي واحد",
+                             "المدى: الفترة من واحد مشمولًا إلى ما لا نهاية"})
+        EXPECT_TRUE(spoken.contains(QString::fromUtf8(said))) << said << "\n" << spoken.toStdString();
+    for (const char* symbol : {"=", "^", "<", "∞", "−", "²", "(س)"})
+        EXPECT_FALSE(spoken.contains(QString::fromUtf8(symbol))) << symbol << "\n" << spoken.toStdString();
+}
+
 }  // namespace
 }  // namespace korvesta
