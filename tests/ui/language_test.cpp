@@ -107,7 +107,8 @@ TEST_F(LanguageTest, AWindowBuiltInEnglishSpeaksEnglishLeftToRight) {
     EXPECT_TRUE(said.progress.endsWith("or “Cancel”; the points already drawn stay.")) << said.progress.toStdString();
     EXPECT_EQ(said.cancelButton, "Cancel");
     EXPECT_TRUE(noticeOf().endsWith(" drawn from x = −5 to x = 5.")) << noticeOf().toStdString();
-    EXPECT_EQ(noticeOf(true), "The curve is outside the view; zoom out, or double-click to go back to the first view.");
+    EXPECT_EQ(noticeOf(true).toStdString(),
+              "The curve is outside the view; zoom out, or double-click to go back to the first view.");
 }
 
 TEST_F(LanguageTest, AWindowBuiltInFrenchSpeaksFrenchWithQtsOwnTexts) {

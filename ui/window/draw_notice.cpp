@@ -42,17 +42,17 @@ QString number(double v, const QLocale& locale) {
     return leftToRight((v < 0 ? QString(QChar(0x2212)) : QString()) + localValueText(std::fabs(v), locale));
 }
 
-// The formula with the values the Draw converted, a box it never needed as typed;
-// in one piece, which a line does not break.
+// The formula with the values the Draw converted, a box it never needed as typed,
+// in the notation's letters; in one piece, which a line does not break.
 QString formula(const FamilySpec& family, const DrawRecord& record,
                 const std::function<QString(std::string_view)>& typed, const QLocale& locale) {
-    return formulaWithValues(family.writtenFormula,
-                             [&](std::string_view name) {
-                                 const auto box = std::ranges::find_if(
-                                     textBoxes, [&](const TextBoxRow& row) { return row.name == name; });
-                                 const double value = record.values[static_cast<std::size_t>(box->box)];
-                                 return std::isnan(value) ? typed(name) : localValueText(value, locale);
-                             })
+    return notated(formulaWithValues(family.writtenFormula,
+                                     [&](std::string_view name) {
+                                         const auto box = std::ranges::find_if(
+                                             textBoxes, [&](const TextBoxRow& row) { return row.name == name; });
+                                         const double value = record.values[static_cast<std::size_t>(box->box)];
+                                         return std::isnan(value) ? typed(name) : localValueText(value, locale);
+                                     }))
         .replace(QLatin1Char(' '), QChar::Nbsp);
 }
 
