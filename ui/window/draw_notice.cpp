@@ -33,7 +33,7 @@ constexpr std::array<NoValueWords, 2> noValueWords{{
      QT_TRANSLATE_NOOP("DrawNotice", "لا تُعرّف الدالة عند أي قيمة من قيم س في المجال (صفر مرفوع إلى أس سالب).")},
 }};
 
-// A sentence of this file in the language in use and the notation's letters.
+// A sentence of this file (context "DrawNotice") in the language in use and the notation's letters.
 QString said(const char* source) { return notated(QCoreApplication::translate("DrawNotice", source)); }
 
 // A number as the notice writes it: seven significant digits in the digits of
@@ -61,13 +61,18 @@ QString formula(const FamilySpec& family, const DrawRecord& record,
 QString poleSentence(double pole, const DrawRecord& record, const QLocale& locale) {
     const QString at = number(pole, locale), next = number(pole + 1, locale);
     if (pole + 1 <= record.end)
-        return said("قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، ولم يُرسم منه شيء حتى س = %2.").arg(at, next);
-    if (pole == record.end)
-        return said("لا تُعرّف الدالة عند س = %1، آخر المجال، فرُسمت بدلًا منها النقطة عند س = %2 خارج المجال.")
+        return said(QT_TRANSLATE_NOOP("DrawNotice",
+                                      "قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، ولم يُرسم منه شيء حتى س = %2."))
             .arg(at, next);
-    return said(
-               "قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، فلم يُرسم باقي المجال حتى س = %3، ورُسمت نقطة "
-               "عند س = %2 خارج المجال.")
+    if (pole == record.end)
+        return said(QT_TRANSLATE_NOOP(
+                        "DrawNotice",
+                        "لا تُعرّف الدالة عند س = %1، آخر المجال، فرُسمت بدلًا منها النقطة عند س = %2 خارج المجال."))
+            .arg(at, next);
+    return said(QT_TRANSLATE_NOOP(
+                    "DrawNotice",
+                    "قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، فلم يُرسم باقي المجال حتى س = %3، ورُسمت نقطة "
+                    "عند س = %2 خارج المجال."))
         .arg(at, next, number(record.end, locale));
 }
 
@@ -76,7 +81,9 @@ QString poleSentence(double pole, const DrawRecord& record, const QLocale& local
 DrawNotice drawNotice(const DrawRecord& record, bool stopped, const std::function<QString(std::string_view box)>& typed,
                       const QLocale& locale) {
     if (record.start > record.end)
-        return {said("لم يُرسم شيء: المجال فارغ، فبدايته %1 أكبر من نهايته %2 (البداية هي الخانة اليمنى).")
+        return {said(QT_TRANSLATE_NOOP(
+                         "DrawNotice",
+                         "لم يُرسم شيء: المجال فارغ، فبدايته %1 أكبر من نهايته %2 (البداية هي الخانة اليمنى)."))
                     .arg(number(record.start, locale), number(record.end, locale)),
                 true};
 
@@ -89,15 +96,20 @@ DrawNotice drawNotice(const DrawRecord& record, bool stopped, const std::functio
         if (summary.skippedFor(words.why) > 0)
             noValue << said(plotted == 0 && !stopped && reasons == 1 ? words.every : words.some);
     if (stopped)
-        sentences << (plotted == 0 ? said("أُوقف الرسم قبل أن يُرسم شيء.")
-                                   : said("أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = %1 إلى س = %2 فقط.")
-                                         .arg(number(record.start, locale),
-                                              number(DrawSamples(record).x(record.samples - 1), locale)));
+        sentences << (plotted == 0
+                          ? said(QT_TRANSLATE_NOOP("DrawNotice", "أُوقف الرسم قبل أن يُرسم شيء."))
+                          : said(QT_TRANSLATE_NOOP("DrawNotice",
+                                                   "أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = %1 إلى س = %2 فقط."))
+                                .arg(number(record.start, locale),
+                                     number(DrawSamples(record).x(record.samples - 1), locale)));
     else if (plotted == 0)
-        sentences << (noValue.isEmpty() ? said("لم يُرسم شيء.")
-                                        : said("لم يُرسم شيء: %1").arg(noValue.join(QLatin1Char(' '))));
+        sentences
+            << (noValue.isEmpty()
+                    ? said(QT_TRANSLATE_NOOP("DrawNotice", "لم يُرسم شيء."))
+                    : said(QT_TRANSLATE_NOOP("DrawNotice", "لم يُرسم شيء: %1")).arg(noValue.join(QLatin1Char(' '))));
     if (plotted > 0 && summary.outside == plotted)
-        sentences << said("المنحنى خارج منطقة العرض؛ صغّر أو اضغط مرتين للعودة إلى العرض الأصلي.");
+        sentences << said(
+            QT_TRANSLATE_NOOP("DrawNotice", "المنحنى خارج منطقة العرض؛ صغّر أو اضغط مرتين للعودة إلى العرض الأصلي."));
     if (plotted > 0 || stopped) sentences << noValue;
     if (summary.pole) sentences << poleSentence(*summary.pole, record, locale);
     if (!sentences.isEmpty()) return {sentences.join(QLatin1Char(' ')), true};
@@ -106,8 +118,9 @@ DrawNotice drawNotice(const DrawRecord& record, bool stopped, const std::functio
     const FamilySpec& family = families[std::min<std::size_t>(record.family, familyCount - 1)];
     const QString drawn =
         nameInSentence(translated("Families", family.name) + QLatin1Char(' ') + formula(family, record, typed, locale));
-    return {(summary.outside > 0 ? said("رُسم منحنى %1 من س = %2 إلى س = %3، وجزء منه خارج منطقة العرض.")
-                                 : said("رُسم منحنى %1 من س = %2 إلى س = %3."))
+    return {(summary.outside > 0 ? said(QT_TRANSLATE_NOOP(
+                                       "DrawNotice", "رُسم منحنى %1 من س = %2 إلى س = %3، وجزء منه خارج منطقة العرض."))
+                                 : said(QT_TRANSLATE_NOOP("DrawNotice", "رُسم منحنى %1 من س = %2 إلى س = %3.")))
                 .arg(drawn, number(record.start, locale), number(record.end, locale)),
             false};
 }
