@@ -212,13 +212,13 @@ TEST_F(DrawNoticeWindowTest, ADrawThatLeavesSomethingOutShowsItsNoticeUntilTheNe
 // A Draw stopped from its progress tells how far it went; one refused as too long
 // says why in its message, and no notice covers the picture.
 TEST_F(DrawNoticeWindowTest, AStoppedDrawIsNoticedAndARefusedOneIsExplained) {
-    box("N")->setText("-20000");
+    box("N")->setText("-200000");
     test::DialogScript stop({[](QWidget* progress) { static_cast<QProgressDialog*>(progress)->cancel(); }},
                             test::shown<QProgressDialog>(window));
     click("Command1");
     EXPECT_TRUE(stop.done());
     ASSERT_TRUE(notice()->isVisible());
-    EXPECT_TRUE(read(notice()->text()).startsWith("أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = −20000 إلى س = "))
+    EXPECT_TRUE(read(notice()->text()).startsWith("أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = −200000 إلى س = "))
         << notice()->text().toStdString();
     box("N")->setText("-1e12");
     QString message;
