@@ -59,7 +59,8 @@ void NoticeBanner::showNotice(const QString& text, int time) {
     m_status->setAccessibleName(text);
 }
 
-void NoticeBanner::tell(const QString& text) { m_status->setAccessibleName(text); }  // which tells of the change
+// A new accessible name is sent to assistive tools as a name change.
+void NoticeBanner::tell(const QString& text) { m_status->setAccessibleName(text); }
 
 qsizetype NoticeBanner::inkIn(const QImage& picture, QRgb background) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
@@ -99,8 +100,8 @@ bool NoticeBanner::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NoticeBanner::place() {
-    const int left = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
-    const QRect free(left, 0, parentWidget()->width() - left, parentWidget()->height());
+    const int panelEnd = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
+    const QRect free(panelEnd, 0, parentWidget()->width() - panelEnd, parentWidget()->height());
     const int width = std::max(free.width() - 2 * edgeMargin, 1);
     // The text on one line where the area allows, else as wide as the area, lines
     // broken; never narrower than the longest piece that a line does not break.
@@ -110,10 +111,10 @@ void NoticeBanner::place() {
     // The places it may stand, the first preferred where two cover as much.
     const QRect inside = free.adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
     const int centre = free.left() + (free.width() - this->width()) / 2;
-    const int start = inside.right() + 1 - this->width(), end = inside.left();  // right to left
+    const int right = inside.right() + 1 - this->width(), left = inside.left();
     const int top = inside.top(), bottom = inside.bottom() + 1 - this->height();
     const std::array<QPoint, 6> places{
-        {{centre, top}, {centre, bottom}, {start, top}, {end, top}, {start, bottom}, {end, bottom}}};
+        {{centre, top}, {centre, bottom}, {right, top}, {left, top}, {right, bottom}, {left, bottom}}};
     move(*std::ranges::min_element(places, {}, [this](QPoint at) { return m_covered(QRect(at, size())); }));
 }
 
