@@ -121,76 +121,64 @@
 <context>
     <name>DrawNotice</name>
     <message>
-        <source>أساس سالب مرفوع إلى أس كسري مقامه ليس عددًا فرديًا حتى %1</source>
-        <translation>a negative base raised to a fractional power whose denominator is not an odd number up to %1</translation>
+        <source>لا قيمة حقيقية للدالة عند بعض قيم س (جذر زوجي لعدد سالب)، فتُركت دون رسم.</source>
+        <translation>The function has no real value at some values of x (an even root of a negative number), so they were left undrawn.</translation>
     </message>
     <message>
-        <source>صفر مرفوع إلى أس سالب</source>
-        <translation>zero raised to a negative power</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 نقطة</source>
-        <comment>a count of points</comment>
-        <translation>
-            <numerusform>%1 point</numerusform>
-            <numerusform>%1 points</numerusform>
-        </translation>
+        <source>لا قيمة حقيقية للدالة عند أي قيمة من قيم س في المجال (جذر زوجي لعدد سالب).</source>
+        <translation>The function has no real value at any x of the domain (an even root of a negative number).</translation>
     </message>
     <message>
-        <source>وقعت س = %1 على القطب فتابع الرسم من س = %2، فلم يُرسم الجزء من %1 إلى ما قبل %2 من المجال.</source>
-        <translation>x = %1 fell on the pole, so the drawing went on from x = %2: the part of the domain from %1 to just before %2 was not drawn.</translation>
+        <source>لا تُعرّف الدالة عند بعض قيم س (صفر مرفوع إلى أس سالب)، فتُركت دون رسم.</source>
+        <translation>The function is not defined at some values of x (zero raised to a negative power), so they were left undrawn.</translation>
     </message>
     <message>
-        <source>وقعت س = %1 على القطب فتابع الرسم من س = %2، فلم تُرسم النقطة %1 من المجال، ورُسمت النقطة %2 خارج المجال.</source>
-        <translation>x = %1 fell on the pole, so the drawing went on from x = %2: the point %1 of the domain was not drawn, and the point %2, outside the domain, was.</translation>
+        <source>لا تُعرّف الدالة عند أي قيمة من قيم س في المجال (صفر مرفوع إلى أس سالب).</source>
+        <translation>The function is not defined at any x of the domain (zero raised to a negative power).</translation>
     </message>
     <message>
-        <source>وقعت س = %1 على القطب فتابع الرسم من س = %2، فلم يُرسم الجزء من %1 إلى %3 من المجال، ورُسمت النقطة %2 خارج المجال.</source>
-        <translation>x = %1 fell on the pole, so the drawing went on from x = %2: the part of the domain from %1 to %3 was not drawn, and the point %2, outside the domain, was.</translation>
+        <source>قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، ولم يُرسم منه شيء حتى س = %2.</source>
+        <translation>The curve breaks at x = %1, where the function is not defined; nothing of it was drawn up to x = %2.</translation>
     </message>
     <message>
-        <source>%1: بداية المجال %2 أكبر من نهايته %3: لم يُرسم شيء. البداية هي الخانة اليمنى.</source>
-        <translation>%1: the start of the domain, %2, is greater than its end, %3: nothing was drawn. The start is the left-hand box.</translation>
+        <source>لا تُعرّف الدالة عند س = %1، آخر المجال، فرُسمت بدلًا منها النقطة عند س = %2 خارج المجال.</source>
+        <translation>The function is not defined at x = %1, the end of the domain; the point at x = %2, outside the domain, was drawn instead.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1 قبل أن تُرسم أي نقطة.</source>
-        <translation>Drawing %1 was stopped before any point was drawn.</translation>
+        <source>قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، فلم يُرسم باقي المجال حتى س = %3، ورُسمت نقطة عند س = %2 خارج المجال.</source>
+        <translation>The curve breaks at x = %1, where the function is not defined; the rest of the domain up to x = %3 was not drawn, and a point at x = %2, outside the domain, was.</translation>
     </message>
     <message>
-        <source>لم يُرسم شيء من %1: لا قيمة لها عند أي نقطة من المجال (%2).</source>
-        <translation>Nothing of %1 was drawn: it has no value at any point of the domain (%2).</translation>
+        <source>لم يُرسم شيء: المجال فارغ، فبدايته %1 أكبر من نهايته %2 (البداية هي الخانة اليمنى).</source>
+        <translation>Nothing was drawn: the domain is empty, its start %1 is greater than its end %2 (the start is the right-hand box).</translation>
     </message>
     <message>
-        <source>؛ </source>
-        <translation>; </translation>
+        <source>أُوقف الرسم قبل أن يُرسم شيء.</source>
+        <translation>The Draw was stopped before anything was drawn.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف، لكن المنحنى خارج العرض: ص من %3 إلى %4.</source>
-        <translation>Drawing %1 was stopped after %2, but the curve lies outside the view: y from %3 to %4.</translation>
+        <source>أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = %1 إلى س = %2 فقط.</source>
+        <translation>The Draw was stopped before its end: the curve was drawn only from x = %1 to x = %2.</translation>
     </message>
     <message>
-        <source>%1: رُسمت %2، لكن المنحنى خارج العرض: ص من %3 إلى %4.</source>
-        <translation>%1: %2 drawn, but the curve lies outside the view: y from %3 to %4.</translation>
+        <source>لم يُرسم شيء.</source>
+        <translation>Nothing was drawn.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف، منها %3 خارج العرض.</source>
-        <translation>Drawing %1 was stopped after %2 (outside the view: %3).</translation>
+        <source>لم يُرسم شيء: %1</source>
+        <translation>Nothing was drawn: %1</translation>
     </message>
     <message>
-        <source>%1: رُسمت %2، منها %3 خارج العرض.</source>
-        <translation>%1: %2 drawn (outside the view: %3).</translation>
+        <source>المنحنى خارج منطقة العرض؛ صغّر أو اضغط مرتين للعودة إلى العرض الأصلي.</source>
+        <translation>The curve is outside the view; zoom out, or double-click to go back to the first view.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف.</source>
-        <translation>Drawing %1 was stopped after %2.</translation>
+        <source>رُسم منحنى %1 من س = %2 إلى س = %3، وجزء منه خارج منطقة العرض.</source>
+        <translation>%1 drawn from x = %2 to x = %3; part of it lies outside the view.</translation>
     </message>
     <message>
-        <source>%1: رُسمت %2.</source>
-        <translation>%1: %2 drawn.</translation>
-    </message>
-    <message>
-        <source>وتُركت %1 لا قيمة لها: %2.</source>
-        <translation>No value at %1: %2.</translation>
+        <source>رُسم منحنى %1 من س = %2 إلى س = %3.</source>
+        <translation>%1 drawn from x = %2 to x = %3.</translation>
     </message>
 </context>
 <context>

@@ -121,76 +121,64 @@
 <context>
     <name>DrawNotice</name>
     <message>
-        <source>أساس سالب مرفوع إلى أس كسري مقامه ليس عددًا فرديًا حتى %1</source>
-        <translation>une base négative élevée à une puissance fractionnaire dont le dénominateur n&apos;est pas un nombre impair jusqu&apos;à %1</translation>
+        <source>لا قيمة حقيقية للدالة عند بعض قيم س (جذر زوجي لعدد سالب)، فتُركت دون رسم.</source>
+        <translation>La fonction n&apos;a pas de valeur réelle pour certaines valeurs de x (racine paire d&apos;un nombre négatif) ; elles n&apos;ont pas été tracées.</translation>
     </message>
     <message>
-        <source>صفر مرفوع إلى أس سالب</source>
-        <translation>zéro élevé à une puissance négative</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 نقطة</source>
-        <comment>a count of points</comment>
-        <translation>
-            <numerusform>%1 point</numerusform>
-            <numerusform>%1 points</numerusform>
-        </translation>
+        <source>لا قيمة حقيقية للدالة عند أي قيمة من قيم س في المجال (جذر زوجي لعدد سالب).</source>
+        <translation>La fonction n&apos;a de valeur réelle pour aucune valeur de x du domaine (racine paire d&apos;un nombre négatif).</translation>
     </message>
     <message>
-        <source>وقعت س = %1 على القطب فتابع الرسم من س = %2، فلم يُرسم الجزء من %1 إلى ما قبل %2 من المجال.</source>
-        <translation>x = %1 est tombé sur le pôle, le tracé a donc repris à x = %2&#xa0;: la partie du domaine de %1 jusqu&apos;à juste avant %2 n&apos;a pas été tracée.</translation>
+        <source>لا تُعرّف الدالة عند بعض قيم س (صفر مرفوع إلى أس سالب)، فتُركت دون رسم.</source>
+        <translation>La fonction n&apos;est pas définie pour certaines valeurs de x (zéro élevé à une puissance négative) ; elles n&apos;ont pas été tracées.</translation>
     </message>
     <message>
-        <source>وقعت س = %1 على القطب فتابع الرسم من س = %2، فلم تُرسم النقطة %1 من المجال، ورُسمت النقطة %2 خارج المجال.</source>
-        <translation>x = %1 est tombé sur le pôle, le tracé a donc repris à x = %2&#xa0;: le point %1 du domaine n&apos;a pas été tracé, et le point %2, hors du domaine, l&apos;a été.</translation>
+        <source>لا تُعرّف الدالة عند أي قيمة من قيم س في المجال (صفر مرفوع إلى أس سالب).</source>
+        <translation>La fonction n&apos;est définie pour aucune valeur de x du domaine (zéro élevé à une puissance négative).</translation>
     </message>
     <message>
-        <source>وقعت س = %1 على القطب فتابع الرسم من س = %2، فلم يُرسم الجزء من %1 إلى %3 من المجال، ورُسمت النقطة %2 خارج المجال.</source>
-        <translation>x = %1 est tombé sur le pôle, le tracé a donc repris à x = %2&#xa0;: la partie du domaine de %1 à %3 n&apos;a pas été tracée, et le point %2, hors du domaine, l&apos;a été.</translation>
+        <source>قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، ولم يُرسم منه شيء حتى س = %2.</source>
+        <translation>La courbe est coupée en x = %1, où la fonction n&apos;est pas définie ; rien n&apos;en a été tracé jusqu&apos;à x = %2.</translation>
     </message>
     <message>
-        <source>%1: بداية المجال %2 أكبر من نهايته %3: لم يُرسم شيء. البداية هي الخانة اليمنى.</source>
-        <translation>%1&#xa0;: le début du domaine, %2, est plus grand que sa fin, %3&#xa0;: rien n&apos;a été tracé. Le début est la case de gauche.</translation>
+        <source>لا تُعرّف الدالة عند س = %1، آخر المجال، فرُسمت بدلًا منها النقطة عند س = %2 خارج المجال.</source>
+        <translation>La fonction n&apos;est pas définie en x = %1, fin du domaine ; le point en x = %2, hors du domaine, a été tracé à sa place.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1 قبل أن تُرسم أي نقطة.</source>
-        <translation>Le tracé de %1 a été arrêté avant qu&apos;aucun point ne soit tracé.</translation>
+        <source>قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، فلم يُرسم باقي المجال حتى س = %3، ورُسمت نقطة عند س = %2 خارج المجال.</source>
+        <translation>La courbe est coupée en x = %1, où la fonction n&apos;est pas définie ; le reste du domaine jusqu&apos;à x = %3 n&apos;a pas été tracé, et un point en x = %2, hors du domaine, l&apos;a été.</translation>
     </message>
     <message>
-        <source>لم يُرسم شيء من %1: لا قيمة لها عند أي نقطة من المجال (%2).</source>
-        <translation>Rien n&apos;a été tracé de %1&#xa0;: elle n&apos;a de valeur en aucun point du domaine (%2).</translation>
+        <source>لم يُرسم شيء: المجال فارغ، فبدايته %1 أكبر من نهايته %2 (البداية هي الخانة اليمنى).</source>
+        <translation>Rien n&apos;a été tracé : le domaine est vide, son début %1 est plus grand que sa fin %2 (le début est la case de droite).</translation>
     </message>
     <message>
-        <source>؛ </source>
-        <translation>&#xa0;; </translation>
+        <source>أُوقف الرسم قبل أن يُرسم شيء.</source>
+        <translation>Le tracé a été arrêté avant que rien ne soit tracé.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف، لكن المنحنى خارج العرض: ص من %3 إلى %4.</source>
-        <translation>Le tracé de %1 a été arrêté après %2, mais la courbe est hors de la vue&#xa0;: y de %3 à %4.</translation>
+        <source>أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = %1 إلى س = %2 فقط.</source>
+        <translation>Le tracé a été arrêté avant la fin : la courbe n&apos;a été tracée que de x = %1 à x = %2.</translation>
     </message>
     <message>
-        <source>%1: رُسمت %2، لكن المنحنى خارج العرض: ص من %3 إلى %4.</source>
-        <translation>%1&#xa0;: tracé de %2, mais la courbe est hors de la vue&#xa0;: y de %3 à %4.</translation>
+        <source>لم يُرسم شيء.</source>
+        <translation>Rien n&apos;a été tracé.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف، منها %3 خارج العرض.</source>
-        <translation>Le tracé de %1 a été arrêté après %2 (hors de la vue&#xa0;: %3).</translation>
+        <source>لم يُرسم شيء: %1</source>
+        <translation>Rien n&apos;a été tracé : %1</translation>
     </message>
     <message>
-        <source>%1: رُسمت %2، منها %3 خارج العرض.</source>
-        <translation>%1&#xa0;: tracé de %2 (hors de la vue&#xa0;: %3).</translation>
+        <source>المنحنى خارج منطقة العرض؛ صغّر أو اضغط مرتين للعودة إلى العرض الأصلي.</source>
+        <translation>La courbe est hors de la zone affichée ; dézoomez, ou double-cliquez pour revenir à la vue de départ.</translation>
     </message>
     <message>
-        <source>أُوقف رسم %1: رُسمت %2 قبل الإيقاف.</source>
-        <translation>Le tracé de %1 a été arrêté après %2.</translation>
+        <source>رُسم منحنى %1 من س = %2 إلى س = %3، وجزء منه خارج منطقة العرض.</source>
+        <translation>%1 : tracé de x = %2 à x = %3, en partie hors de la zone affichée.</translation>
     </message>
     <message>
-        <source>%1: رُسمت %2.</source>
-        <translation>%1&#xa0;: tracé de %2.</translation>
-    </message>
-    <message>
-        <source>وتُركت %1 لا قيمة لها: %2.</source>
-        <translation>Pas de valeur en %1&#xa0;: %2.</translation>
+        <source>رُسم منحنى %1 من س = %2 إلى س = %3.</source>
+        <translation>%1 : tracé de x = %2 à x = %3.</translation>
     </message>
 </context>
 <context>

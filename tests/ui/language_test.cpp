@@ -63,12 +63,15 @@ Spoken whatTheWindowSays() {
     return said;
 }
 
-// A Draw of the rational curve over -5..5 that drew points, stopped or not.
-QString noticeOf(std::uint64_t points) {
+// What a Draw of the rational curve over -5..5 that drew all of it tells, and
+// one whose curve lies outside the view.
+QString noticeOf(bool outside = false) {
     DrawRecord record{
-        .family = static_cast<std::uint8_t>(FamilyId::rational), .start = -5, .end = 5, .samples = points};
+        .family = static_cast<std::uint8_t>(FamilyId::rational), .start = -5, .end = 5, .samples = 142858};
+    if (outside) record.summary.outside = record.samples;
     QString text = drawNotice(
-        record, false, [](std::string_view) { return QStringLiteral("1"); }, QLocale::c());
+                       record, false, [](std::string_view) { return QStringLiteral("1"); }, QLocale::c())
+                       .text;
     return text.remove(QChar(0x2066)).remove(QChar(0x2067)).remove(QChar(0x2068)).remove(QChar(0x2069));
 }
 
@@ -89,7 +92,7 @@ TEST_F(LanguageTest, ArabicIsWhereTheProgramStartsAndWhatAnUnknownCodeGives) {
     EXPECT_TRUE(arabic(said.okButton)) << said.okButton.toStdString();
     EXPECT_EQ(said.messageDirection, Qt::RightToLeft);
     EXPECT_EQ(said.cancelButton, "إلغاء");
-    EXPECT_TRUE(noticeOf(2).endsWith(": رُسمت نقطتان.")) << noticeOf(2).toStdString();
+    EXPECT_TRUE(noticeOf().endsWith(" من س = −5 إلى س = 5.")) << noticeOf().toStdString();
 }
 
 TEST_F(LanguageTest, AWindowBuiltInEnglishSpeaksEnglishLeftToRight) {
@@ -103,8 +106,9 @@ TEST_F(LanguageTest, AWindowBuiltInEnglishSpeaksEnglishLeftToRight) {
     EXPECT_TRUE(said.progress.startsWith("Drawing ")) << said.progress.toStdString();
     EXPECT_TRUE(said.progress.endsWith("or “Cancel”; the points already drawn stay.")) << said.progress.toStdString();
     EXPECT_EQ(said.cancelButton, "Cancel");
-    EXPECT_TRUE(noticeOf(1).endsWith(": 1 point drawn.")) << noticeOf(1).toStdString();
-    EXPECT_TRUE(noticeOf(12).endsWith(": 12 points drawn.")) << noticeOf(12).toStdString();
+    EXPECT_TRUE(noticeOf().endsWith(" drawn from x = −5 to x = 5.")) << noticeOf().toStdString();
+    EXPECT_EQ(noticeOf(true).toStdString(),
+              "The curve is outside the view; zoom out, or double-click to go back to the first view.");
 }
 
 TEST_F(LanguageTest, AWindowBuiltInFrenchSpeaksFrenchWithQtsOwnTexts) {
@@ -114,8 +118,10 @@ TEST_F(LanguageTest, AWindowBuiltInFrenchSpeaksFrenchWithQtsOwnTexts) {
     EXPECT_TRUE(said.message.startsWith(QStringLiteral("Échec de «\u00a0"))) << said.message.toStdString();
     EXPECT_EQ(said.cancelButton, "Annuler");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler") << "Qt's French texts";
-    EXPECT_TRUE(noticeOf(1).endsWith(QStringLiteral("\u00a0: tracé de 1 point."))) << noticeOf(1).toStdString();
-    EXPECT_TRUE(noticeOf(3).endsWith(QStringLiteral("\u00a0: tracé de 3 points."))) << noticeOf(3).toStdString();
+    EXPECT_TRUE(noticeOf().endsWith(QStringLiteral("\u00a0: tracé de x = −5 à x = 5."))) << noticeOf().toStdString();
+    EXPECT_EQ(noticeOf(true),
+              QStringLiteral("La courbe est hors de la zone affichée\u00a0; dézoomez, ou double-cliquez "
+                             "pour revenir à la vue de départ."));
     useLanguage(QStringLiteral("ar"));
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "إلغاء"), "إلغاء") << "the French catalogue is taken out";
     EXPECT_TRUE(arabic(QCoreApplication::translate("QPlatformTheme", "Cancel")));

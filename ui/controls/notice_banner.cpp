@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <algorithm>
+#include <array>
 
 #include "ui/texts/text_style.h"
 
@@ -17,7 +19,8 @@ constexpr int edgeMargin = 8;  // between the banner and the edges of the free a
 
 }  // namespace
 
-NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_panel(panel) {
+NoticeBanner::NoticeBanner(QWidget& panel, Covered covered, QWidget* parent)
+    : QLabel(parent), m_panel(panel), m_covered(std::move(covered)), m_status(new QStatusBar(parent)) {
     setObjectName(QStringLiteral("notice"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -35,6 +38,14 @@ NoticeBanner::NoticeBanner(QWidget& panel, QWidget* parent) : QLabel(parent), m_
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     parent->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);  // the next input, wherever in the window it goes
+
+    // Shown, so that assistive tools find it, but of no size: it paints nothing.
+    m_status->setObjectName(QStringLiteral("noticeStatus"));
+    m_status->setSizeGripEnabled(false);
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_status->setGeometry(0, 0, 0, 0);
+    m_status->show();
 }
 
 void NoticeBanner::showNotice(const QString& text, int time) {
@@ -45,6 +56,21 @@ void NoticeBanner::showNotice(const QString& text, int time) {
     m_hideTimer.start(time);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    m_status->setAccessibleName(text);
+}
+
+// A new accessible name is sent to assistive tools as a name change.
+void NoticeBanner::tell(const QString& text) { m_status->setAccessibleName(text); }
+
+qsizetype NoticeBanner::inkIn(const QImage& picture, QRgb background) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qsizetype ink = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        ink += std::count_if(line, line + rgb.width(),
+                             [background](QRgb pixel) { return (pixel ^ background) & 0xFFFFFFu; });
+    }
+    return ink;
 }
 
 void NoticeBanner::paintEvent(QPaintEvent* event) {
@@ -58,20 +84,38 @@ void NoticeBanner::paintEvent(QPaintEvent* event) {
 }
 
 bool NoticeBanner::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:  // a key that a shortcut takes comes as no key press
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (isVisible() && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window()) hide();
+        break;
+    case QEvent::Resize:
+        if (watched == parentWidget() && isVisible()) place();
+        break;
+    default: break;
+    }
     return QLabel::eventFilter(watched, event);
 }
 
 void NoticeBanner::place() {
-    const int left = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
-    const QRect free(left, 0, parentWidget()->width() - left, parentWidget()->height());
+    const int panelEnd = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
+    const QRect free(panelEnd, 0, parentWidget()->width() - panelEnd, parentWidget()->height());
     const int width = std::max(free.width() - 2 * edgeMargin, 1);
     // The text on one line where the area allows, else as wide as the area, lines
     // broken; never narrower than the longest piece that a line does not break.
     const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 2;
     setFixedWidth(std::min(std::max(oneLine, minimumSizeHint().width()), width));
     setFixedHeight(heightForWidth(this->width()));
-    move(free.left() + (free.width() - this->width()) / 2, free.top() + edgeMargin);
+    // The places it may stand, the first preferred where two cover as much.
+    const QRect inside = free.adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
+    const int centre = free.left() + (free.width() - this->width()) / 2;
+    const int right = inside.right() + 1 - this->width(), left = inside.left();
+    const int top = inside.top(), bottom = inside.bottom() + 1 - this->height();
+    const std::array<QPoint, 6> places{
+        {{centre, top}, {centre, bottom}, {right, top}, {left, top}, {right, bottom}, {left, bottom}}};
+    move(*std::ranges::min_element(places, {}, [this](QPoint at) { return m_covered(QRect(at, size())); }));
 }
 
 }  // namespace korvesta

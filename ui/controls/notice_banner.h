@@ -1,23 +1,39 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QRect>
 #include <QTimer>
+#include <functional>
+
+class QStatusBar;
 
 namespace korvesta {
 
-// A short notice at the top of the free drawing area, beside the panel, for a
-// few seconds. It stands in front of the canvas and is no part of the picture;
-// it takes no input and no focus, and assistive tools are told of each notice.
+// A short notice in the free drawing area, beside the panel, where it covers the
+// least of the picture: at the top or the bottom, or in one of the four corners.
+// It stands in front of the canvas and is no part of the picture; it takes no
+// input and no focus, and hides at the next key or button press in the window,
+// or after a few seconds. Assistive tools are told of each notice, and of what
+// is told to them alone, through a status object that takes no pixel.
 class NoticeBanner : public QLabel {
 public:
+    // How much of the picture a rectangle of the window covers: the pixels there
+    // that show something other than the background.
+    using Covered = std::function<qsizetype(const QRect& area)>;
     // panel: the control panel, whose right edge the free area starts from.
-    NoticeBanner(QWidget& panel, QWidget* parent);
+    NoticeBanner(QWidget& panel, Covered covered, QWidget* parent);
 
     void showNotice(const QString& text, int time = showTime);
+    // Tells assistive tools text, and shows nothing.
+    void tell(const QString& text);
 
     // How long a notice stays, and a brief one, in milliseconds.
-    static constexpr int showTime = 8000;
+    static constexpr int showTime = 6000;
     static constexpr int briefTime = 3000;
+
+    // The pixels of picture that differ from background.
+    [[nodiscard]] static qsizetype inkIn(const QImage& picture, QRgb background);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +43,8 @@ private:
     void place();
 
     QWidget& m_panel;
+    Covered m_covered;
+    QStatusBar* m_status;  // what assistive tools read as the window's status
     QTimer m_hideTimer;
 };
 

@@ -9,15 +9,23 @@
 
 namespace korvesta {
 
-// What the notice after a Draw says, in the language in use: the family and its
-// formula with the values the Draw took, the points drawn, the samples skipped
-// and why, a sample on the rational curve's pole and the part of the domain it
-// left out, the points outside the shown area; or why nothing was drawn.
-// Numbers are in the digits of locale. stopped: the user stopped the Draw.
-// typed gives the text of a box by its name, for a coefficient the Draw never
-// needed.
-[[nodiscard]] QString drawNotice(const DrawRecord& record, bool stopped,
-                                 const std::function<QString(std::string_view box)>& typed,
-                                 const QLocale& locale = QLocale());
+// What the window tells after a Draw, in the language in use.
+struct DrawNotice {
+    QString text;
+    // Something asked was left out: nothing drawn, nothing of it in view, samples
+    // without a value, the pole passed over, the Draw stopped. A Draw that drew all
+    // it was asked is told to assistive tools only.
+    bool shows = false;
+};
+
+// A Draw that drew all it was asked says which curve it drew, its formula with
+// the values the Draw took, and over which x; otherwise the notice says, in a
+// student's words, what was drawn, what was left out and why, without counts of
+// samples. Numbers are in the digits of locale, a negative with its minus sign
+// U+2212 on the left. stopped: the user stopped the Draw. typed gives the text of
+// a box by its name, for a coefficient the Draw never needed.
+[[nodiscard]] DrawNotice drawNotice(const DrawRecord& record, bool stopped,
+                                    const std::function<QString(std::string_view box)>& typed,
+                                    const QLocale& locale = QLocale());
 
 }  // namespace korvesta

@@ -167,7 +167,10 @@ MainWindow::MainWindow() {
     setGeometry(screen ? placeWindow(designed, screen->availableGeometry(), frame) : designed);
     m_hold = new InputHold(*this);
     build();
-    m_notice = new NoticeBanner(*control("Picture1"), this);
+    m_notice = new NoticeBanner(
+        *control("Picture1"),
+        [this](const QRect& area) { return NoticeBanner::inkIn(m_canvas->picture(area), m_canvas->backColor()); },
+        this);
     m_canvas->addCover(*m_notice);
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)
@@ -562,12 +565,16 @@ void MainWindow::run(const Binding& binding) {
     m_running = false;
     if (m_ending) return;
     for (const std::function<void()>& listener : m_afterOperation) listener();
-    // What a Draw drew is told in a notice; a Draw that failed, by its message instead.
+    // A Draw that left out something asked says so in a notice, one that drew it all
+    // to assistive tools alone; a Draw that failed, in its message instead.
     const bool stopped = m_lastError == ErrorKind::cancelled;
-    if (m_drawn && (!m_lastError || stopped))
-        showNotice(drawNotice(*m_drawn, stopped,
-                              [this](std::string_view name) { return static_cast<QLineEdit*>(control(name))->text(); }),
-                   NoticeBanner::showTime);
+    if (m_drawn && (!m_lastError || stopped)) {
+        const DrawNotice told = drawNotice(*m_drawn, stopped, [this](std::string_view name) {
+            return static_cast<QLineEdit*>(control(name))->text();
+        });
+        if (told.shows) showNotice(told.text, NoticeBanner::showTime);
+        else m_notice->tell(told.text);
+    }
     if (failure) report(*failure, box);
     m_hold->deliver();
 }
