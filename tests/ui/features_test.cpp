@@ -288,6 +288,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "الترميز",
                                   "اللغة / Language / Langue",
                                   "حذف منحنى",
+                                  "شبكة تملأ العرض",
                                   "معاينة المنحنى أثناء الكتابة",
                                   "إظهار المنحنى السابق",
                                   "تحدٍّ: طابق المنحنى",

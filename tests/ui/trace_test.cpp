@@ -203,6 +203,24 @@ TEST_F(TraceTest, EscapeAClickAwayUndoAndClearEndTheTraceAndADragMovesThePicture
     EXPECT_FALSE(trace->tracing());
 }
 
+TEST_F(TraceTest, ADoubleClickOnACurveGoesBackToTheDesignedViewAndLeavesNoTrace) {
+    click("Command1");           // y = x²
+    window.canvas().setFocus();  // as the click gives it, with its frame
+    const QImage home = shown();
+    window.camera().zoomIn();
+    const QPoint onCurve = window.canvas().pixelAt({1, 1}).toPoint();
+    // As Qt delivers a double click: a press and a release, the double click and its release.
+    clickCanvas(onCurve);
+    ASSERT_TRUE(trace->tracing());  // a single click traces at once
+    QTest::mouseDClick(&window.canvas(), Qt::LeftButton, {}, onCurve);
+    QTest::mouseRelease(&window.canvas(), Qt::LeftButton, {}, onCurve);
+    EXPECT_EQ(window.camera().zoom(), 1);
+    EXPECT_FALSE(trace->tracing());
+    EXPECT_FALSE(trace->isVisible());
+    EXPECT_FALSE(readout->isVisible());
+    EXPECT_EQ(shown(), home);
+}
+
 TEST_F(TraceTest, ACurveDrawnInAnEarlierViewIsTracedWhereItWasDrawn) {
     click("Command1");  // y = x², in the view about (0, 0)
     box("b")->setText("2");

@@ -32,16 +32,10 @@ struct Choice {
 
 // The numbers at every step between the ends of the axis, but 0.
 std::vector<Number> numbersAt(const ViewAxis& axis, LabelStep step, const AxisNumbersInput& input) {
-    const double lo = std::min(axis.first, axis.last), hi = std::max(axis.first, axis.last), size = step.value();
-    if (std::max(std::abs(lo), std::abs(hi)) / size > maxSteps) return {};
-    const double low = std::ceil(lo / size), high = std::floor(hi / size);
-    if (!(high - low < maxCount)) return {};
     std::vector<Number> numbers;
-    for (double n = low; n <= high; ++n) {
-        if (n == 0) continue;
-        const double value = step.times(n);
-        numbers.push_back({value, pixelCentre(axis.pixelOf(value)), input.measure(value, step.decimals())});
-    }
+    for (const double value : multiplesBetween(axis.first, axis.last, step))
+        if (value != 0)
+            numbers.push_back({value, pixelCentre(axis.pixelOf(value)), input.measure(value, step.decimals())});
     return numbers;
 }
 
@@ -103,6 +97,16 @@ LabelStep LabelStep::next() const {
     case 2: return {5, exponent};
     default: return {1, exponent + 1};
     }
+}
+
+std::vector<double> multiplesBetween(double first, double last, LabelStep step) {
+    const double lo = std::min(first, last), hi = std::max(first, last), size = step.value();
+    if (std::max(std::abs(lo), std::abs(hi)) / size > maxSteps) return {};
+    const double low = std::ceil(lo / size), high = std::floor(hi / size);
+    if (!(high - low < maxCount)) return {};
+    std::vector<double> values;
+    for (double n = low; n <= high; ++n) values.push_back(step.times(n));
+    return values;
 }
 
 LabelStep stepFor(double pixelsPerUnit, double spacing) {

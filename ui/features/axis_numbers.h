@@ -49,6 +49,11 @@ struct LabelStep {
 // arguments are positive.
 [[nodiscard]] LabelStep stepFor(double pixelsPerUnit, double spacing);
 
+// The multiples of step between first and last, in either order, from the
+// lowest up; none where there would be more than a hundred thousand, or where
+// two neighbours might no longer differ in a double.
+[[nodiscard]] std::vector<double> multiplesBetween(double first, double last, LabelStep step);
+
 // One direction of the view.
 struct ViewAxis {
     // The user values at the two ends of the area: its left and right edges for

@@ -58,10 +58,23 @@ AxisNumbers layOutAxisNumbers(Box area, ViewAxis x, ViewAxis y, const QFont& fon
     });
 }
 
+AxisNumbers axisNumbersOf(MainWindow& window, std::span<const Box> keepClear) {
+    const Canvas& canvas = window.canvas();
+    const QRect free = window.freeArea();
+    const QPointF first = canvas.userAt(free.topLeft()),
+                  last = canvas.userAt(QPointF(free.topLeft() + QPoint(free.width(), free.height())));
+    const auto column = [&canvas](double x) { return canvas.pixelAt({x, 0}).x(); };
+    const auto row = [&canvas](double y) { return canvas.pixelAt({0, y}).y(); };
+    return layOutAxisNumbers(boxOf(free), {first.x(), last.x(), column}, {first.y(), last.y(), row}, labelFont(),
+                             keepClear);
+}
+
+QColor numbersInk(QColor axes, QColor back) { return contrastRatio(axes, back) >= minContrast ? axes : inkOn(back); }
+
 void paintAxisNumbers(QPainter& painter, const AxisNumbers& numbers, const QFont& font, QColor axes, QColor back,
                       const QLocale& locale) {
     if (numbers.labels.empty() && numbers.ticks.empty()) return;
-    const QColor ink = contrastRatio(axes, back) >= minContrast ? axes : inkOn(back);
+    const QColor ink = numbersInk(axes, back);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(axes, 1));
@@ -124,18 +137,12 @@ void AxisNumbersOverlay::follow() {
 AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
     if (m_window.state().axesShown != 1) return {};
     const Canvas& canvas = m_window.canvas();
-    const QRect free = m_window.freeArea();
-    const QPointF first = canvas.userAt(free.topLeft()),
-                  last = canvas.userAt(QPointF(free.topLeft() + QPoint(free.width(), free.height())));
     std::vector<Box> clear;
     if (keepClear)
         for (const QPointer<QWidget>& widget : m_keepClear)
             if (widget && widget->isVisible())
                 clear.push_back(boxOf(QRect(canvas.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size())));
-    const auto column = [&canvas](double x) { return canvas.pixelAt({x, 0}).x(); };
-    const auto row = [&canvas](double y) { return canvas.pixelAt({0, y}).y(); };
-    return layOutAxisNumbers(boxOf(free), {first.x(), last.x(), column}, {first.y(), last.y(), row}, labelFont(),
-                             clear);
+    return axisNumbersOf(m_window, clear);
 }
 
 QString AxisNumbersOverlay::textOf(const AxisLabel& label, const QLocale& locale) {

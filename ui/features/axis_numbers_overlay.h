@@ -25,6 +25,13 @@ class MainWindow;
 // by its pixelOf, in font, no label over a box of keepClear.
 [[nodiscard]] AxisNumbers layOutAxisNumbers(Box area, ViewAxis x, ViewAxis y, const QFont& font,
                                             std::span<const Box> keepClear = {}, const QLocale& locale = QLocale());
+// The labels of window's axes as they would stand over its free area now,
+// whether the axes show or not, in the canvas's logical pixels, no label over a
+// box of keepClear.
+[[nodiscard]] AxisNumbers axisNumbersOf(MainWindow& window, std::span<const Box> keepClear = {});
+// The colour the numbers are written in: the axes' colour, or where that hardly
+// shows on the back colour, the ink that does.
+[[nodiscard]] QColor numbersInk(QColor axes, QColor back);
 // Paints the labels and ticks laid out in painter's units: in the axes' colour,
 // or where that hardly shows on the back colour in the ink that does, each label
 // on the back colour.

@@ -200,7 +200,14 @@ bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         // The camera takes these too: a drag moves the picture.
         const std::optional<QPointF> at = m_click.clickedAt(event);
-        if (at && m_window.freeArea().contains(at->toPoint()) && !m_window.busy() && !traceAt(*at)) end();
+        // A double click brings the designed view back: the trace its first click
+        // started ends with it, rather than every click waiting to see whether a
+        // second follows.
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) end();
+        } else if (at && m_window.freeArea().contains(at->toPoint()) && !m_window.busy() && !traceAt(*at)) {
+            end();
+        }
         return false;
     }
     case QEvent::Resize: place(); return false;

@@ -25,7 +25,8 @@ class MainWindow;
 // the left and right arrows move to the next point of the curve (with Shift a
 // hundred samples on), Page Up and Page Down to the next and the previous curve
 // of the scene, and Escape ends the trace; a click away from every curve ends it
-// too. The marker is a transparent widget over the free area that takes no
+// too, and so does a double click, which goes back to the designed view and takes
+// away the trace its first click started. The marker is a transparent widget over the free area that takes no
 // input, never part of the picture; it follows the camera, and the trace ends
 // when its curve goes (undo, clear).
 class CurveTrace : public QWidget {

@@ -9,12 +9,14 @@
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_marks.h"
 #include "ui/features/vertex_prediction.h"
+#include "ui/features/view_grid.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {
 
 void addFeatures(MainWindow& window) {
     new PictureActions(window);
+    new ViewGrid(window);  // behind every other overlay
     auto* readout = new CoordinateReadout(
         window.canvas(), [&window] { return window.freeArea(); }, &window);
     new AxisNumbersOverlay(window, {readout});

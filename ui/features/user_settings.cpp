@@ -12,6 +12,7 @@ const QString lastPictureFolderKey = QStringLiteral("pictures/lastFolder");
 const QString notationKey = QStringLiteral("texts/notation");
 const QString languageKey = QStringLiteral("texts/language");
 const QString previewKey = QStringLiteral("drawing/preview");
+const QString fillingGridKey = QStringLiteral("drawing/fillingGrid");
 
 // The program's own file, apart from the native user settings, which Qt's
 // dialogs would fill with their history.
@@ -45,5 +46,11 @@ void UserSettings::setLanguage(const QString& code) { set(languageKey, code); }
 bool UserSettings::preview() { return open().value(previewKey, true).toBool(); }
 
 void UserSettings::setPreview(bool on) { set(previewKey, on ? QStringLiteral("true") : QStringLiteral("false")); }
+
+bool UserSettings::fillingGrid() { return open().value(fillingGridKey, false).toBool(); }
+
+void UserSettings::setFillingGrid(bool on) {
+    set(fillingGridKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
 
 }  // namespace korvesta
