@@ -634,6 +634,10 @@
         <source>حول البرنامج</source>
         <translation>About the program</translation>
     </message>
+    <message>
+        <source>مع «شبكة تملأ العرض» في قائمة منطقة الرسم تمتدّ الشبكة، ما دامت مرسومة، على منطقة الرسم كلها بخطوط فاتحة عند أرقام المحورين، مهما كُبّر العرض أو صُغّر أو حُرّك.</source>
+        <translation>With “Grid filling the view” in the drawing area&apos;s menu, the grid, while it is drawn, runs across the whole drawing area in light lines at the numbers of the axes, however the view is zoomed in, zoomed out or moved.</translation>
+    </message>
 </context>
 <context>
     <name>KeyFeatures</name>
@@ -2214,6 +2218,13 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>المركز الحقيقي: %1، على بعد %2 من توقعك</source>
         <translation>Actual centre: %1, %2 away from your prediction</translation>
+    </message>
+</context>
+<context>
+    <name>korvesta::ViewGrid</name>
+    <message>
+        <source>شبكة تملأ العرض</source>
+        <translation>Grid filling the view</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@
     <name>DrawNotice</name>
     <message>
         <source>لا قيمة حقيقية للدالة عند بعض قيم س (جذر زوجي لعدد سالب)، فتُركت دون رسم.</source>
-        <translation>La fonction n&apos;a pas de valeur réelle pour certaines valeurs de x (racine paire d&apos;un nombre négatif) ; elles n&apos;ont pas été tracées.</translation>
+        <translation>La fonction n&apos;a pas de valeur réelle pour certaines valeurs de x (racine paire d&apos;un nombre négatif)&#xa0;; elles n&apos;ont pas été tracées.</translation>
     </message>
     <message>
         <source>لا قيمة حقيقية للدالة عند أي قيمة من قيم س في المجال (جذر زوجي لعدد سالب).</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>لا تُعرّف الدالة عند بعض قيم س (صفر مرفوع إلى أس سالب)، فتُركت دون رسم.</source>
-        <translation>La fonction n&apos;est pas définie pour certaines valeurs de x (zéro élevé à une puissance négative) ; elles n&apos;ont pas été tracées.</translation>
+        <translation>La fonction n&apos;est pas définie pour certaines valeurs de x (zéro élevé à une puissance négative)&#xa0;; elles n&apos;ont pas été tracées.</translation>
     </message>
     <message>
         <source>لا تُعرّف الدالة عند أي قيمة من قيم س في المجال (صفر مرفوع إلى أس سالب).</source>
@@ -138,19 +138,19 @@
     </message>
     <message>
         <source>قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، ولم يُرسم منه شيء حتى س = %2.</source>
-        <translation>La courbe est coupée en x = %1, où la fonction n&apos;est pas définie ; rien n&apos;en a été tracé jusqu&apos;à x = %2.</translation>
+        <translation>La courbe est coupée en x = %1, où la fonction n&apos;est pas définie&#xa0;; rien n&apos;en a été tracé jusqu&apos;à x = %2.</translation>
     </message>
     <message>
         <source>لا تُعرّف الدالة عند س = %1، آخر المجال، فرُسمت بدلًا منها النقطة عند س = %2 خارج المجال.</source>
-        <translation>La fonction n&apos;est pas définie en x = %1, fin du domaine ; le point en x = %2, hors du domaine, a été tracé à sa place.</translation>
+        <translation>La fonction n&apos;est pas définie en x = %1, fin du domaine&#xa0;; le point en x = %2, hors du domaine, a été tracé à sa place.</translation>
     </message>
     <message>
         <source>قُطع المنحنى عند س = %1 حيث لا تُعرّف الدالة، فلم يُرسم باقي المجال حتى س = %3، ورُسمت نقطة عند س = %2 خارج المجال.</source>
-        <translation>La courbe est coupée en x = %1, où la fonction n&apos;est pas définie ; le reste du domaine jusqu&apos;à x = %3 n&apos;a pas été tracé, et un point en x = %2, hors du domaine, l&apos;a été.</translation>
+        <translation>La courbe est coupée en x = %1, où la fonction n&apos;est pas définie&#xa0;; le reste du domaine jusqu&apos;à x = %3 n&apos;a pas été tracé, et un point en x = %2, hors du domaine, l&apos;a été.</translation>
     </message>
     <message>
         <source>لم يُرسم شيء: المجال فارغ، فبدايته %1 أكبر من نهايته %2 (البداية هي الخانة اليمنى).</source>
-        <translation>Rien n&apos;a été tracé : le domaine est vide, son début %1 est plus grand que sa fin %2 (le début est la case de droite).</translation>
+        <translation>Rien n&apos;a été tracé&#xa0;: le domaine est vide, son début %1 est plus grand que sa fin %2 (le début est la case de droite).</translation>
     </message>
     <message>
         <source>أُوقف الرسم قبل أن يُرسم شيء.</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>أُوقف الرسم قبل نهايته، فرُسم المنحنى من س = %1 إلى س = %2 فقط.</source>
-        <translation>Le tracé a été arrêté avant la fin : la courbe n&apos;a été tracée que de x = %1 à x = %2.</translation>
+        <translation>Le tracé a été arrêté avant la fin&#xa0;: la courbe n&apos;a été tracée que de x = %1 à x = %2.</translation>
     </message>
     <message>
         <source>لم يُرسم شيء.</source>
@@ -166,19 +166,19 @@
     </message>
     <message>
         <source>لم يُرسم شيء: %1</source>
-        <translation>Rien n&apos;a été tracé : %1</translation>
+        <translation>Rien n&apos;a été tracé&#xa0;: %1</translation>
     </message>
     <message>
         <source>المنحنى خارج منطقة العرض؛ صغّر أو اضغط مرتين للعودة إلى العرض الأصلي.</source>
-        <translation>La courbe est hors de la zone affichée ; dézoomez, ou double-cliquez pour revenir à la vue de départ.</translation>
+        <translation>La courbe est hors de la zone affichée&#xa0;; dézoomez, ou double-cliquez pour revenir à la vue de départ.</translation>
     </message>
     <message>
         <source>رُسم منحنى %1 من س = %2 إلى س = %3، وجزء منه خارج منطقة العرض.</source>
-        <translation>%1 : tracé de x = %2 à x = %3, en partie hors de la zone affichée.</translation>
+        <translation>%1&#xa0;: tracé de x = %2 à x = %3, en partie hors de la zone affichée.</translation>
     </message>
     <message>
         <source>رُسم منحنى %1 من س = %2 إلى س = %3.</source>
-        <translation>%1 : tracé de x = %2 à x = %3.</translation>
+        <translation>%1&#xa0;: tracé de x = %2 à x = %3.</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@
     <message>
         <source>حول البرنامج</source>
         <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>مع «شبكة تملأ العرض» في قائمة منطقة الرسم تمتدّ الشبكة، ما دامت مرسومة، على منطقة الرسم كلها بخطوط فاتحة عند أرقام المحورين، مهما كُبّر العرض أو صُغّر أو حُرّك.</source>
+        <translation>Avec « Grille sur toute la vue » dans le menu de la zone de dessin, la grille, tant qu&apos;elle est tracée, s&apos;étend sur toute la zone de dessin en lignes claires aux nombres des axes, que la vue soit agrandie, réduite ou déplacée.</translation>
     </message>
 </context>
 <context>
@@ -2214,6 +2218,13 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>المركز الحقيقي: %1، على بعد %2 من توقعك</source>
         <translation>Vrai centre&#xa0;: %1, à %2 de votre prédiction</translation>
+    </message>
+</context>
+<context>
+    <name>korvesta::ViewGrid</name>
+    <message>
+        <source>شبكة تملأ العرض</source>
+        <translation>Grille sur toute la vue</translation>
     </message>
 </context>
 </TS>
