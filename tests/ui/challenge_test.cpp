@@ -149,5 +149,19 @@ TEST_F(ChallengeViewTest, APredictedVertexIsComparedWithTheNextDraw) {
     EXPECT_EQ(prediction->actual()->at.x.value, 1);
 }
 
+TEST_F(ChallengeViewTest, ADoubleClickLeavesTheGuessAsItWas) {
+    auto* prediction = window.findChild<VertexPrediction*>();
+    ASSERT_NE(prediction, nullptr);
+    action("predictionSwitch")->trigger();
+    const QPoint guess = window.canvas().pixelAt({2, 0}).toPoint(), home = window.canvas().pixelAt({-3, 3}).toPoint();
+    QTest::mouseClick(&window.canvas(), Qt::LeftButton, {}, guess);
+    // A double click is a press, a release, then the double click and its release.
+    QTest::mouseClick(&window.canvas(), Qt::LeftButton, {}, home);
+    QTest::mouseDClick(&window.canvas(), Qt::LeftButton, {}, home);
+    ASSERT_TRUE(prediction->prediction());
+    EXPECT_NEAR(prediction->prediction()->x(), 2, 0.05);
+    EXPECT_NEAR(prediction->prediction()->y(), 0, 0.05);
+}
+
 }  // namespace
 }  // namespace korvesta::test

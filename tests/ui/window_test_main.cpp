@@ -22,9 +22,11 @@ int main(int argc, char** argv) {
                   extent + R"(, "dpr": 2}, {"name": "soft", "x": )" + third + ", " + extent + R"(, "dpr": 1.5}]})");
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    const QTemporaryDir config;
-    if (!config.isValid()) return 2;
+    // The settings and the kept sessions of each test run are its own.
+    const QTemporaryDir config, state;
+    if (!config.isValid() || !state.isValid()) return 2;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QApplication app(argc, argv);
     korvesta::configureApplication();
     ::testing::InitGoogleTest(&argc, argv);

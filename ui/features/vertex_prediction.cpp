@@ -49,9 +49,9 @@ VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_win
     m_switch->setCheckable(true);
     addViewSwitch(canvas, m_switch);
     connect(m_switch, &QAction::toggled, this, [this](bool on) {
-        m_prediction.reset();
-        m_actual.reset();
-        m_result.clear();
+        m_guess.prediction.reset();
+        m_guess.actual.reset();
+        m_guess.result.clear();
         if (on) m_window.showNotice(tr("انقر حيث تتوقع رأس المنحنى (أو مركزه) ثم اضغط «رسم»"), NoticeBanner::showTime);
         setVisible(false);
     });
@@ -70,10 +70,11 @@ bool VertexPrediction::switchedOn() const { return m_switch->isChecked(); }
 void VertexPrediction::switchOn(bool on) { m_switch->setChecked(on); }
 
 void VertexPrediction::predict(QPointF at) {
-    m_prediction = at;
-    m_actual.reset();
-    m_result.clear();
-    m_drawsBefore = m_window.scene().draws().size();
+    m_beforeClick = m_guess;
+    m_guess.prediction = at;
+    m_guess.actual.reset();
+    m_guess.result.clear();
+    m_guess.drawsBefore = m_window.scene().draws().size();
     m_window.showNotice(tr("توقعك: %1. اضغط «رسم» لترى الرأس الحقيقي").arg(pointText(at.x(), at.y())),
                         NoticeBanner::showTime);
     setVisible(true);
@@ -81,23 +82,23 @@ void VertexPrediction::predict(QPointF at) {
 }
 
 void VertexPrediction::followScene() {
-    if (!m_prediction || m_actual) return;
+    if (!m_guess.prediction || m_guess.actual) return;
     const std::vector<DrawRecord> draws = m_window.scene().draws();
-    if (draws.size() <= m_drawsBefore) return;
-    m_actual = predictedPointOf(draws.back());
-    if (!m_actual) {
+    if (draws.size() <= m_guess.drawsBefore) return;
+    m_guess.actual = predictedPointOf(draws.back());
+    if (!m_guess.actual) {
         m_window.showNotice(tr("لهذا المنحنى لا رأس ولا مركز تماثل"), NoticeBanner::showTime);
-        m_prediction.reset();
+        m_guess.prediction.reset();
         hide();
         return;
     }
-    const double x = m_actual->at.x.value, y = m_actual->at.y.value;
-    const double distance = std::hypot(x - m_prediction->x(), y - m_prediction->y());
+    const double x = m_guess.actual->at.x.value, y = m_guess.actual->at.y.value;
+    const double distance = std::hypot(x - m_guess.prediction->x(), y - m_guess.prediction->y());
     // Written beside the marks rather than as a notice, which the Draw's own may replace.
-    m_result = (m_actual->vertex ? tr("الرأس الحقيقي: %1، على بعد %2 من توقعك")
-                                 : tr("المركز الحقيقي: %1، على بعد %2 من توقعك"))
-                   .arg(pointText(x, y), localNumber(distance, 2));
-    setAccessibleDescription(m_result);
+    m_guess.result = (m_guess.actual->vertex ? tr("الرأس الحقيقي: %1، على بعد %2 من توقعك")
+                                             : tr("المركز الحقيقي: %1، على بعد %2 من توقعك"))
+                         .arg(pointText(x, y), localNumber(distance, 2));
+    setAccessibleDescription(m_guess.result);
     update();
 }
 
@@ -111,8 +112,16 @@ bool VertexPrediction::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         // The camera takes these too: a drag moves the picture.
         const std::optional<QPointF> at = m_click.clickedAt(event);
-        if (at && switchedOn() && m_window.freeArea().contains(at->toPoint()) && !m_window.busy())
+        // A double click brings the designed view back: the guess its first click
+        // made gives way to the one before.
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && switchedOn()) {
+                m_guess = m_beforeClick;
+                update();
+            }
+        } else if (at && switchedOn() && m_window.freeArea().contains(at->toPoint()) && !m_window.busy()) {
             predict(m_window.canvas().userAt(*at));
+        }
         return false;
     }
     case QEvent::Resize: place(); return false;
@@ -132,13 +141,14 @@ void VertexPrediction::paintEvent(QPaintEvent*) {
 }
 
 void VertexPrediction::paintOn(QPainter& painter) const {
-    if (!m_prediction) return;
+    if (!m_guess.prediction) return;
     const QPointF origin = m_window.freeArea().topLeft();
-    const QPointF guess = m_window.canvas().pixelAt(*m_prediction) - origin;
+    const QPointF guess = m_window.canvas().pixelAt(*m_guess.prediction) - origin;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_actual) {
-        const QPointF real = m_window.canvas().pixelAt({m_actual->at.x.value, m_actual->at.y.value}) - origin;
+    if (m_guess.actual) {
+        const QPointF real =
+            m_window.canvas().pixelAt({m_guess.actual->at.x.value, m_guess.actual->at.y.value}) - origin;
         painter.setPen(QPen(QColor(80, 80, 80), 1.5, Qt::DashLine));
         painter.drawLine(guess, real);
         painter.setPen(QPen(actualColor, 2));
@@ -155,7 +165,7 @@ void VertexPrediction::paintOn(QPainter& painter) const {
 void VertexPrediction::paintResult(QPainter& painter, QPointF near) const {
     const QFont font = programFont(10, QFont::Bold);
     const QFontMetricsF metrics(font);
-    const QRectF needed = metrics.boundingRect(m_result);
+    const QRectF needed = metrics.boundingRect(m_guess.result);
     constexpr double margin = 6;
     const QRectF area(QPointF(0, 0), QSizeF(size()));
     // Below and to the right of the point, moved inside the free area.
@@ -170,7 +180,7 @@ void VertexPrediction::paintResult(QPainter& painter, QPointF near) const {
     painter.setLayoutDirection(QGuiApplication::layoutDirection());
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(QGuiApplication::layoutDirection());
-    painter.drawText(box, m_result, option);
+    painter.drawText(box, m_guess.result, option);
 }
 
 }  // namespace korvesta

@@ -34,10 +34,10 @@ public:
     // Marks the point of the plane the student expects.
     void predict(QPointF at);
     // The mark, and the real point once a Draw showed it.
-    [[nodiscard]] const std::optional<QPointF>& prediction() const { return m_prediction; }
-    [[nodiscard]] const std::optional<PredictedPoint>& actual() const { return m_actual; }
+    [[nodiscard]] const std::optional<QPointF>& prediction() const { return m_guess.prediction; }
+    [[nodiscard]] const std::optional<PredictedPoint>& actual() const { return m_guess.actual; }
     // What the marks say once a Draw showed the real point: where it is and how far.
-    [[nodiscard]] const QString& result() const { return m_result; }
+    [[nodiscard]] const QString& result() const { return m_guess.result; }
     // Paints the marks with painter, whose origin is the free area's top left
     // corner and whose unit a logical pixel.
     void paintOn(QPainter& painter) const;
@@ -55,10 +55,14 @@ private:
     QObject* m_canvas = nullptr;  // the window's canvas, whose events it watches
     QAction* m_switch = nullptr;
     LeftClick m_click;
-    std::optional<QPointF> m_prediction;
-    std::size_t m_drawsBefore = 0;  // the Draws in the scene when the mark was made
-    std::optional<PredictedPoint> m_actual;
-    QString m_result;  // how far the real point is, once a Draw showed it
+    struct Guess {
+        std::optional<QPointF> prediction;
+        std::size_t drawsBefore = 0;  // the Draws in the scene when the mark was made
+        std::optional<PredictedPoint> actual;
+        QString result;  // how far the real point is, once a Draw showed it
+    };
+    Guess m_guess;
+    Guess m_beforeClick;  // what the last click replaced, which a double click puts back
 };
 
 }  // namespace korvesta
