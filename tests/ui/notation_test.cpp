@@ -18,6 +18,7 @@
 #include "engine/families.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/formula_label.h"
+#include "ui/controls/number_box.h"
 #include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/coordinate_readout.h"
 #include "ui/features/lesson_file.h"
@@ -141,6 +142,17 @@ TEST_F(NotationTest, BoxesTakeBothDigitSetsInEveryNotation) {
             ASSERT_TRUE(values) << typed.toStdString();
             EXPECT_EQ((*values)[static_cast<std::size_t>(TextBox::b1)], 1.5) << typed.toStdString();
         }
+    }
+}
+
+TEST_F(NotationTest, ABoxAtRestShowsItsNumberInTheNotationsDigitsAndKeepsItsText) {
+    auto* start = static_cast<NumberBox*>(box("N"));  // a domain box, wide enough for the whole number
+    start->setText(QStringLiteral("-2.5"));
+    for (const auto& [key, shown] :
+         {std::pair{"designed", "-2.5"}, std::pair{"mashriq", "-٢٫٥"}, std::pair{"gulf", "-2.5"}}) {
+        use(named(key));
+        EXPECT_EQ(start->shownText().toStdString(), shown) << key;
+        EXPECT_EQ(start->text(), QStringLiteral("-2.5")) << key;
     }
 }
 

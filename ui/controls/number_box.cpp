@@ -15,6 +15,7 @@
 #include "ui/controls/glyph_ink.h"
 #include "ui/controls/number_step.h"
 #include "ui/texts/notation.h"
+#include "ui/texts/text_style.h"
 
 namespace korvesta {
 
@@ -165,7 +166,7 @@ NumberBox::Dots NumberBox::dotsFor(const QFont& font, bool small) {
 }
 
 NumberBox::Fitted NumberBox::fitted() const {
-    const QString whole = text();
+    const QString whole = inLocalDigits(text());
     const QRectF space = room();
     QFont font = this->font();
     const auto scaleFor = [&](const QString& shown, double width) {

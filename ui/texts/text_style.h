@@ -70,6 +70,17 @@ inline constexpr char16_t leftToRightIsolate = 0x2066, rightToLeftIsolate = 0x20
     }
     return text;
 }
+// A text whose Western digits and decimal point are shown in the locale's
+// digits where those are Arabic-Indic: a box's number at rest, as the rest of
+// the window writes its numbers.
+[[nodiscard]] inline QString inLocalDigits(QString text, const QLocale& locale = QLocale()) {
+    if (locale.zeroDigit() != QString(QChar(0x0660))) return text;
+    for (QChar& c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) c = QChar(0x0660 + (c.unicode() - '0'));
+        else if (c == QLatin1Char('.')) c = QChar(0x066B);
+    }
+    return text;
+}
 // A user's text kept in one run in the direction its own first strong letter
 // gives it, as it showed where it was typed.
 [[nodiscard]] inline QString asWritten(const QString& text) {
