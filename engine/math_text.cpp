@@ -811,11 +811,11 @@ MathText MathWriter::number(const Number& n) const {
     return allForms([&](Form f) { return w.number(n, f); });
 }
 
-MathText MathWriter::decimal(double v) const {
+MathText MathWriter::decimal(double v, int digits) const {
     const Writer w(m_profile, m_language);
     return allForms([&](Form f) {
         if (std::isinf(v)) return w.infinity(v < 0, f);
-        Digits d = significant(v == 0 ? 0 : v, 10);
+        const Digits d = significant(v == 0 ? 0 : v, digits);
         return w.digits(d, f);
     });
 }

@@ -81,8 +81,8 @@ public:
     // An exact number whole (5), as its decimal where that ends (0.25) or as a
     // fraction (7/3); any other "≈" and 10 significant digits.
     [[nodiscard]] MathText number(const Number& n) const;
-    // A value computed, to 10 significant digits, without "≈".
-    [[nodiscard]] MathText decimal(double v) const;
+    // A value computed, to so many significant digits, without "≈".
+    [[nodiscard]] MathText decimal(double v, int digits = 10) const;
     [[nodiscard]] MathText bound(const Bound& b) const;
     // (x، y) in the profile's order: x first in its reading direction.
     [[nodiscard]] MathText point(const Point& p) const;

@@ -102,10 +102,10 @@ TEST_F(TraceTest, ReadoutOfATraceNamesTheFamilyInTheDigitsOfTheLocale) {
     const QLocale western(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(plain(CurveTrace::textFor(rational, 0.5, 2, western)), "الدالة الكسرية:   س = 0.5   ص = 2");
     EXPECT_EQ(plain(CurveTrace::textFor(rational, 0.49999999999990624, -25000.000600591084, western)),
-              "الدالة الكسرية:   س = 0.5   ص = -25000");
+              "الدالة الكسرية:   س = 0.5   ص = −25000");
     const QString arabic = plain(CurveTrace::textFor(rational, 0.5, -2, QLocale(QLocale::Arabic, QLocale::Egypt)));
     EXPECT_TRUE(arabic.contains("٠٫٥")) << arabic.toStdString();
-    EXPECT_TRUE(arabic.contains("-٢")) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains("−٢")) << arabic.toStdString();
 }
 
 TEST_F(TraceTest, MarkerIsNoPartOfThePictureAndFollowsTheCamera) {
@@ -264,7 +264,7 @@ TEST_F(TraceTest, ValueAtXIsTheDrawsOwnOrSaysWhyThereIsNone) {
              ValueCase{1, 8, "خارج المجال"}, ValueCase{2, 4, "2"},
              ValueCase{2, -1, "غير معرّفة"},  // a negative base to a fractional exponent
              ValueCase{3, 1, "4"}, ValueCase{3, -1, "0"},
-             ValueCase{4, -0.125, "-0.5"},  // the real odd root of a negative base
+             ValueCase{4, -0.125, "−0.5"},  // the real odd root of a negative base
          }) {
         SCOPED_TRACE(std::to_string(c.draw) + " at " + std::to_string(c.x));
         EXPECT_EQ(plain(ValueAtDialog::valueText(draws[c.draw], c.x, western)), c.expected);

@@ -20,6 +20,9 @@ namespace korvesta {
 
 namespace {
 
+// The readout of a trace reads to the pixel: seven significant digits.
+constexpr int traceDigits = 7;
+
 constexpr double dotRadius = 1;        // a dot of width 3 reaches one pixel beyond its own
 constexpr std::uint64_t looks = 2048;  // samples looked at in each pass of the search of a click
 constexpr double markerRadius = 6;     // in logical pixels
@@ -90,7 +93,8 @@ CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
 
 QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const QLocale& locale) {
     return notated(tr("%1:   س = %2   ص = %3"))
-        .arg(translated("Families", family.name), localValue(x, locale), localValue(y, locale));
+        .arg(translated("Families", family.name), plainText(mathWriter(locale).decimal(x, traceDigits)),
+             plainText(mathWriter(locale).decimal(y, traceDigits)));
 }
 
 bool CurveTrace::traceAt(QPointF pixel) {

@@ -127,7 +127,7 @@ void ValueAtDialog::ask(const Scene& scene, QWidget* parent) {
 QString ValueAtDialog::valueText(const DrawRecord& record, double x, const QLocale& locale) {
     if (!(x >= record.start && x <= record.end)) return tr("خارج المجال");
     const std::optional<double> y = valueAt(record, x);
-    return y ? localValue(*y, locale) : tr("غير معرّفة");
+    return y ? plainText(mathWriter(locale).decimal(*y)) : tr("غير معرّفة");
 }
 
 QString ValueAtDialog::problemText(const Parsed& parsed) {
