@@ -378,6 +378,15 @@ TEST_F(OutputTest, WorksheetPagesShowTheGridOfTheViewAtTrueScaleWithOrWithoutThe
     box("N")->setText("5");
     box("M")->setText("15");
     clickAll({"Command4", "Command1"});
+    // The pixels of page in color that are not so on other, a page laid out alike.
+    const auto inkOf = [](const QImage& page, const QImage& other, QRgb color) {
+        int count = 0;
+        for (int y = 0; y < std::min(page.height(), other.height()); ++y)
+            for (int x = 0; x < page.width(); ++x) count += page.pixel(x, y) == color && other.pixel(x, y) != color;
+        return count;
+    };
+    QImage withoutMarks;
+    int marked = 0;
     for (const Worksheet kind : {Worksheet::picture, Worksheet::blankGrid, Worksheet::answerKey}) {
         SCOPED_TRACE(static_cast<int>(kind));
         const QString pdf = dir.filePath("sheet.pdf");
@@ -394,6 +403,8 @@ TEST_F(OutputTest, WorksheetPagesShowTheGridOfTheViewAtTrueScaleWithOrWithoutThe
         EXPECT_NEAR(page.height(), 2970, 1);
         EXPECT_TRUE(boxOf(page, yellow).isEmpty()) << "printed on white";
         EXPECT_EQ(rowsWith(page, red) > 300, kind != Worksheet::blankGrid) << "the curve, where it is wanted";
+        if (kind == Worksheet::picture) withoutMarks = page;
+        if (kind == Worksheet::answerKey) marked = inkOf(page, withoutMarks, red);
         if (kind == Worksheet::picture) continue;
         // The sheet's grid: a light line at every unit, 1 cm apart, x from 5 to 15 (b = 10).
         std::vector<int> columns(page.width());
@@ -403,6 +414,8 @@ TEST_F(OutputTest, WorksheetPagesShowTheGridOfTheViewAtTrueScaleWithOrWithoutThe
         ASSERT_GE(across.size(), 9u);
         for (std::size_t i = 1; i < across.size(); ++i) EXPECT_NEAR(across[i] - across[i - 1], 100, 2);
     }
+    // The answer marks the vertex (10، 0) in the curve's colour: a ring and a label more than the picture's page.
+    EXPECT_GT(marked, 50);
 }
 
 TEST_F(OutputTest, WhiteBackgroundTradesTheBackColourForWhite) {

@@ -47,16 +47,10 @@ void paintAxisNumbers(QPainter& painter, const PainterSurface& surface, QColor a
     painter.restore();
 }
 
-// The scene drawn onto target of the painter's device, shown through pixel
-// device units per screen pixel, with the axis numbers and the marks over it.
-void render(const PictureSource& source, QPainter& painter, QRectF shown, QRectF target, double pixel,
-            PainterSurface::Colors colors) {
-    PainterSurface surface(painter, source.viewSize, shown, target, pixel, colors);
-    source.scene->replay(surface);
-    surface.finish();
-    if (source.axes) paintAxisNumbers(painter, surface, QColor(colors.painted(*source.axes)), QColor(colors.paper));
-    if (source.marks.empty()) return;
-    PictureMarks marks = source.marks;
+// Marks over what surface drew, in the colours it paints in.
+void paintMarksOn(QPainter& painter, const PainterSurface& surface, PictureMarks marks,
+                  const PainterSurface::Colors& colors) {
+    if (marks.empty()) return;
     for (MarkLine& line : marks.lines) line.color = colors.painted(line.color);
     for (MarkPoint& point : marks.points) point.color = colors.painted(point.color);
     const QRectF area = surface.target();
@@ -65,6 +59,17 @@ void render(const PictureSource& source, QPainter& painter, QRectF shown, QRectF
                               .user = QRectF(surface.toUser(area.topLeft()), surface.toUser(area.bottomRight())),
                               .pixel = surface.pixel()};
     paintMarks(painter, marks, mapping, colors.paper);
+}
+
+// The scene drawn onto target of the painter's device, shown through pixel
+// device units per screen pixel, with the axis numbers and the marks over it.
+void render(const PictureSource& source, QPainter& painter, QRectF shown, QRectF target, double pixel,
+            PainterSurface::Colors colors) {
+    PainterSurface surface(painter, source.viewSize, shown, target, pixel, colors);
+    source.scene->replay(surface);
+    surface.finish();
+    if (source.axes) paintAxisNumbers(painter, surface, QColor(colors.painted(*source.axes)), QColor(colors.paper));
+    paintMarksOn(painter, surface, source.marks, colors);
 }
 
 // The units of an SVG's figures per unit of the document, a logical pixel.
@@ -268,6 +273,10 @@ bool paint(const PictureSource& source, QPrinter& printer, const PageParts& part
         }
         surface.finish();
         paintAxisNumbers(painter, surface, Qt::black, QColor(colors.paper));
+        // The answer marks what a student is asked to find: the vertex or the
+        // centre, the intercepts and the asymptotes of every curve.
+        if (*parts.sheet == Worksheet::answerKey)
+            paintMarksOn(painter, surface, featureMarks(source.scene->draws()), colors);
     }
     if (!legend.empty())
         paintLegend(painter, legend,
