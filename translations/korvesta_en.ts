@@ -586,10 +586,6 @@
         <translation>Writing numbers in the boxes</translation>
     </message>
     <message>
-        <source>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم. وأنت تكتب في الخانة تتسع فوق ما يجاورها حتى تظهر العبارة كلها، ثم تعود إلى مكانها. وإذا وقفت بالمؤشر على صيغة ظهرت بالقيم المكتوبة في خاناتها:</source>
-        <translation>Each box takes a number or an arithmetic expression, and is read again whenever the drawing needs it. While you type, the box widens over its neighbours until the whole expression shows, then goes back to its place. Rest the pointer on a formula to see it with the values written in its boxes:</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -637,6 +633,14 @@
     <message>
         <source>مع «شبكة تملأ العرض» في قائمة منطقة الرسم تمتدّ الشبكة، ما دامت مرسومة، على منطقة الرسم كلها بخطوط فاتحة عند أرقام المحورين، مهما كُبّر العرض أو صُغّر أو حُرّك.</source>
         <translation>With “Grid filling the view” in the drawing area&apos;s menu, the grid, while it is drawn, runs across the whole drawing area in light lines at the numbers of the axes, however the view is zoomed in, zoomed out or moved.</translation>
+    </message>
+    <message>
+        <source>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم. وأنت تكتب في الخانة يتحرك النص داخلها ليظهر موضع الكتابة، وتبقى الخانة في مكانها لا تغطي ما يجاورها. وإذا وقفت بالمؤشر على صيغة ظهرت بالقيم المكتوبة في خاناتها:</source>
+        <translation>Each box takes a number or an arithmetic expression, and is read again whenever the drawing needs it. While you type, the text moves inside the box to show where you write, and the box stays in its place without covering its neighbours. Rest the pointer on a formula to see it with the values written in its boxes:</translation>
+    </message>
+    <message>
+        <source>ويكتب البرنامج النقطة (س، ص) بالإحداثي السيني أولًا في اتجاه قراءة الترميز المختار: من اليمين في الترميزات التي تُقرأ صيغها من اليمين، ومن اليسار في ترميزي «الخليج» و«المغرب العربي»، وكذلك الفترة. ويُكتب العدد الدقيق عددًا صحيحًا أو كسرًا عشريًا منتهيًا أو كسرًا مثل ١/٣، وغيره تقريبًا بعشرة أرقام معنوية بعد العلامة ≈، وتبقى إشارة السالب على يسار أرقامه في كل اتجاه.</source>
+        <translation>The program writes a point (x, y) with x first, from the left, as English reads; in Arabic it follows the notation chosen: from the right in the notations whose formulas read from the right, from the left in the Gulf and Maghreb notations, and so for intervals. An exact number is written whole, as a terminating decimal or as a fraction such as 1/3; any other approximately, to ten significant digits after ≈; the minus sign stays to the left of its digits in every direction.</translation>
     </message>
 </context>
 <context>

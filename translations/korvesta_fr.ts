@@ -586,10 +586,6 @@
         <translation>Écrire des nombres dans les cases</translation>
     </message>
     <message>
-        <source>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم. وأنت تكتب في الخانة تتسع فوق ما يجاورها حتى تظهر العبارة كلها، ثم تعود إلى مكانها. وإذا وقفت بالمؤشر على صيغة ظهرت بالقيم المكتوبة في خاناتها:</source>
-        <translation>Chaque case accepte un nombre ou une expression, et elle est relue chaque fois que le tracé en a besoin. Pendant la saisie, la case s&apos;élargit par-dessus ses voisines jusqu&apos;à montrer toute l&apos;expression, puis reprend sa place. Laissez le pointeur sur une formule pour la voir avec les valeurs écrites dans ses cases&#xa0;:</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -636,7 +632,15 @@
     </message>
     <message>
         <source>مع «شبكة تملأ العرض» في قائمة منطقة الرسم تمتدّ الشبكة، ما دامت مرسومة، على منطقة الرسم كلها بخطوط فاتحة عند أرقام المحورين، مهما كُبّر العرض أو صُغّر أو حُرّك.</source>
-        <translation>Avec « Grille sur toute la vue » dans le menu de la zone de dessin, la grille, tant qu&apos;elle est tracée, s&apos;étend sur toute la zone de dessin en lignes claires aux nombres des axes, que la vue soit agrandie, réduite ou déplacée.</translation>
+        <translation>Avec «&#xa0;Grille sur toute la vue&#xa0;» dans le menu de la zone de dessin, la grille, tant qu&apos;elle est tracée, s&apos;étend sur toute la zone de dessin en lignes claires aux nombres des axes, que la vue soit agrandie, réduite ou déplacée.</translation>
+    </message>
+    <message>
+        <source>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم. وأنت تكتب في الخانة يتحرك النص داخلها ليظهر موضع الكتابة، وتبقى الخانة في مكانها لا تغطي ما يجاورها. وإذا وقفت بالمؤشر على صيغة ظهرت بالقيم المكتوبة في خاناتها:</source>
+        <translation>Chaque case accepte un nombre ou une expression, et elle est relue chaque fois que le tracé en a besoin. Pendant la saisie, le texte se déplace dans la case pour montrer où vous écrivez, et la case reste à sa place sans couvrir ses voisines. Laissez le pointeur sur une formule pour la voir avec les valeurs écrites dans ses cases :</translation>
+    </message>
+    <message>
+        <source>ويكتب البرنامج النقطة (س، ص) بالإحداثي السيني أولًا في اتجاه قراءة الترميز المختار: من اليمين في الترميزات التي تُقرأ صيغها من اليمين، ومن اليسار في ترميزي «الخليج» و«المغرب العربي»، وكذلك الفترة. ويُكتب العدد الدقيق عددًا صحيحًا أو كسرًا عشريًا منتهيًا أو كسرًا مثل ١/٣، وغيره تقريبًا بعشرة أرقام معنوية بعد العلامة ≈، وتبقى إشارة السالب على يسار أرقامه في كل اتجاه.</source>
+        <translation>Le programme écrit un point (x ; y) avec x en premier, depuis la gauche, comme on lit le français ; en arabe il suit la notation choisie : depuis la droite dans les notations dont les formules se lisent de droite à gauche, depuis la gauche dans celles du Golfe et du Maghreb, et de même pour les intervalles. Un nombre exact s&apos;écrit entier, en décimal fini ou en fraction comme 1/3 ; tout autre approximativement, à dix chiffres significatifs après ≈ ; le signe moins reste à gauche de ses chiffres dans tous les sens.</translation>
     </message>
 </context>
 <context>
