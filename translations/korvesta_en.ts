@@ -1829,6 +1829,10 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>&lt;p&gt;ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Other curves were drawn before these and are not described here; draw again the function whose features you want.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>حذف هذا المنحنى من الرسم</source>
+        <translation>Remove this curve from the picture</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::MarksOverlay</name>

@@ -636,11 +636,11 @@
     </message>
     <message>
         <source>تقبل كل خانة عددًا أو عبارة حسابية، وتُقرأ الخانة من جديد كلما احتاج إليها الرسم. وأنت تكتب في الخانة يتحرك النص داخلها ليظهر موضع الكتابة، وتبقى الخانة في مكانها لا تغطي ما يجاورها. وإذا وقفت بالمؤشر على صيغة ظهرت بالقيم المكتوبة في خاناتها:</source>
-        <translation>Chaque case accepte un nombre ou une expression, et elle est relue chaque fois que le tracé en a besoin. Pendant la saisie, le texte se déplace dans la case pour montrer où vous écrivez, et la case reste à sa place sans couvrir ses voisines. Laissez le pointeur sur une formule pour la voir avec les valeurs écrites dans ses cases :</translation>
+        <translation>Chaque case accepte un nombre ou une expression, et elle est relue chaque fois que le tracé en a besoin. Pendant la saisie, le texte se déplace dans la case pour montrer où vous écrivez, et la case reste à sa place sans couvrir ses voisines. Laissez le pointeur sur une formule pour la voir avec les valeurs écrites dans ses cases&#xa0;:</translation>
     </message>
     <message>
         <source>ويكتب البرنامج النقطة (س، ص) بالإحداثي السيني أولًا في اتجاه قراءة الترميز المختار: من اليمين في الترميزات التي تُقرأ صيغها من اليمين، ومن اليسار في ترميزي «الخليج» و«المغرب العربي»، وكذلك الفترة. ويُكتب العدد الدقيق عددًا صحيحًا أو كسرًا عشريًا منتهيًا أو كسرًا مثل ١/٣، وغيره تقريبًا بعشرة أرقام معنوية بعد العلامة ≈، وتبقى إشارة السالب على يسار أرقامه في كل اتجاه.</source>
-        <translation>Le programme écrit un point (x ; y) avec x en premier, depuis la gauche, comme on lit le français ; en arabe il suit la notation choisie : depuis la droite dans les notations dont les formules se lisent de droite à gauche, depuis la gauche dans celles du Golfe et du Maghreb, et de même pour les intervalles. Un nombre exact s&apos;écrit entier, en décimal fini ou en fraction comme 1/3 ; tout autre approximativement, à dix chiffres significatifs après ≈ ; le signe moins reste à gauche de ses chiffres dans tous les sens.</translation>
+        <translation>Le programme écrit un point (x&#xa0;; y) avec x en premier, depuis la gauche, comme on lit le français&#xa0;; en arabe il suit la notation choisie&#xa0;: depuis la droite dans les notations dont les formules se lisent de droite à gauche, depuis la gauche dans celles du Golfe et du Maghreb, et de même pour les intervalles. Un nombre exact s&apos;écrit entier, en décimal fini ou en fraction comme 1/3&#xa0;; tout autre approximativement, à dix chiffres significatifs après ≈&#xa0;; le signe moins reste à gauche de ses chiffres dans tous les sens.</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1828,10 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>&lt;p&gt;ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.&lt;/p&gt;</source>
         <translation>&lt;p&gt;D’autres courbes ont été tracées avant celles-ci et ne sont pas décrites ici&#xa0;; tracez de nouveau la fonction dont vous voulez les propriétés.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>حذف هذا المنحنى من الرسم</source>
+        <translation>Retirer cette courbe du dessin</translation>
     </message>
 </context>
 <context>

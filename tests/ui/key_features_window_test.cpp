@@ -23,6 +23,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
+#include <QUrl>
 #include <cmath>
 #include <string_view>
 
@@ -127,6 +128,26 @@ TEST_F(KeyFeaturesWindowTest, CtrlIAndTheContextMenuOpenOneWindowWithTheLastCurv
     QApplication::setActiveWindow(features());
     press(QKeyCombination(Qt::Key_Escape), &features()->browser());
     EXPECT_FALSE(features()->isVisible());
+}
+
+TEST_F(KeyFeaturesWindowTest, ACurveTakenOutFromTheListIsGoneWithItsRepeatsAndUndoBringsItBack) {
+    click("Command1");  // y = x²
+    const QImage parabola = window.canvas().image();
+    click("Command2");  // y = |x|, twice: one curve
+    click("Command2");
+    press(Qt::CTRL | Qt::Key_I);
+    ASSERT_TRUE(featuresText().startsWith("دالة المقياس")) << featuresText().toStdString();
+    EXPECT_EQ(featuresText().count("حذف هذا المنحنى من الرسم"), 2);
+    emit features()->browser().anchorClicked(QUrl(QStringLiteral("remove:0")));  // the first shown, the last drawn
+    ASSERT_EQ(window.scene().draws().size(), 1u);
+    EXPECT_EQ(window.scene().draws().front().family, static_cast<std::uint8_t>(FamilyId::power));
+    EXPECT_EQ(window.canvas().image(), parabola);
+    EXPECT_TRUE(featuresText().startsWith("الدالة التربيعية والتكعيبية")) << featuresText().toStdString();
+    QApplication::setActiveWindow(&window);
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(window.scene().draws().size(), 3u);
+    emit features()->browser().anchorClicked(QUrl(QStringLiteral("remove:9")));  // no such curve: nothing happens
+    EXPECT_EQ(window.scene().draws().size(), 3u);
 }
 
 TEST_F(KeyFeaturesWindowTest, EveryCurveOfAFamilyInTheSceneHasItsFeaturesOnce) {

@@ -420,14 +420,16 @@ std::vector<DrawRecord> shownCurves(const Scene& scene) {
 
 }  // namespace
 
+bool sameCurve(const DrawRecord& a, const DrawRecord& b) {
+    const auto equal = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return a.family == b.family && a.start == b.start && a.end == b.end &&
+           std::ranges::equal(a.values, b.values, equal);
+}
+
 std::vector<DrawRecord> latestDraws(const Scene& scene) {
     std::vector<DrawRecord> latest;
     const std::vector<DrawRecord> draws = scene.draws();
-    const auto same = [](const DrawRecord& a, const DrawRecord& b) {
-        const auto equal = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-        return a.family == b.family && a.start == b.start && a.end == b.end &&
-               std::ranges::equal(a.values, b.values, equal);
-    };
+    const auto same = sameCurve;
     for (auto it = draws.rbegin(); it != draws.rend() && latest.size() <= mostCurves; ++it)
         if (std::ranges::none_of(latest, [&](const DrawRecord& r) { return same(r, *it); })) latest.push_back(*it);
     return latest;
@@ -445,6 +447,18 @@ KeyFeaturesWindow::KeyFeaturesWindow(MainWindow& window)
     m_browser->setObjectName(QStringLiteral("keyFeatures"));
     m_browser->setAccessibleName(tr("خصائص الدالة"));
     m_browser->setOpenLinks(false);
+    // A curve's link takes it, every Draw of it, out of the picture.
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        bool number = false;
+        const int shown = link.path().toInt(&number);
+        const std::vector<DrawRecord> curves = latestDraws(m_window.scene());
+        if (link.scheme() != QLatin1String("remove") || !number || shown < 0 ||
+            static_cast<std::size_t>(shown) >= curves.size())
+            return;
+        m_window.whenFree([this, curve = curves[static_cast<std::size_t>(shown)]] {
+            m_window.removeDraws([&curve](const DrawRecord& draw) { return sameCurve(draw, curve); });
+        });
+    });
     // A caret that the keys move through the text, as a screen reader follows it.
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     QTextOption option = m_browser->document()->defaultTextOption();
@@ -524,10 +538,12 @@ QString KeyFeaturesWindow::html(std::span<const DrawRecord> records, const Contr
     QString html = QStringLiteral("<html><body dir=\"%1\">").arg(direction());
     if (records.empty()) html += tr("<p>لم يُرسم منحنى بعد. ارسم دالة بزر «رسم» ثم اطلب خصائصها.</p>");
     std::vector<std::uint8_t> seen;  // families whose last Draw came before
+    std::size_t shown = 0;
     for (const DrawRecord& record : records.first(std::min(records.size(), mostCurves))) {
         const bool last = std::ranges::find(seen, record.family) == seen.end();
         if (last) seen.push_back(record.family);
-        html += curveHtml(record, last ? &boxes : nullptr, locale);
+        html += curveHtml(record, last ? &boxes : nullptr, locale) +
+                QStringLiteral("<p><a href=\"remove:%1\">%2</a></p>").arg(shown++).arg(tr("حذف هذا المنحنى من الرسم"));
     }
     if (records.size() > mostCurves)
         html += tr("<p>ورُسمت قبلها منحنيات أخرى لا تُذكر هنا؛ ارسم من جديد الدالة التي تريد خصائصها.</p>");

@@ -21,6 +21,9 @@ class Scene;
 // The most curves the features window tells of, the last drawn.
 inline constexpr std::size_t mostCurves = 12;
 
+// Whether two Draws drew the same curve: the same family, values and domain.
+[[nodiscard]] bool sameCurve(const DrawRecord& a, const DrawRecord& b);
+
 // The curves in the scene, the last drawn first: each Draw since the last clear,
 // a Draw repeated with the same values (in any colour) once, at its last place;
 // at most mostCurves + 1 of them, so that one more tells that there are others.

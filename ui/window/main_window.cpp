@@ -684,6 +684,15 @@ void MainWindow::removeDraw(std::size_t index) {
     swapIn(m_scene.withoutDraw(index), held());
 }
 
+void MainWindow::removeDraws(const std::function<bool(const DrawRecord&)>& which) {
+    if (m_running || m_ending) return;
+    const std::vector<DrawRecord> draws = m_scene.draws();
+    Scene kept = m_scene;
+    for (std::size_t i = draws.size(); i-- > 0;)  // from the last, so that the indices before stay
+        if (which(draws[i])) kept = kept.withoutDraw(i);
+    if (kept.size() != m_scene.size()) swapIn(std::move(kept), held());
+}
+
 void MainWindow::takeOver(MainWindow& old) {
     // The texts the old window wrote, to write them anew in the language in use.
     for (auto it = old.m_captionSources.cbegin(); it != old.m_captionSources.cend(); ++it)

@@ -101,6 +101,8 @@ public:
     // Takes the Draw of scene().draws() at index out of the picture, as a step
     // that undo takes back; nothing happens while an operation runs.
     void removeDraw(std::size_t index);
+    // The same, in one step, for every Draw of scene().draws() that which picks.
+    void removeDraws(const std::function<bool(const DrawRecord&)>& which);
     // Takes the place of old, a window built in another language: its lesson,
     // the scene as it was kept, and what can be undone and redone there.
     void takeOver(MainWindow& old);
