@@ -275,6 +275,12 @@ void MainWindow::createControls() {
     m_canvas->setAccessibleName(QCoreApplication::translate("MainWindow", "منطقة الرسم"));
     m_camera = new CameraControl(
         *m_canvas, [this] { return freeArea(); }, [this] { render(); });
+    m_render = std::make_unique<SceneRender>(
+        *m_canvas,
+        SceneRender::Source{.scene = [this]() -> const Scene& { return m_scene; },
+                            .camera = [this] { return m_camera->camera(); },
+                            .whenFree = [this](std::function<void()> command) { whenFree(std::move(command)); },
+                            .failed = [this](const Error& error) { renderFailed(error); }});
     // A new pixel ratio draws the scene again, sharp at that ratio.
     connect(m_canvas, &Canvas::ratioChanged, this, [this] { render(); });
     connect(m_canvas, &Canvas::renderAbandoned, this, [this] { render(); });
@@ -724,36 +730,7 @@ void MainWindow::redo() {
 }
 
 void MainWindow::render() {
-    if (m_renderWaits) return;
-    m_renderWaits = true;
-    whenFree([this] {
-        m_renderWaits = false;
-        if (m_scene.samples() + m_scene.size() * samplesPerOperation <= m_renderHereUpTo) {
-            std::optional<Error> failure;
-            m_canvas->render(m_camera->camera(), [this, &failure](Surface& surface) {
-                try {
-                    m_scene.replay(surface);
-                } catch (const Error& error) {
-                    failure = error;
-                }
-            });
-            if (failure) renderFailed(*failure);
-            return;
-        }
-        // A copy of the scene, which the next operation does not touch; one that
-        // draws before the copy is drawn again abandons it and renders anew. A
-        // failure is told to the window through the canvas, which outlives the drawing.
-        auto scene = std::make_shared<const Scene>(m_scene);
-        m_canvas->renderInBackground(m_camera->camera(),
-                                     [this, scene, canvas = m_canvas](Surface& surface, const std::atomic<bool>& stop) {
-                                         try {
-                                             scene->replay(surface, &stop);
-                                         } catch (const Error& error) {
-                                             QMetaObject::invokeMethod(
-                                                 canvas, [this, error] { renderFailed(error); }, Qt::QueuedConnection);
-                                         }
-                                     });
-    });
+    if (m_render) m_render->render();
 }
 
 void MainWindow::renderFailed(const Error& error) {

@@ -25,6 +25,7 @@
 #include "platform/qt/canvas.h"
 #include "ui/lesson/lesson_format.h"
 #include "ui/window/form_description.h"
+#include "ui/window/scene_render.h"
 
 class QLineEdit;
 class QProgressDialog;
@@ -128,13 +129,9 @@ public:
     // refused with why, in the language in use, and nothing changes; nothing
     // happens while an operation runs.
     [[nodiscard]] std::optional<QString> openLesson(const Lesson& lesson);
-    // A scene that takes more samples than this to draw again, counting each
-    // operation as samplesPerOperation, is drawn again on another thread, and the
-    // window goes on meanwhile; a smaller one is drawn at once, in some 30 ms at
-    // most (BM_RenderDefaultScene draws 400,000 samples again in 6 ms). Tests may lower it.
-    static constexpr std::uint64_t renderHereUpTo = 2'000'000;
-    static constexpr std::uint64_t samplesPerOperation = 1000;
-    void setRenderHereUpTo(std::uint64_t samples) { m_renderHereUpTo = samples; }
+    // How large a scene is drawn again at once rather than on another thread (see SceneRender).
+    static constexpr std::uint64_t renderHereUpTo = SceneRender::hereUpTo;
+    void setRenderHereUpTo(std::uint64_t samples) { m_render->setHereUpTo(samples); }
 
     // A Draw that has run this long shows its progress, in milliseconds; from then
     // on the window takes its events (held back, but for the stop) at each of the
@@ -207,8 +204,7 @@ private:
     std::uint64_t m_centreEdits = 0;
     std::unique_ptr<RecordingSurface> m_surface;  // the canvas, every call kept in the scene
     CameraControl* m_camera = nullptr;
-    bool m_renderWaits = false;  // a render waits for the running operation
-    std::uint64_t m_renderHereUpTo = renderHereUpTo;
+    std::unique_ptr<SceneRender> m_render;
     std::vector<QWidget*> m_widgets;  // parallel to the description table
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
