@@ -107,6 +107,14 @@ TEST(WindowPlacementTest, EveryControlCanBeScrolledIntoSightAndTakesAClickThere)
         ASSERT_EQ(target, control) << name;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, centre));
     }
+    // Tab brings each control it gives the focus to into sight.
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused == window.control("Picture1")) continue;  // higher than the window
+        EXPECT_TRUE(window.rect().contains(QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size())))
+            << focused->objectName().toStdString();
+    }
     EXPECT_NE(window.state().polynomialColorIndex, PlotState{}.polynomialColorIndex);
     ASSERT_EQ(window.scene().draws().size(), 1u);
     EXPECT_EQ(window.scene().draws().front().family, static_cast<std::uint8_t>(FamilyId::polynomial));
