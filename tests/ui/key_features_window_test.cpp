@@ -319,9 +319,10 @@ TEST_F(KeyFeaturesWindowTest, WindowsOpenBesideThePictureOnTheScreen) {
     click("Command1");
     const QRect screen = window.screen()->availableGeometry();
     const QRect free = window.freeArea(), picture(window.canvas().mapToGlobal(free.topLeft()), free.size());
-    // Beside the picture where a side of the screen has room for a legible window;
+    // Beside the window where a side of the screen has room for a legible window;
     // else over the panel, left of the picture, hiding no more of it than that width needs.
-    const int beside = std::max(screen.right() - picture.right(), picture.left() - screen.left());
+    const QRect whole = window.frameGeometry();
+    const int beside = std::max(screen.right() - whole.right(), whole.left() - screen.left());
     const int besidePanel = picture.left() - screen.left();
     int checked = 0;
     const auto check = [&](QWidget* shown) {
@@ -330,9 +331,10 @@ TEST_F(KeyFeaturesWindowTest, WindowsOpenBesideThePictureOnTheScreen) {
         const QRect frame = shown->frameGeometry();
         EXPECT_TRUE(screen.contains(frame));
         EXPECT_GE(shown->width(), 420);
-        const int hidden = frame.intersected(picture).width();
-        EXPECT_EQ(hidden, beside >= 420 ? 0 : std::max(0, frame.width() - besidePanel));
-        if (beside < 420) {
+        if (beside >= 420) {
+            EXPECT_FALSE(frame.intersects(whole));
+        } else {
+            EXPECT_EQ(frame.intersected(picture).width(), std::max(0, frame.width() - besidePanel));
             EXPECT_LT(frame.left(), picture.left());
         }
     };

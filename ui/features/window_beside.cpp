@@ -25,17 +25,21 @@ void placeBeside(QWidget& window, const QWidget& main, const QRect& keep) {
     // The frame the window system adds to a window, as main has it.
     const QSize decoration = main.frameGeometry().size() - main.geometry().size();
     const QSize wanted = (window.size() + decoration).boundedTo(room.size());
-    const int right = room.right() - keep.right(), left = keep.left() - room.left();
     const int legible = narrowest + decoration.width();
+    // Beside main, on the side with more room, narrowed to it.
+    const QRect whole = main.frameGeometry();
+    const int right = room.right() - whole.right(), left = whole.left() - room.left();
     int across = wanted.width(), x = 0;
     if (std::max(right, left) >= legible) {
         across = std::min(across, std::max(right, left));
-        x = right >= left ? keep.right() + 1 : keep.left() - across;
+        x = right >= left ? whole.right() + 1 : whole.left() - across;
+    } else if (keep.left() - whole.left() >= whole.right() - keep.right()) {
+        // Over the rest of main beside keep, its panel, hiding no more of keep than a legible width needs.
+        across = std::min(across, std::max(legible, keep.left() - room.left()));
+        x = keep.left() - across;
     } else {
-        // Over the rest of main, its panel, and as little of keep as a legible width allows.
-        across = std::min(across, legible);
-        const QRect whole = main.geometry();
-        x = keep.left() - whole.left() >= whole.right() - keep.right() ? keep.left() - across : keep.right() + 1;
+        across = std::min(across, std::max(legible, room.right() - keep.right()));
+        x = keep.right() + 1;
     }
     window.resize(across - decoration.width(), wanted.height() - decoration.height());
     // Inside the screen, also where it keeps a minimum size larger than asked for, if it fits.

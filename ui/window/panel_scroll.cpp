@@ -30,7 +30,7 @@ void PanelScroll::fit(const QWidget& panel, QSize client, int needed, int whole)
     // Below the panel, on a window higher than it, the picture shows.
     const int high = std::min(client.height(), panel.geometry().bottom() + 1);
     setGeometry(0, 0, panel.width() + (scrolls ? barWidth() : 0), high);
-    sheet().resize(panel.width(), scrolls ? std::max(whole, high) : high);
+    sheet().resize(panel.width(), scrolls ? whole : high);
     // Lays the viewport out now, also before the window shows: what is placed
     // beside the panel then finds it where it will stand.
     setViewportMargins(0, 0, 0, 0);
