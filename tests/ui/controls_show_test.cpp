@@ -581,6 +581,8 @@ TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
         const QRect ink = inkOf(painted);
         EXPECT_TRUE(area.contains(ink)) << entry.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width()
                                         << "x" << ink.height() << " in " << area.width() << "x" << area.height();
+        for (const PaintedText& t : painted)  // at the font it is designed for, in its control's own size
+            EXPECT_EQ(t.font.pointSizeF(), target->font().pointSizeF()) << entry.name;
         // What a label gained to hold its ink covers no other control.
         if (entry.kind != Kind::label) continue;
         for (std::size_t j = 0; j < controls.size(); ++j) {
@@ -622,6 +624,41 @@ TEST_F(ControlsShowTest, EveryCaptionKeepsEveryPartOfItsGlyphs) {
 
     // The polynomial row keeps clear of the block's frame at the label's right end.
     EXPECT_LE(inkOf(TextRecorder::record(control("Label13"))).right(), control("Label13")->width() - 3);
+}
+
+// A system font of 20 points, set before the window is built and put back after.
+class LargeFontTest : public ::testing::Test {
+protected:
+    struct SystemFont {
+        SystemFont() {
+            QFont large = before;
+            large.setPointSize(20);
+            QApplication::setFont(large);
+        }
+        ~SystemFont() { QApplication::setFont(before); }
+        QFont before = QApplication::font();
+    } font;
+    MainWindow window;
+};
+
+TEST_F(LargeFontTest, NoLetterOfACaptionIsCutByItsControlOrTheWindow) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.size(), test::designedClientArea().size());
+    for (const ControlSpec& entry : controls) {
+        if (entry.kind != Kind::label && entry.kind != Kind::button) continue;
+        QWidget* target = window.control(entry.name);
+        const int inset = entry.kind == Kind::button ? FaceButton::bevel + 1 : 0;
+        const QRect ink = [&] {
+            QRect all;
+            for (const PaintedText& t : TextRecorder::record(target)) all |= t.ink;
+            return all;
+        }();
+        EXPECT_TRUE(target->rect().adjusted(inset, inset, -inset, -inset).contains(ink))
+            << entry.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+            << " in " << target->width() << "x" << target->height();
+        EXPECT_TRUE(window.rect().contains(QRect(target->mapTo(&window, QPoint(0, 0)), target->size()))) << entry.name;
+    }
 }
 
 }  // namespace

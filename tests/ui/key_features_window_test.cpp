@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <string_view>
 
 #include "engine/operations.h"
+#include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/features/key_features_window.h"
 #include "ui/features/number_text.h"
@@ -333,23 +335,46 @@ TEST_F(KeyFeaturesWindowTest, TablePointsAreMarkedOverThePictureWhileTheTableSho
     EXPECT_TRUE(overlay->marks().empty());
 }
 
+// Run on screens of 1280 by 800, 2560 by 1000 and 1024 by 600 (KORVESTA_TEST_SCREEN).
 TEST_F(KeyFeaturesWindowTest, WindowsOpenBesideThePictureOnTheScreen) {
     click("Command1");
-    press(Qt::CTRL | Qt::Key_I);
-    QApplication::setActiveWindow(&window);
-    press(Qt::CTRL | Qt::Key_T);
     const QRect screen = window.screen()->availableGeometry();
     const QRect free = window.freeArea(), picture(window.canvas().mapToGlobal(free.topLeft()), free.size());
-    // Beside the picture where the screen has room for it, else hiding no more of it than it must.
-    const int beside = std::max(screen.right() - picture.right(), picture.left() - screen.left());
-    for (QWidget* shown : {static_cast<QWidget*>(features()), static_cast<QWidget*>(table())}) {
+    // Beside the window where a side of the screen has room for a legible window;
+    // else over the panel, left of the picture, hiding no more of it than that width needs.
+    const QRect whole = window.frameGeometry();
+    const int beside = std::max(screen.right() - whole.right(), whole.left() - screen.left());
+    const int besidePanel = picture.left() - screen.left();
+    int checked = 0;
+    const auto check = [&](QWidget* shown) {
         SCOPED_TRACE(shown->objectName().toStdString());
+        ++checked;
         const QRect frame = shown->frameGeometry();
         EXPECT_TRUE(screen.contains(frame));
         EXPECT_GE(shown->width(), 420);
-        const int hidden = frame.intersected(picture).width();
-        EXPECT_EQ(hidden, std::max(0, frame.width() - beside));
+        if (beside >= 420) {
+            EXPECT_FALSE(frame.intersects(whole));
+        } else {
+            EXPECT_EQ(frame.intersected(picture).width(), std::max(0, frame.width() - besidePanel));
+            EXPECT_LT(frame.left(), picture.left());
+        }
+    };
+    press(Qt::CTRL | Qt::Key_I);
+    press(Qt::CTRL | Qt::Key_T);
+    press(QKeyCombination(Qt::Key_F1));
+    for (const char* name : {"keyFeaturesWindow", "valueTableWindow", "helpWindow"}) {
+        QWidget* shown = window.findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr) << name;
+        check(shown);
     }
+    test::DialogScript script({[&](QWidget* dialog) {
+        check(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    }});
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(checked, 4);
 }
 
 TEST_F(KeyFeaturesWindowTest, WithoutACurveTheWindowSaysSo) {

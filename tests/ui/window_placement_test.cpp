@@ -1,13 +1,21 @@
 // Where the window opens: at its designed place where the screen has room,
 // otherwise moved and, at need, shrunk into the screen's available area.
-// Run on a screen of 1024 by 600 (KORVESTA_TEST_SCREEN).
+// Run on a screen of 1024 by 600 (KORVESTA_TEST_SCREEN); the test of scrolling
+// also at twice the pixel ratio on 1920 by 1080, which the window sees as 960 by 540.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <set>
+#include <string_view>
 #include <vector>
+
+#include "engine/families.h"
 
 #include "ui/window/main_window.h"
 
@@ -54,6 +62,62 @@ TEST(WindowPlacementTest, OnASmallScreenEveryButtonOfThePanelCanBeReached) {
         EXPECT_TRUE(window.geometry().contains(onScreen)) << entry.name;
     }
     EXPECT_EQ(buttons, 14);
+}
+
+TEST(WindowPlacementTest, EveryControlCanBeScrolledIntoSightAndTakesAClickThere) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window lies inside the screen";
+    auto* area = window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(window.freeArea().left(), area->geometry().right() + 1) << "the bar stands beside the panel";
+    // The controls that show whole and take a click where they show, at the top and after the wheel turned to the end.
+    std::set<std::string_view> reached;
+    int clickable = 0;
+    const auto look = [&] {
+        clickable = 0;
+        for (const ControlSpec& entry : controls) {
+            if (entry.kind != Kind::button && entry.kind != Kind::textBox) continue;
+            ++clickable;
+            QWidget* control = window.control(entry.name);
+            const QRect shown(control->mapTo(&window, QPoint(0, 0)), control->size());
+            if (window.rect().contains(shown) && window.childAt(shown.center()) == control) reached.insert(entry.name);
+        }
+    };
+    look();
+    QScrollBar* bar = area->verticalScrollBar();
+    // The wheel turned over the panel, where no control takes it.
+    const QPoint over(10, 10);
+    for (int turn = 0; turn < 50 && bar->value() < bar->maximum(); ++turn) {
+        QWheelEvent down(over, area->viewport()->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &down);
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    look();
+    EXPECT_EQ(reached.size(), static_cast<std::size_t>(clickable));
+    // The polynomial's colour and its Draw, clicked where they show now.
+    const FamilySpec& polynomial = families[static_cast<std::size_t>(FamilyId::polynomial)];
+    for (std::string_view name : {controlName(polynomial.colorButton), polynomial.drawButton}) {
+        const QWidget* control = window.control(name);
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        QWidget* target = window.childAt(centre);
+        ASSERT_EQ(target, control) << name;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, centre));
+    }
+    // Tab brings each control it gives the focus to into sight.
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused == window.control("Picture1")) continue;  // higher than the window
+        EXPECT_TRUE(window.rect().contains(QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size())))
+            << focused->objectName().toStdString();
+    }
+    EXPECT_NE(window.state().polynomialColorIndex, PlotState{}.polynomialColorIndex);
+    ASSERT_EQ(window.scene().draws().size(), 1u);
+    EXPECT_EQ(window.scene().draws().front().family, static_cast<std::uint8_t>(FamilyId::polynomial));
 }
 
 TEST(WindowPlacementTest, OnASmallScreenTheWholeGridShowsWithItsBottomLine) {

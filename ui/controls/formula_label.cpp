@@ -1,17 +1,20 @@
 #include "ui/controls/formula_label.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/controls/glyph_ink.h"
+#include "ui/controls/number_box.h"
 
 namespace korvesta {
 
 namespace {
 constexpr double narrowest = 0.75;  // a piece is condensed to fit its room, down to this
+constexpr double sizeStep = 0.25;   // points
 
 // A written minus (a pair of tatweels or a hyphen) as the minus sign, one space between words.
 QString spoken(const QString& text) {
@@ -100,30 +103,34 @@ std::vector<FormulaLabel::Placed> FormulaLabel::layout() const {
 std::vector<FormulaLabel::Placed> FormulaLabel::layoutCaption() const {
     const QRectF ink = glyphInk(font(), text(), m_direction);
     if (ink.isEmpty()) return {};
-    const double scaleY = std::min(1.0, height() / ink.height());
-    const double scaleX = std::min(scaleY, width() / ink.width());
+    // Set smaller, it keeps half a pixel clear at each end for the antialiased edges of its glyphs.
+    const auto scale = [](double room, double length) { return length <= room ? 1.0 : (room - 1) / length; };
+    const double scaleY = scale(height(), ink.height());
+    const double scaleX = std::min(scaleY, scale(width(), ink.width()));
     const QSizeF drawn(ink.width() * scaleX, ink.height() * scaleY);
     const double left = (alignment() & Qt::AlignRight)  ? width() - drawn.width()
                         : (alignment() & Qt::AlignLeft) ? 0
                                                         : (width() - drawn.width()) / 2;
     const QRectF placed(QPointF(left, (height() - drawn.height()) / 2), drawn);
     const QPointF origin(placed.left() - ink.left() * scaleX, placed.top() - ink.top() * scaleY);
-    return {{text(), placed, origin, scaleX, scaleY}};
+    return {{text(), font(), placed, origin, scaleX, scaleY}};
 }
 
-double FormulaLabel::inkHeight() const {
-    if (m_parts.empty()) return glyphInk(font(), text(), m_direction).height();
+double FormulaLabel::inkHeight() const { return inkHeight(font()); }
+
+double FormulaLabel::inkHeight(const QFont& font) const {
+    if (m_parts.empty()) return glyphInk(font, text(), m_direction).height();
     double top = 0, bottom = 0;
     for (const Part& part : m_parts) {
         if (part.text.isEmpty() || !part.anchor.empty()) continue;
-        const QRectF ink = glyphInk(font(), part.text, m_direction);
+        const QRectF ink = glyphInk(font, part.text, m_direction);
         top = std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
     }
     return bottom - top;
 }
 
-void FormulaLabel::growToHoldInk(const std::vector<QWidget*>& others) {
+void FormulaLabel::growToHoldInk(const std::vector<QWidget*>& others, const QRect& bounds) {
     const int grow = static_cast<int>(std::ceil(inkHeight())) + 2 - height();
     if (grow <= 0) return;
     const auto inWindow = [this](const QWidget* w) { return QRect(w->mapTo(window(), QPoint(0, 0)), w->size()); };
@@ -133,22 +140,42 @@ void FormulaLabel::growToHoldInk(const std::vector<QWidget*>& others) {
     const bool covers = std::any_of(others.begin(), others.end(), [&](const QWidget* other) {
         return other != this && (inWindow(other).intersects(above) || inWindow(other).intersects(below));
     });
-    if (!covers) setGeometry(geometry().adjusted(0, -grow / 2, 0, grow - grow / 2));
+    const QRect grown = geometry().adjusted(0, -grow / 2, 0, grow - grow / 2);
+    if (!covers && bounds.contains(grown)) setGeometry(grown);
 }
 
 std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces() const {
+    // The label's font, or where a piece would then reach beyond the label, the
+    // largest smaller size of it at which every piece stands inside.
+    const QFont asked = font();
+    std::vector<Placed> placed = layoutPieces(asked);
+    for (double points = QFontInfo(asked).pointSizeF() - sizeStep;
+         !fits(placed) && points >= NumberBox::smallestPointSize; points -= sizeStep) {
+        QFont smaller = asked;
+        smaller.setPointSizeF(points);
+        placed = layoutPieces(smaller);
+    }
+    return placed;
+}
+
+bool FormulaLabel::fits(const std::vector<Placed>& placed) const {
+    const QRectF inside = QRectF(rect()).adjusted(-0.01, -0.01, 0.01, 0.01);
+    return std::ranges::all_of(placed, [&](const Placed& p) { return inside.contains(p.ink); });
+}
+
+std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces(const QFont& font) const {
     // The pieces stand on one baseline, which centres their ink in the label.
     double top = 0;
     for (const Part& part : m_parts)
         if (!part.text.isEmpty() && part.anchor.empty())
-            top = std::min(top, glyphInk(font(), part.text, m_direction).top());
-    const double baseline = (height() - inkHeight()) / 2 - top;
+            top = std::min(top, glyphInk(font, part.text, m_direction).top());
+    const double baseline = (height() - inkHeight(font)) / 2 - top;
 
     std::vector<Placed> placed;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         if (part.text.isEmpty()) continue;
-        const QRectF ink = glyphInk(font(), part.text, m_direction);
+        const QRectF ink = glyphInk(font, part.text, m_direction);
         if (ink.isEmpty()) continue;
         double left = 0, right = 0, scaleX = 1, line = baseline;
         if (!part.anchor.empty()) {
@@ -179,7 +206,7 @@ std::vector<FormulaLabel::Placed> FormulaLabel::layoutPieces() const {
         }
         const double drawn = ink.width() * scaleX;
         const QRectF rect((left + right - drawn) / 2, line + ink.top(), drawn, ink.height());
-        placed.push_back({part.text, rect, QPointF(rect.left() - ink.left() * scaleX, line), scaleX, 1});
+        placed.push_back({part.text, font, rect, QPointF(rect.left() - ink.left() * scaleX, line), scaleX, 1});
     }
     return placed;
 }
@@ -198,11 +225,11 @@ QRectF FormulaLabel::inkRect() const {
 
 void FormulaLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setLayoutDirection(m_direction);
     for (const Placed& p : layout()) {
         painter.save();
+        painter.setFont(p.font);
         painter.translate(p.origin);
         painter.scale(p.scaleX, p.scaleY);
         painter.drawText(QPointF(0, 0), p.text);

@@ -100,7 +100,8 @@ bool NoticeBanner::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NoticeBanner::place() {
-    const int panelEnd = std::clamp(m_panel.geometry().right() + 1, 0, parentWidget()->width());
+    const int panelEnd =
+        std::clamp(m_panel.mapTo(parentWidget(), QPoint(m_panel.width(), 0)).x(), 0, parentWidget()->width());
     const QRect free(panelEnd, 0, parentWidget()->width() - panelEnd, parentWidget()->height());
     const int width = std::max(free.width() - 2 * edgeMargin, 1);
     // The text on one line where the area allows, else as wide as the area, lines

@@ -16,11 +16,13 @@
 #include "platform/arithmetic.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
+#include "ui/features/window_beside.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/texts/written_formula.h"
 #include "ui/window/form_description.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 
@@ -362,9 +364,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     resize(620, 680);
 }
 
-void HelpWindow::showOver(QWidget& parent) {
-    HelpWindow* help = parent.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!help) help = new HelpWindow(&parent);
+void HelpWindow::showOver(MainWindow& window) {
+    HelpWindow* help = window.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help) {
+        help = new HelpWindow(&window);
+        placeBesidePicture(*help, window);
+    }
     help->show();
     help->raise();
     help->activateWindow();

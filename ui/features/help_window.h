@@ -7,6 +7,8 @@ class QTextBrowser;
 
 namespace korvesta {
 
+class MainWindow;
+
 // The help, in the program's language: every family and what each box of
 // their formulas holds, the domains, the view centre, the buttons, the numbers the boxes take,
 // the shortcuts and a part about the program. A window of its own over the main
@@ -16,8 +18,8 @@ class HelpWindow : public QWidget {
 
 public:
     explicit HelpWindow(QWidget* parent);
-    // Shows the help window of parent in front, made the first time.
-    static void showOver(QWidget& parent);
+    // Shows the help window of window in front, made the first time beside its picture.
+    static void showOver(MainWindow& window);
 
     [[nodiscard]] QTextBrowser& browser() const { return *m_browser; }
     // The help as rich text, built from the window's tables.

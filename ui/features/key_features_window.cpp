@@ -488,8 +488,7 @@ void KeyFeaturesWindow::showOver(MainWindow& window) {
     auto* features = window.findChild<KeyFeaturesWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!features) {
         features = new KeyFeaturesWindow(window);
-        const QRect picture = window.freeArea();  // in the canvas's logical pixels
-        placeBeside(*features, window, QRect(window.canvas().mapToGlobal(picture.topLeft()), picture.size()));
+        placeBesidePicture(*features, window);
     }
     features->refresh();
     features->show();

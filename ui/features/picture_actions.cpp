@@ -302,7 +302,7 @@ void PictureActions::createActions() {
                 case PictureCommand::saveLesson: saveLesson(); break;
                 case PictureCommand::openLesson: openLesson(); break;
                 case PictureCommand::restoreSession: restoreSession(); break;
-                case PictureCommand::valueAt: ValueAtDialog::ask(m_window.scene(), &m_window); break;
+                case PictureCommand::valueAt: ValueAtDialog::ask(m_window); break;
                 case PictureCommand::zoomIn: m_window.camera().zoomIn(); break;
                 case PictureCommand::zoomOut: m_window.camera().zoomOut(); break;
                 case PictureCommand::designedView: m_window.camera().reset(); break;

@@ -16,9 +16,11 @@
 #include "engine/families.h"
 #include "engine/operations.h"
 #include "engine/scene.h"
+#include "ui/features/window_beside.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 
@@ -119,8 +121,9 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
     resize(560, 300);
 }
 
-void ValueAtDialog::ask(const Scene& scene, QWidget* parent) {
-    ValueAtDialog dialog(scene, parent);
+void ValueAtDialog::ask(MainWindow& window) {
+    ValueAtDialog dialog(window.scene(), &window);
+    placeBesidePicture(dialog, window);
     dialog.exec();
 }
 

@@ -15,6 +15,7 @@ class QTableWidget;
 
 namespace korvesta {
 
+class MainWindow;
 class Scene;
 
 // «قيمة عند س»: asks for an x, as any box takes it (a number or an expression),
@@ -27,8 +28,8 @@ class ValueAtDialog : public QDialog {
 public:
     ValueAtDialog(const Scene& scene, QWidget* parent);
 
-    // Opens the dialog over parent and returns once it is closed.
-    static void ask(const Scene& scene, QWidget* parent);
+    // Opens the dialog for the scene of window, beside its picture, and returns once it is closed.
+    static void ask(MainWindow& window);
 
     // What a curve is at x: its y in the digits of locale; «خارج المجال» outside
     // the domain of its Draw; «غير معرّفة» where it has no real value, on the

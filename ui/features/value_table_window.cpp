@@ -176,8 +176,7 @@ void ValueTableWindow::showOver(MainWindow& window) {
     auto* table = window.findChild<ValueTableWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!table) {
         table = new ValueTableWindow(window);
-        const QRect picture = window.freeArea();  // in the canvas's logical pixels
-        placeBeside(*table, window, QRect(window.canvas().mapToGlobal(picture.topLeft()), picture.size()));
+        placeBesidePicture(*table, window);
     }
     const std::vector<DrawRecord> draws = window.scene().draws();
     {

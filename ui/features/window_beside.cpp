@@ -1,9 +1,12 @@
 #include "ui/features/window_beside.h"
 
+#include <QLayout>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+#include "ui/window/main_window.h"
 
 namespace korvesta {
 
@@ -17,24 +20,39 @@ void placeBeside(QWidget& window, const QWidget& main, const QRect& keep) {
     const QScreen* screen = main.screen();
     if (!screen) return;
     const QRect room = screen->availableGeometry();
+    // The layout gives the window its minimum size now rather than when it shows.
+    if (window.layout()) window.layout()->activate();
     // The frame the window system adds to a window, as main has it.
     const QSize decoration = main.frameGeometry().size() - main.geometry().size();
-    const int wanted = window.width() + decoration.width();
-    const int right = room.right() - keep.right(), left = keep.left() - room.left();
-    int x = 0;
-    if (std::max(right, left) >= narrowest) {
-        const int across = std::min(wanted, std::max(right, left));
-        window.resize(across - decoration.width(), window.height());
-        x = right >= left ? keep.right() + 1 : keep.left() - across;
+    const QSize wanted = (window.size() + decoration).boundedTo(room.size());
+    const int legible = narrowest + decoration.width();
+    // Beside main, on the side with more room, narrowed to it.
+    const QRect whole = main.frameGeometry();
+    const int right = room.right() - whole.right(), left = whole.left() - room.left();
+    int across = wanted.width(), x = 0;
+    if (std::max(right, left) >= legible) {
+        across = std::min(across, std::max(right, left));
+        x = right >= left ? whole.right() + 1 : whole.left() - across;
+    } else if (keep.left() - whole.left() >= whole.right() - keep.right()) {
+        // Over the rest of main beside keep, its panel, hiding no more of keep than a legible width needs.
+        across = std::min(across, std::max(legible, keep.left() - room.left()));
+        x = keep.left() - across;
     } else {
-        // Either edge of the screen; the one that leaves more of keep in sight.
-        const int atLeft = room.left(), atRight = room.right() + 1 - wanted;
-        const auto hidden = [&](int from) { return QRect(from, keep.top(), wanted, 1).intersected(keep).width(); };
-        x = hidden(atLeft) <= hidden(atRight) ? atLeft : atRight;
+        across = std::min(across, std::max(legible, room.right() - keep.right()));
+        x = keep.right() + 1;
     }
-    const int height = window.height() + decoration.height();
-    const int y = std::clamp(main.frameGeometry().top(), room.top(), std::max(room.top(), room.bottom() + 1 - height));
+    window.resize(across - decoration.width(), wanted.height() - decoration.height());
+    // Inside the screen, also where it keeps a minimum size larger than asked for, if it fits.
+    const QSize framed = window.size() + decoration;
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - framed.width()));
+    const int y =
+        std::clamp(main.frameGeometry().top(), room.top(), std::max(room.top(), room.bottom() + 1 - framed.height()));
     window.move(x, y);
+}
+
+void placeBesidePicture(QWidget& window, MainWindow& main) {
+    const QRect picture = main.freeArea();  // in the canvas's logical pixels
+    placeBeside(window, main, QRect(main.canvas().mapToGlobal(picture.topLeft()), picture.size()));
 }
 
 }  // namespace korvesta

@@ -5,11 +5,17 @@ class QWidget;
 
 namespace korvesta {
 
-// Places window, a window of its own not yet shown, on main's screen beside
-// keep, a part of main in global coordinates such as its picture: on a side
-// with room for it, narrowed to that room down to a legible width; where
-// neither side has that much, at the edge of the screen where it hides the
-// least of keep.
+class MainWindow;
+
+// Places window, a window of its own not yet shown, on main's screen: beside
+// main on the side with more room, narrowed to that room down to a legible
+// width; where neither side has that much, over the rest of main beside keep, a
+// part of main in global coordinates such as its picture, hiding no more of
+// keep than a legible width needs. It is never larger than the screen's
+// available area, lower where the screen is lower (its content scrolls), and
+// lies wholly inside that area.
 void placeBeside(QWidget& window, const QWidget& main, const QRect& keep);
+// The same beside main's picture, the part of its canvas that the panel leaves free.
+void placeBesidePicture(QWidget& window, MainWindow& main);
 
 }  // namespace korvesta

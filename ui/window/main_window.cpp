@@ -45,6 +45,7 @@
 #include "ui/window/draw_notice.h"
 #include "ui/window/input_hold.h"
 #include "ui/window/messages.h"
+#include "ui/window/panel_scroll.h"
 #include "ui/window/reader_wording.h"
 
 namespace korvesta {
@@ -218,6 +219,7 @@ void MainWindow::build() {
     watchFamilyBoxes();
     setTabOrder();
     setMinimumSize(minimumClientSize());
+    fitPanel();
 }
 
 QWidget* MainWindow::createControl(const ControlSpec& entry, QWidget* parent) {
@@ -285,9 +287,10 @@ void MainWindow::createControls() {
     connect(m_canvas, &Canvas::ratioChanged, this, [this] { render(); });
     connect(m_canvas, &Canvas::renderAbandoned, this, [this] { render(); });
 
+    m_panelScroll = new PanelScroll(*this);
     QWidget* panel = nullptr;
     for (const ControlSpec& entry : controls) {
-        QWidget* widget = createControl(entry, entry.inPanel ? panel : this);
+        QWidget* widget = createControl(entry, entry.inPanel ? panel : &m_panelScroll->sheet());
         if (entry.kind == Kind::picture) panel = widget;
         widget->setObjectName(toQString(entry.name));
         if (!entry.description.empty()) widget->setAccessibleName(tableText(entry.description));
@@ -348,12 +351,15 @@ void MainWindow::placeFormulaPieces() {
             if (auto* piece = qobject_cast<FormulaLabel*>(widget); piece && widget != row.front())
                 piece->setDirection(notation.direction);
     }
-    // A label may grow to hold its glyphs where it covers no control but the picture behind it.
+    // A label may grow to hold its glyphs where it covers no control but the
+    // picture behind it, inside the designed window.
+    const QRect designed = QRect(0, 0, pixels(form1.clientWidth), pixels(form1.clientHeight))
+                               .translated(-control("Picture1")->pos());  // in the panel
     std::vector<QWidget*> covering;
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].kind != Kind::picture && controls[i].kind != Kind::image) covering.push_back(m_widgets[i]);
     for (QWidget* widget : covering)
-        if (auto* label = qobject_cast<FormulaLabel*>(widget)) label->growToHoldInk(covering);
+        if (auto* label = qobject_cast<FormulaLabel*>(widget)) label->growToHoldInk(covering, designed);
 }
 
 void MainWindow::applyNotation() {
@@ -471,14 +477,25 @@ const FamilySpec* MainWindow::focusedFamily() const {
     return nullptr;
 }
 
-QSize MainWindow::minimumClientSize() const {
-    // The panel whole across, and every control that takes input down to the lowest, with a margin under it.
+int MainWindow::controlsHeight() const {
+    // Every control that takes input down to the lowest, with a margin under it.
     constexpr int below = 3;
     int bottom = 0;
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].kind == Kind::button || controls[i].kind == Kind::textBox)
             bottom = std::max(bottom, m_widgets[i]->geometry().bottom() + 1);
-    return {control("Picture1")->width(), bottom + below};
+    return bottom + below;
+}
+
+QSize MainWindow::minimumClientSize() const {
+    // The panel whole across; a window placed lower than its controls need, on a
+    // small screen, may be as low as it was placed, its panel scrolling beside a bar.
+    const int width = control("Picture1")->width(), needed = controlsHeight();
+    return height() < needed ? QSize(width + m_panelScroll->barWidth(), height()) : QSize(width, needed);
+}
+
+void MainWindow::fitPanel() {
+    m_panelScroll->fit(*control("Picture1"), size(), controlsHeight(), pixels(form1.clientHeight));
 }
 
 void MainWindow::indexControls() {
@@ -840,6 +857,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     const Camera before = m_camera->camera();
     m_canvas->setGeometry(rect());
+    fitPanel();
     m_camera->fit();
     // The canvas's image is as large as the canvas: grown back under the same
     // camera, what lay beyond it is drawn again.

@@ -37,6 +37,7 @@ class FaceButton;
 struct Notation;
 class InputHold;
 class NoticeBanner;
+class PanelScroll;
 
 // The main window Form1, built from its description: the drawing surface
 // under the panel, the panel's controls in front, every event bound to its
@@ -158,6 +159,10 @@ private:
     void setTabOrder();
     // The smallest client area at which every control can be reached.
     [[nodiscard]] QSize minimumClientSize() const;
+    // The height that shows every control that takes input, in pixels.
+    [[nodiscard]] int controlsHeight() const;
+    // The panel's area to the window's size: scrolling where the window is lower than the controls need.
+    void fitPanel();
     void bind();
     void run(const Binding& binding);
     void report(const QString& message, std::optional<TextBox> box);
@@ -198,6 +203,7 @@ private:
     // The window that undo steps act on: this one, until another takes its place.
     std::shared_ptr<MainWindow*> m_self = std::make_shared<MainWindow*>(this);
     Canvas* m_canvas = nullptr;
+    PanelScroll* m_panelScroll = nullptr;  // holds the panel and the controls in front of it
     Scene m_scene;
     UndoHistory m_history{m_scene, [this] { render(); }};
     std::vector<std::function<UndoHistory::Restore()>> m_undoStates;
