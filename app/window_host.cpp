@@ -4,7 +4,7 @@
 
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
-#include "ui/features/session_keeper.h"
+#include "ui/output/session_keeper.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {

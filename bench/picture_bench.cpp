@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "bench/qt_benchmarks.h"
-#include "ui/features/coordinate_readout.h"
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
+#include "ui/overlays/coordinate_readout.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {

@@ -11,8 +11,8 @@
 
 #include "bench/qt_benchmarks.h"
 #include "engine/preview.h"
-#include "ui/features/curve_preview.h"
 #include "ui/features/features.h"
+#include "ui/teaching/curve_preview.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {

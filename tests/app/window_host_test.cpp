@@ -18,7 +18,7 @@
 #include "ui/features/features.h"
 #include "ui/features/help_window.h"
 #include "ui/features/picture_actions.h"
-#include "ui/features/user_settings.h"
+#include "ui/menu/user_settings.h"
 #include "ui/texts/language.h"
 #include "ui/texts/notation.h"
 #include "ui/window/camera_control.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/features/axis_numbers.h"
+#include "ui/overlays/axis_numbers.h"
 
 namespace korvesta {
 namespace {

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/features/axis_numbers_overlay.h"
-#include "ui/features/coordinate_readout.h"
 #include "ui/features/features.h"
 #include "ui/features/picture_actions.h"
+#include "ui/overlays/axis_numbers_overlay.h"
+#include "ui/overlays/coordinate_readout.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/camera_control.h"
 #include "ui/window/main_window.h"

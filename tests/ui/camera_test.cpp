@@ -17,8 +17,8 @@
 
 #include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/features/coordinate_readout.h"
 #include "ui/features/picture_actions.h"
+#include "ui/overlays/coordinate_readout.h"
 #include "ui/window/camera_control.h"
 
 namespace korvesta {

@@ -5,9 +5,9 @@
 #include <QSpinBox>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/features/challenge_view.h"
-#include "ui/features/curve_preview.h"
-#include "ui/features/vertex_prediction.h"
+#include "ui/teaching/challenge_view.h"
+#include "ui/teaching/curve_preview.h"
+#include "ui/teaching/vertex_prediction.h"
 
 namespace korvesta::test {
 namespace {

@@ -7,9 +7,9 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/number_box.h"
 #include "ui/controls/number_step.h"
-#include "ui/features/curve_preview.h"
-#include "ui/features/ghost_curves.h"
-#include "ui/features/user_settings.h"
+#include "ui/menu/user_settings.h"
+#include "ui/teaching/curve_preview.h"
+#include "ui/teaching/ghost_curves.h"
 
 namespace korvesta::test {
 namespace {

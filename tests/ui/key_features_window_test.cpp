@@ -31,12 +31,12 @@
 #include "engine/operations.h"
 #include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/features/key_features_window.h"
-#include "ui/features/number_text.h"
 #include "ui/features/picture_actions.h"
-#include "ui/features/picture_marks.h"
-#include "ui/features/picture_render.h"
-#include "ui/features/value_table_window.h"
+#include "ui/output/picture_render.h"
+#include "ui/overlays/number_text.h"
+#include "ui/overlays/picture_marks.h"
+#include "ui/reading/key_features_window.h"
+#include "ui/reading/value_table_window.h"
 #include "ui/window/camera_control.h"
 
 namespace korvesta {

@@ -18,10 +18,10 @@
 #include <utility>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/features/key_features_window.h"
-#include "ui/features/picture_marks.h"
-#include "ui/features/picture_render.h"
-#include "ui/features/value_table_window.h"
+#include "ui/output/picture_render.h"
+#include "ui/overlays/picture_marks.h"
+#include "ui/reading/key_features_window.h"
+#include "ui/reading/value_table_window.h"
 
 namespace korvesta {
 namespace {

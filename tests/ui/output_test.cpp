@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "tests/ui/dialog_script.h"
-#include "ui/features/axis_numbers_overlay.h"
 #include "ui/features/picture_actions.h"
-#include "ui/features/picture_render.h"
+#include "ui/output/picture_render.h"
+#include "ui/overlays/axis_numbers_overlay.h"
 #include "ui/window/camera_control.h"
 #include "window_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "ui/features/whole_file.h"
+#include "ui/output/whole_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -12,10 +12,10 @@
 #include "engine/families.h"
 #include "tests/ui/dialog_script.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/features/coordinate_readout.h"
-#include "ui/features/curve_trace.h"
 #include "ui/features/picture_actions.h"
-#include "ui/features/value_at_dialog.h"
+#include "ui/overlays/coordinate_readout.h"
+#include "ui/reading/curve_trace.h"
+#include "ui/reading/value_at_dialog.h"
 #include "ui/window/camera_control.h"
 
 namespace korvesta {

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/features/axis_numbers_overlay.h"
-#include "ui/features/user_settings.h"
-#include "ui/features/view_grid.h"
+#include "ui/menu/user_settings.h"
+#include "ui/overlays/axis_numbers_overlay.h"
+#include "ui/overlays/view_grid.h"
 #include "ui/window/camera_control.h"
 
 namespace korvesta {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ui/features/picture_actions.h"
-#include "ui/features/whole_file.h"
+#include "ui/output/whole_file.h"
 
 namespace korvesta {
 namespace {

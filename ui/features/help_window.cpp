@@ -14,9 +14,9 @@
 
 #include "engine/families.h"
 #include "platform/arithmetic.h"
-#include "ui/features/picture_actions.h"
 #include "ui/features/version.h"
-#include "ui/features/window_beside.h"
+#include "ui/menu/commands.h"
+#include "ui/menu/window_beside.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/challenge.h"
-#include "ui/features/left_click.h"
+#include "ui/overlays/left_click.h"
 
 class QAction;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "ui/features/challenge_view.h"
+#include "ui/teaching/challenge_view.h"
 
 #include <QAction>
 #include <QEvent>
@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "ui/controls/notice_banner.h"
-#include "ui/features/curve_preview.h"
-#include "ui/features/picture_actions.h"
+#include "ui/menu/commands.h"
+#include "ui/teaching/curve_preview.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/features/axis_numbers.h"
+#include "ui/overlays/axis_numbers.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "ui/features/value_table_window.h"
+#include "ui/reading/value_table_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,9 +28,9 @@
 #include "platform/conversion.h"
 #include "platform/expression.h"
 #include "platform/qt/color.h"
-#include "ui/features/number_text.h"
-#include "ui/features/picture_marks.h"
-#include "ui/features/window_beside.h"
+#include "ui/menu/window_beside.h"
+#include "ui/overlays/number_text.h"
+#include "ui/overlays/picture_marks.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

@@ -1,4 +1,4 @@
-#include "ui/features/picture_marks.h"
+#include "ui/overlays/picture_marks.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include "engine/key_features.h"
 #include "platform/qt/color.h"
 #include "ui/controls/contrast.h"
-#include "ui/features/number_text.h"
+#include "ui/overlays/number_text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "ui/features/axis_numbers.h"
+#include "ui/overlays/axis_numbers.h"
 
 #include <algorithm>
 #include <cmath>

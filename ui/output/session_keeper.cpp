@@ -1,4 +1,4 @@
-#include "ui/features/session_keeper.h"
+#include "ui/output/session_keeper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "platform/qt/render_thread.h"
-#include "ui/features/whole_file.h"
 #include "ui/lesson/lesson_format.h"
+#include "ui/output/whole_file.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {

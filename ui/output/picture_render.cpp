@@ -1,4 +1,4 @@
-#include "ui/features/picture_render.h"
+#include "ui/output/picture_render.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/painter_surface.h"
 #include "ui/controls/contrast.h"
-#include "ui/features/axis_numbers_overlay.h"
+#include "ui/overlays/axis_numbers_overlay.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

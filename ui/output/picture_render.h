@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "ui/features/picture_marks.h"
+#include "ui/overlays/picture_marks.h"
 
 class QPrinter;
 

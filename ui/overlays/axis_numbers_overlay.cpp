@@ -1,4 +1,4 @@
-#include "ui/features/axis_numbers_overlay.h"
+#include "ui/overlays/axis_numbers_overlay.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "ui/features/vertex_prediction.h"
+#include "ui/teaching/vertex_prediction.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ui/controls/notice_banner.h"
-#include "ui/features/picture_actions.h"
+#include "ui/menu/commands.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"

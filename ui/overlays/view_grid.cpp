@@ -1,4 +1,4 @@
-#include "ui/features/view_grid.h"
+#include "ui/overlays/view_grid.h"
 
 #include <QAction>
 #include <QEvent>
@@ -10,9 +10,9 @@
 
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
-#include "ui/features/axis_numbers_overlay.h"
-#include "ui/features/picture_actions.h"
-#include "ui/features/user_settings.h"
+#include "ui/menu/commands.h"
+#include "ui/menu/user_settings.h"
+#include "ui/overlays/axis_numbers_overlay.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {

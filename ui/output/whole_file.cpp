@@ -1,4 +1,4 @@
-#include "ui/features/whole_file.h"
+#include "ui/output/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

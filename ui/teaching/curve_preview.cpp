@@ -1,4 +1,4 @@
-#include "ui/features/curve_preview.h"
+#include "ui/teaching/curve_preview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,8 +16,8 @@
 #include "engine/preview.h"
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
-#include "ui/features/picture_actions.h"
-#include "ui/features/user_settings.h"
+#include "ui/menu/commands.h"
+#include "ui/menu/user_settings.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"

@@ -1,4 +1,4 @@
-#include "ui/features/ghost_curves.h"
+#include "ui/teaching/ghost_curves.h"
 
 #include <QAction>
 #include <QEvent>
@@ -10,8 +10,8 @@
 
 #include "engine/families.h"
 #include "platform/qt/color.h"
-#include "ui/features/curve_preview.h"
-#include "ui/features/picture_actions.h"
+#include "ui/menu/commands.h"
+#include "ui/teaching/curve_preview.h"
 #include "ui/window/main_window.h"
 
 namespace korvesta {

@@ -1,4 +1,4 @@
-#include "ui/features/curve_trace.h"
+#include "ui/reading/curve_trace.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 
 #include "platform/surface.h"
 #include "ui/controls/contrast.h"
-#include "ui/features/coordinate_readout.h"
+#include "ui/overlays/coordinate_readout.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

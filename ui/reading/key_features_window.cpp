@@ -1,4 +1,4 @@
-#include "ui/features/key_features_window.h"
+#include "ui/reading/key_features_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -18,9 +18,9 @@
 #include "engine/key_features.h"
 #include "engine/scene.h"
 #include "platform/expression.h"
-#include "ui/features/number_text.h"
-#include "ui/features/picture_marks.h"
-#include "ui/features/window_beside.h"
+#include "ui/menu/window_beside.h"
+#include "ui/overlays/number_text.h"
+#include "ui/overlays/picture_marks.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

@@ -1,4 +1,4 @@
-#include "ui/features/window_beside.h"
+#include "ui/menu/window_beside.h"
 
 #include <QLayout>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "ui/features/coordinate_readout.h"
+#include "ui/overlays/coordinate_readout.h"
 
 #include <QAccessible>
 #include <QEvent>

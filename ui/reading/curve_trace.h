@@ -11,7 +11,7 @@
 #include "engine/draw_samples.h"
 #include "engine/families.h"
 #include "platform/surface.h"
-#include "ui/features/left_click.h"
+#include "ui/overlays/left_click.h"
 
 namespace korvesta {
 

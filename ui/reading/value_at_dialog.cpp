@@ -1,4 +1,4 @@
-#include "ui/features/value_at_dialog.h"
+#include "ui/reading/value_at_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +16,7 @@
 #include "engine/families.h"
 #include "engine/operations.h"
 #include "engine/scene.h"
-#include "ui/features/window_beside.h"
+#include "ui/menu/window_beside.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"

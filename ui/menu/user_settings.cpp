@@ -1,4 +1,4 @@
-#include "ui/features/user_settings.h"
+#include "ui/menu/user_settings.h"
 
 #include <QDir>
 #include <QSettings>

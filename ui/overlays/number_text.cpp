@@ -1,4 +1,4 @@
-#include "ui/features/number_text.h"
+#include "ui/overlays/number_text.h"
 
 #include <QCoreApplication>
 
