@@ -611,10 +611,6 @@
         <translation>%1 and %2: move to the next or previous box or button; %3: press the button that has the focus.</translation>
     </message>
     <message>
-        <source>النقر على منحنى مرسوم أو قربه يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها إلى النقطة التالية أو السابقة (ومع %1 مئة نقطة)، وPage Up وPage Down إلى المنحنى التالي أو السابق، و%2 ينهي التتبّع.</source>
-        <translation>A click on or near a drawn curve traces it: a mark stands on the nearest point drawn, and the coordinates box writes the x and y of that point as the Draw computed them. The left and right arrows move the mark to the next or previous point (a hundred points with %1), Page Up and Page Down to the next or previous curve, and %2 ends the trace.</translation>
-    </message>
-    <message>
         <source>%1 و%2 أو عجلة الفأرة في خانة من خانات الدوال: تزيد قيمتها أو تنقصها واحدًا، ومع %3 عُشرًا، ومع %4 جزءًا من مئة. وما دامت خانة من خانات دالة في التركيز وكل خاناتها أعداد، يظهر منحناها بقيمها الحالية متقطعًا فوق الرسم، ومعه سطر يقول كيف ينتج من منحناها الأصلي، ولا يدخل الرسم حتى يُضغط «رسم». يوقف ذلك «معاينة المنحنى أثناء الكتابة» في قائمة منطقة الرسم، ويُبقي «إظهار المنحنى السابق» فيها المنحنى السابق لكل دالة باهتًا للمقارنة حتى المسح.</source>
         <translation>%1 and %2, or the mouse wheel, in a box of a function: raise or lower its value by one, by a tenth with %3, and by a hundredth with %4. While a box of a function has the focus and all of its boxes hold numbers, its curve with its current values shows dashed over the drawing, with a line that says how it comes from its basic curve; it is not part of the drawing until “Draw” is pressed. “Preview the curve while typing” in the drawing area&apos;s menu turns this off, and “Show the previous curve” keeps each function&apos;s previous curve faded, for comparison, until the drawing is cleared.</translation>
     </message>
@@ -641,6 +637,14 @@
     <message>
         <source>ويكتب البرنامج النقطة (س، ص) بالإحداثي السيني أولًا في اتجاه قراءة الترميز المختار: من اليمين في الترميزات التي تُقرأ صيغها من اليمين، ومن اليسار في ترميزي «الخليج» و«المغرب العربي»، وكذلك الفترة. ويُكتب العدد الدقيق عددًا صحيحًا أو كسرًا عشريًا منتهيًا أو كسرًا مثل ١/٣، وغيره تقريبًا بعشرة أرقام معنوية بعد العلامة ≈، وتبقى إشارة السالب على يسار أرقامه في كل اتجاه.</source>
         <translation>The program writes a point (x, y) with x first, from the left, as English reads; in Arabic it follows the notation chosen: from the right in the notations whose formulas read from the right, from the left in the Gulf and Maghreb notations, and so for intervals. An exact number is written whole, as a terminating decimal or as a fraction such as 1/3; any other approximately, to ten significant digits after ≈; the minus sign stays to the left of its digits in every direction.</translation>
+    </message>
+    <message>
+        <source>%1 ينقل التركيز من اللوحة إلى منطقة الرسم ثم يعيده إلى حيث كان، و%2 أو زر القائمة يفتح قائمة ما عليه التركيز، وقائمة منطقة الرسم من الأزرار.</source>
+        <translation>%1 moves the focus from the panel to the drawing area and back to where it was; %2 or the Menu key opens the menu of what has the focus, and the drawing area&apos;s menu from a button.</translation>
+    </message>
+    <message>
+        <source>النقر على منحنى مرسوم أو قربه، أو %1 في منطقة الرسم لآخر منحنى رُسم، يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها عمود نقاط من الشاشة (ومع %2 عشرة، ومع %3 وحدة كاملة من س)، و%4 و%5 إلى أول المنحنى وآخره، والسهمان الأعلى والأسفل إلى النقطة المهمة التالية أو السابقة (الرأس أو المركز ونقاط التقاطع والقيم القصوى ونقاط الانقلاب وجوار خط التقارب الرأسي) ويُذكر اسمها، و%6 أو Page Up إلى المنحنى التالي وPage Down إلى السابق، و%7 ينهي التتبّع.</source>
+        <translation>A click on or near a drawn curve, or %1 in the drawing area for the last curve drawn, traces it: a mark stands on the nearest point drawn, and the coordinates box writes the x and y of that point as the Draw computed them. The left and right arrows move the mark by a pixel column of the screen (ten with %2, a whole unit of x with %3), %4 and %5 to the start and the end of the curve, the up and down arrows to the next or previous key point (the vertex or centre, the intercepts, the extrema, the points of inflection, beside a vertical asymptote), which is named, %6 or Page Up to the next curve and Page Down to the previous one, and %7 ends the trace.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1783,42 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>%1:   س = %2   ص = %3</source>
         <translation>%1:   x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>الرأس</source>
+        <translation>vertex</translation>
+    </message>
+    <message>
+        <source>مركز التناظر</source>
+        <translation>centre of symmetry</translation>
+    </message>
+    <message>
+        <source>تقاطع مع محور السينات</source>
+        <translation>crossing the x-axis</translation>
+    </message>
+    <message>
+        <source>تقاطع مع محور الصادات</source>
+        <translation>crossing the y-axis</translation>
+    </message>
+    <message>
+        <source>قيمة عظمى</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>قيمة صغرى</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>نقطة انقلاب</source>
+        <translation>point of inflection</translation>
+    </message>
+    <message>
+        <source>بجانب خط التقارب الرأسي</source>
+        <translation>beside the vertical asymptote</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -611,10 +611,6 @@
         <translation>%1 et %2&#xa0;: passer à la case ou au bouton suivant ou précédent&#xa0;; %3&#xa0;: appuyer sur le bouton qui a le focus.</translation>
     </message>
     <message>
-        <source>النقر على منحنى مرسوم أو قربه يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها إلى النقطة التالية أو السابقة (ومع %1 مئة نقطة)، وPage Up وPage Down إلى المنحنى التالي أو السابق، و%2 ينهي التتبّع.</source>
-        <translation>Un clic sur une courbe tracée, ou près d&apos;elle, la suit&#xa0;: une marque se place sur le point tracé le plus proche, et le cadre des coordonnées affiche x et y de ce point tels que le tracé les a calculés. Les flèches gauche et droite déplacent la marque au point suivant ou précédent (de cent points avec %1), Page Up et Page Down à la courbe suivante ou précédente, et %2 arrête le suivi.</translation>
-    </message>
-    <message>
         <source>%1 و%2 أو عجلة الفأرة في خانة من خانات الدوال: تزيد قيمتها أو تنقصها واحدًا، ومع %3 عُشرًا، ومع %4 جزءًا من مئة. وما دامت خانة من خانات دالة في التركيز وكل خاناتها أعداد، يظهر منحناها بقيمها الحالية متقطعًا فوق الرسم، ومعه سطر يقول كيف ينتج من منحناها الأصلي، ولا يدخل الرسم حتى يُضغط «رسم». يوقف ذلك «معاينة المنحنى أثناء الكتابة» في قائمة منطقة الرسم، ويُبقي «إظهار المنحنى السابق» فيها المنحنى السابق لكل دالة باهتًا للمقارنة حتى المسح.</source>
         <translation>%1 et %2, ou la molette de la souris, dans une case d&apos;une fonction&#xa0;: augmentent ou diminuent sa valeur d&apos;une unité, d&apos;un dixième avec %3 et d&apos;un centième avec %4. Tant qu&apos;une case d&apos;une fonction a le focus et que toutes ses cases contiennent des nombres, sa courbe avec les valeurs actuelles s&apos;affiche en pointillés par-dessus le dessin, avec une ligne qui explique comment elle s&apos;obtient à partir de sa courbe de référence&#xa0;; elle n&apos;entre dans le dessin qu&apos;après un appui sur «&#xa0;Tracer&#xa0;». «&#xa0;Aperçu de la courbe pendant la saisie&#xa0;» dans le menu de la zone de tracé désactive cet aperçu, et «&#xa0;Afficher la courbe précédente&#xa0;» garde la courbe précédente de chaque fonction en pâle, pour comparer, jusqu&apos;à l&apos;effacement.</translation>
     </message>
@@ -641,6 +637,14 @@
     <message>
         <source>ويكتب البرنامج النقطة (س، ص) بالإحداثي السيني أولًا في اتجاه قراءة الترميز المختار: من اليمين في الترميزات التي تُقرأ صيغها من اليمين، ومن اليسار في ترميزي «الخليج» و«المغرب العربي»، وكذلك الفترة. ويُكتب العدد الدقيق عددًا صحيحًا أو كسرًا عشريًا منتهيًا أو كسرًا مثل ١/٣، وغيره تقريبًا بعشرة أرقام معنوية بعد العلامة ≈، وتبقى إشارة السالب على يسار أرقامه في كل اتجاه.</source>
         <translation>Le programme écrit un point (x&#xa0;; y) avec x en premier, depuis la gauche, comme on lit le français&#xa0;; en arabe il suit la notation choisie&#xa0;: depuis la droite dans les notations dont les formules se lisent de droite à gauche, depuis la gauche dans celles du Golfe et du Maghreb, et de même pour les intervalles. Un nombre exact s&apos;écrit entier, en décimal fini ou en fraction comme 1/3&#xa0;; tout autre approximativement, à dix chiffres significatifs après ≈&#xa0;; le signe moins reste à gauche de ses chiffres dans tous les sens.</translation>
+    </message>
+    <message>
+        <source>%1 ينقل التركيز من اللوحة إلى منطقة الرسم ثم يعيده إلى حيث كان، و%2 أو زر القائمة يفتح قائمة ما عليه التركيز، وقائمة منطقة الرسم من الأزرار.</source>
+        <translation>%1 fait passer le focus du panneau à la zone de dessin puis le ramène où il était ; %2 ou la touche Menu ouvre le menu de ce qui a le focus, et celui de la zone de dessin depuis un bouton.</translation>
+    </message>
+    <message>
+        <source>النقر على منحنى مرسوم أو قربه، أو %1 في منطقة الرسم لآخر منحنى رُسم، يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها عمود نقاط من الشاشة (ومع %2 عشرة، ومع %3 وحدة كاملة من س)، و%4 و%5 إلى أول المنحنى وآخره، والسهمان الأعلى والأسفل إلى النقطة المهمة التالية أو السابقة (الرأس أو المركز ونقاط التقاطع والقيم القصوى ونقاط الانقلاب وجوار خط التقارب الرأسي) ويُذكر اسمها، و%6 أو Page Up إلى المنحنى التالي وPage Down إلى السابق، و%7 ينهي التتبّع.</source>
+        <translation>Un clic sur une courbe tracée, ou près d&apos;elle, ou %1 dans la zone de dessin pour la dernière courbe tracée, la suit : une marque se place sur le point tracé le plus proche, et le cadre des coordonnées affiche x et y de ce point tels que le tracé les a calculés. Les flèches gauche et droite déplacent la marque d&apos;une colonne de pixels de l&apos;écran (de dix avec %2, d&apos;une unité entière de x avec %3), %4 et %5 au début et à la fin de la courbe, les flèches haut et bas au point remarquable suivant ou précédent (sommet ou centre, intersections, extremums, points d&apos;inflexion, près d&apos;une asymptote verticale), qui est nommé, %6 ou Page Up à la courbe suivante et Page Down à la précédente, et %7 arrête le suivi.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1783,42 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>%1:   س = %2   ص = %3</source>
         <translation>%1&#xa0;:   x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>الرأس</source>
+        <translation>sommet</translation>
+    </message>
+    <message>
+        <source>مركز التناظر</source>
+        <translation>centre de symétrie</translation>
+    </message>
+    <message>
+        <source>تقاطع مع محور السينات</source>
+        <translation>intersection avec l’axe des abscisses</translation>
+    </message>
+    <message>
+        <source>تقاطع مع محور الصادات</source>
+        <translation>intersection avec l’axe des ordonnées</translation>
+    </message>
+    <message>
+        <source>قيمة عظمى</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>قيمة صغرى</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>نقطة انقلاب</source>
+        <translation>point d’inflexion</translation>
+    </message>
+    <message>
+        <source>بجانب خط التقارب الرأسي</source>
+        <translation>près de l’asymptote verticale</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

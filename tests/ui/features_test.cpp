@@ -247,6 +247,26 @@ TEST_F(FeaturesTest, CopyHasTheScreensPixelRatio) {
     EXPECT_EQ(saved.devicePixelRatio(), ratio);
 }
 
+TEST_F(FeaturesTest, F6GoesToTheDrawingAreaAndBackAndShiftF10OpensItsMenuByKeyboard) {
+    QApplication::setActiveWindow(&window);
+    box("s")->setFocus();
+    QTest::keyClick(&window, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), &window.canvas());
+    QTest::keyClick(&window, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), box("s")) << "back to the box it left";
+    // From a button, which has no menu of its own, and from the drawing area: the drawing area's menu.
+    for (QWidget* from : {static_cast<QWidget*>(button("Command1")), static_cast<QWidget*>(&window.canvas())}) {
+        from->setFocus();
+        bool opened = false;
+        test::DialogScript script({[&](QWidget* shown) {
+            opened = shown->objectName() == "pictureMenu";
+            shown->close();
+        }});
+        QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(opened) << from->objectName().toStdString();
+    }
+}
+
 TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
     click("Command1");
     QGuiApplication::clipboard()->clear();

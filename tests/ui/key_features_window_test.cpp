@@ -467,6 +467,16 @@ TEST_F(KeyFeaturesWindowTest, TableFollowsTheLastDrawOfItsFamily) {
     EXPECT_EQ(plain(cells->item(6, 1)->text()), "1");
 }
 
+TEST_F(KeyFeaturesWindowTest, TabLeavesTheTableOfValues) {
+    click("Command1");
+    press(Qt::CTRL | Qt::Key_T);
+    auto* cells = table()->findChild<QTableWidget*>("valueTable");
+    QApplication::setActiveWindow(table());
+    cells->setFocus();
+    QTest::keyClick(cells, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), cells);
+}
+
 TEST_F(KeyFeaturesWindowTest, TheTableCopiesNumbersASpreadsheetReadsWithoutTheNoiseOfBinaryFractions) {
     drawRational("1", "0", "0");
     press(Qt::CTRL | Qt::Key_T);

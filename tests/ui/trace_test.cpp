@@ -84,10 +84,18 @@ TEST_F(TraceTest, ClickOnACurveTracesItsSamplesAsTheDrawComputedThem) {
         EXPECT_TRUE(readout->isVisible());
     };
     expectSample();
-    for (const auto& [k, modifiers, by] : {std::tuple{Qt::Key_Right, Qt::NoModifier, 1},
-                                           {Qt::Key_Right, Qt::ShiftModifier, 100},
-                                           {Qt::Key_Left, Qt::NoModifier, -1},
-                                           {Qt::Key_Left, Qt::ShiftModifier, -100}}) {
+    // A pixel column of the view is so many samples; a unit of x, 1/step of them.
+    const Canvas& canvas = window.canvas();
+    const auto column = static_cast<std::int64_t>(
+        std::round((canvas.userAt(marker + QPointF(1, 0)).x() - canvas.userAt(marker).x()) / step));
+    const auto unit = static_cast<std::int64_t>(std::round(1 / step));
+    ASSERT_GT(column, 1);
+    for (const auto& [k, modifiers, by] : {std::tuple{Qt::Key_Right, Qt::NoModifier, column},
+                                           {Qt::Key_Right, Qt::ShiftModifier, CurveTrace::bigStep * column},
+                                           {Qt::Key_Left, Qt::NoModifier, -column},
+                                           {Qt::Key_Left, Qt::ShiftModifier, -CurveTrace::bigStep * column},
+                                           {Qt::Key_Right, Qt::ControlModifier, unit},
+                                           {Qt::Key_Left, Qt::ControlModifier, -unit}}) {
         key(k, modifiers);
         sample += by;
         expectSample();
@@ -161,6 +169,47 @@ TEST_F(TraceTest, PageUpAndPageDownGoRoundTheCurvesAtTheXTraced) {
     expectAt(0, trace->x() * trace->x(), x);
     key(Qt::Key_PageDown);
     EXPECT_EQ(trace->curve(), 2u);
+}
+
+TEST_F(TraceTest, TheKeyboardAloneExploresACurveFromEndToEndAndItsKeyPoints) {
+    box("bb")->setText("1");
+    box("cc")->setText("-4");
+    click("Command1");  // y = (x − 1)² − 4: vertex (1, −4), x-intercepts −1 and 3, y-intercept (0, −3)
+    click("Command5");  // y = 1/x, the last drawn
+    window.canvas().setFocus();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(trace->tracing()) << "Enter explores the last curve drawn";
+    EXPECT_EQ(trace->curve(), 1u);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trace->curve(), 0u) << "Tab goes to the next curve, round the scene";
+    key(Qt::Key_Home);
+    EXPECT_EQ(trace->x(), -5);
+    EXPECT_TRUE(trace->tracing()) << "Home is the curve's start while a trace runs, not the designed view";
+    const double step = familyOf(FamilyId::power).step;
+    const struct {
+        double x;
+        const char* name;
+    } keyPoints[] = {{-1, "تقاطع مع محور السينات"},
+                     {0, "تقاطع مع محور الصادات"},
+                     {1, "الرأس"},  // the vertex, and the minimum there, come first as the vertex
+                     {3, "تقاطع مع محور السينات"}};
+    for (const auto& point : keyPoints) {
+        key(Qt::Key_Up);
+        SCOPED_TRACE(point.x);
+        EXPECT_NEAR(trace->x(), point.x, step);
+        EXPECT_EQ(trace->keyPoint().toStdString(), point.name);
+        EXPECT_TRUE(readout->text().endsWith(QString::fromUtf8(point.name)));
+    }
+    key(Qt::Key_Down);
+    EXPECT_NEAR(trace->x(), 1, step);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(trace->keyPoint().isEmpty()) << "a step leaves the key point";
+    key(Qt::Key_End);
+    EXPECT_NEAR(trace->x(), 5, step);
+    key(Qt::Key_Up);
+    EXPECT_NEAR(trace->x(), 5, step) << "no key point further on: the trace stays";
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(trace->tracing());
 }
 
 TEST_F(TraceTest, EscapeAClickAwayUndoAndClearEndTheTraceAndADragMovesThePicture) {

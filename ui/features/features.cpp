@@ -1,6 +1,7 @@
 #include "ui/features/features.h"
 
 #include "ui/features/picture_actions.h"
+#include "ui/menu/keyboard.h"
 #include "ui/overlays/axis_numbers_overlay.h"
 #include "ui/overlays/coordinate_readout.h"
 #include "ui/overlays/picture_marks.h"
@@ -16,6 +17,7 @@ namespace korvesta {
 
 void addFeatures(MainWindow& window) {
     new PictureActions(window);
+    addKeyboardPaths(window);
     new ViewGrid(window);  // behind every other overlay
     auto* readout = new CoordinateReadout(
         window.canvas(), [&window] { return window.freeArea(); }, &window);

@@ -274,12 +274,22 @@ QString shortcutsPart() {
                                              "%1 و%2: الانتقال إلى الخانة أو الزر التالي أو السابق؛ و%3: الضغط على "
                                              "الزر الذي عليه التركيز.")
                      .arg(key(Qt::Key_Tab), key(Qt::SHIFT | Qt::Key_Tab), key(Qt::Key_Space)));
-    html += item(QCoreApplication::translate(
-                     "HelpWindow",
-                     "النقر على منحنى مرسوم أو قربه يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات "
-                     "س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها إلى النقطة التالية أو السابقة "
-                     "(ومع %1 مئة نقطة)، وPage Up وPage Down إلى المنحنى التالي أو السابق، و%2 ينهي التتبّع.")
-                     .arg(modifier(Qt::SHIFT), QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
+    html += item(QCoreApplication::translate("HelpWindow",
+                                             "%1 ينقل التركيز من اللوحة إلى منطقة الرسم ثم يعيده إلى حيث كان، "
+                                             "و%2 أو زر القائمة يفتح قائمة ما عليه التركيز، وقائمة منطقة الرسم من "
+                                             "الأزرار.")
+                     .arg(key(Qt::Key_F6), key(Qt::SHIFT | Qt::Key_F10)));
+    html +=
+        item(QCoreApplication::translate(
+                 "HelpWindow",
+                 "النقر على منحنى مرسوم أو قربه، أو %1 في منطقة الرسم لآخر منحنى رُسم، يتتبّعه: تقف علامة على أقرب "
+                 "نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر "
+                 "ينقلانها عمود نقاط من الشاشة (ومع %2 عشرة، ومع %3 وحدة كاملة من س)، و%4 و%5 إلى أول المنحنى "
+                 "وآخره، والسهمان الأعلى والأسفل إلى النقطة المهمة التالية أو السابقة (الرأس أو المركز ونقاط التقاطع "
+                 "والقيم القصوى ونقاط الانقلاب وجوار خط التقارب الرأسي) ويُذكر اسمها، و%6 أو Page Up إلى المنحنى "
+                 "التالي وPage Down إلى السابق، و%7 ينهي التتبّع.")
+                 .arg(key(Qt::Key_Return), modifier(Qt::SHIFT), modifier(Qt::CTRL), key(Qt::Key_Home), key(Qt::Key_End),
+                      key(Qt::Key_Tab), QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     html += item(QCoreApplication::translate(
                      "HelpWindow",
                      "%1 و%2 أو عجلة الفأرة في خانة من خانات الدوال: تزيد قيمتها أو تنقصها واحدًا، ومع %3 "

@@ -127,6 +127,7 @@ bool CurveTrace::traceAt(QPointF pixel) {
 }
 
 void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample) {
+    m_keyPoint.clear();
     m_curve = curve;
     m_sample = sample;
     m_samples.emplace(std::move(samples));
@@ -173,6 +174,86 @@ void CurveTrace::nextCurve(int direction) {
     }
 }
 
+bool CurveTrace::traceLast() {
+    const std::vector<DrawRecord> draws = m_window.scene().draws();
+    const std::vector<std::optional<SurfaceView>> views = m_window.scene().drawViews();
+    for (std::size_t c = draws.size(); c-- > 0;) {
+        DrawSamples samples(draws[c]);
+        if (samples.count() == 0) continue;
+        const double centre = m_window.canvas().userAt(QPointF(m_window.freeArea().center())).x();
+        const std::uint64_t near = samples.nearest(centre);
+        std::optional<std::uint64_t> pick = samples.plottedFrom(near, true);
+        if (!pick) pick = samples.plottedFrom(near, false);
+        if (!pick) continue;
+        m_record = draws[c];
+        m_view = views[c];
+        go(c, std::move(samples), *pick);
+        return true;
+    }
+    return false;
+}
+
+void CurveTrace::stepColumns(int columns) {
+    if (!m_samples || m_samples->count() < 2) return;
+    // The x one pixel column takes in the view, in samples of the Draw.
+    const Canvas& canvas = m_window.canvas();
+    const QPointF at = markerAt();
+    const double across = std::fabs(canvas.userAt(at + QPointF(1, 0)).x() - canvas.userAt(at).x());
+    const double sampleStep = std::fabs(m_samples->x(1) - m_samples->x(0));
+    const double per = std::isfinite(across) && sampleStep > 0 ? std::max(1.0, std::round(across / sampleStep)) : 1;
+    step(static_cast<std::int64_t>(per) * columns);
+}
+
+void CurveTrace::stepUnits(int units) {
+    if (!m_samples || m_samples->count() < 2) return;
+    const double sampleStep = std::fabs(m_samples->x(1) - m_samples->x(0));
+    step(static_cast<std::int64_t>(std::max(1.0, std::round(1 / sampleStep))) * units);
+}
+
+void CurveTrace::toEnd(bool last) {
+    if (!m_samples) return;
+    if (const std::optional<std::uint64_t> end = m_samples->plottedFrom(last ? m_samples->count() - 1 : 0, !last))
+        go(m_curve, *m_samples, *end);
+}
+
+void CurveTrace::nextKeyPoint(int direction) {
+    if (!m_samples || !m_record) return;
+    const KeyFeatures f = keyFeatures(*m_record);
+    struct Key {
+        double x;
+        const char* name;
+    };
+    std::vector<Key> keys;
+    const auto add = [&](const Number& x, const char* name) {
+        if (std::isfinite(x.value)) keys.push_back({x.value, name});
+    };
+    if (f.vertex) add(f.vertex->x, QT_TR_NOOP("الرأس"));
+    if (f.centre) add(f.centre->x, QT_TR_NOOP("مركز التناظر"));
+    for (const Number& x : f.xIntercepts) add(x, QT_TR_NOOP("تقاطع مع محور السينات"));
+    if (f.yIntercept) add(f.yIntercept->x, QT_TR_NOOP("تقاطع مع محور الصادات"));
+    for (const Extremum& e : f.extrema) add(e.at.x, e.maximum ? QT_TR_NOOP("قيمة عظمى") : QT_TR_NOOP("قيمة صغرى"));
+    for (const Point& p : f.inflections) add(p.x, QT_TR_NOOP("نقطة انقلاب"));
+    for (const Line& a : f.asymptotes)
+        if (a.vertical) add(a.at, QT_TR_NOOP("بجانب خط التقارب الرأسي"));
+    // The nearest key point on that side of the x traced, by more than a sample.
+    const double here = x(), sampleStep = m_samples->count() > 1 ? std::fabs(m_samples->x(1) - m_samples->x(0)) : 0;
+    const Key* next = nullptr;
+    for (const Key& k : keys) {
+        const double ahead = (k.x - here) * direction;
+        if (ahead > sampleStep / 2 && (!next || ahead < (next->x - here) * direction)) next = &k;
+    }
+    if (!next) return;
+    const std::uint64_t near = m_samples->nearest(next->x);
+    std::optional<std::uint64_t> pick = m_samples->plottedFrom(near, direction > 0);
+    if (!pick || (*pick != near && std::fabs(m_samples->x(*pick) - next->x) > 2 * sampleStep))
+        pick = m_samples->plottedFrom(near, direction < 0);
+    if (!pick || *pick == m_sample) return;
+    const QString name = tr(next->name);
+    go(m_curve, *m_samples, *pick);
+    m_keyPoint = name;
+    m_readout.pin(textFor(families[m_record->family], x(), m_y) + tr("، ") + name);
+}
+
 void CurveTrace::end() {
     if (!m_samples) return;
     m_samples.reset();
@@ -215,19 +296,48 @@ bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::Resize: place(); return false;
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-        if (!m_samples) return false;
+        // While a trace runs its keys are its own: Home is not the designed view then.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        const std::int64_t by = key->modifiers() & Qt::ShiftModifier ? bigStep : 1;
-        switch (key->key()) {
-        case Qt::Key_Left: step(-by); return true;
-        case Qt::Key_Right: step(by); return true;
-        case Qt::Key_PageUp: nextCurve(1); return true;
-        case Qt::Key_PageDown: nextCurve(-1); return true;
-        case Qt::Key_Escape: end(); return true;
-        default: return false;
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!m_samples) {
+            if (key->modifiers() & ~Qt::KeypadModifier || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+                return false;
+            if (!press) {
+                event->accept();
+                return false;
+            }
+            return !m_window.busy() && traceLast();
         }
+        if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+        const bool shift = key->modifiers() & Qt::ShiftModifier, control = key->modifiers() & Qt::ControlModifier;
+        const std::function<void()> action = [&]() -> std::function<void()> {
+            const int sign = key->key() == Qt::Key_Left ? -1 : 1;
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                if (control) return [this, sign] { stepUnits(sign); };
+                return [this, sign, shift] { stepColumns(sign * (shift ? bigStep : 1)); };
+            case Qt::Key_Home: return [this] { toEnd(false); };
+            case Qt::Key_End: return [this] { toEnd(true); };
+            case Qt::Key_Up: return [this] { nextKeyPoint(1); };
+            case Qt::Key_Down: return [this] { nextKeyPoint(-1); };
+            case Qt::Key_Tab:
+            case Qt::Key_PageUp: return [this] { nextCurve(1); };
+            case Qt::Key_Backtab:
+            case Qt::Key_PageDown: return [this] { nextCurve(-1); };
+            case Qt::Key_Escape: return [this] { end(); };
+            default: return {};
+            }
+        }();
+        if (!action || (control && key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)) return false;
+        if (!press) {
+            event->accept();
+            return false;
+        }
+        action();
+        return true;
     }
     default: return false;
     }

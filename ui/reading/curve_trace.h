@@ -22,9 +22,13 @@ class MainWindow;
 // move: a drag still moves the picture) puts a marker on the point of the curve
 // nearest to it, and the readout shows that sample's x and y as the Draw
 // computed them, with the family's name. While the drawing area has the focus,
-// the left and right arrows move to the next point of the curve (with Shift a
-// hundred samples on), Page Up and Page Down to the next and the previous curve
-// of the scene, and Escape ends the trace; a click away from every curve ends it
+// Enter starts a trace of the last curve drawn; the left and right arrows move
+// by a pixel column of the view (with Shift ten, with Ctrl a whole unit of x),
+// Home and End to the ends of the curve, Up and Down to the next and the
+// previous key point (vertex or centre, intercepts, extrema, points of
+// inflection, beside a vertical asymptote), Tab and Page Up to the next curve of
+// the scene, Shift+Tab and Page Down to the previous one, and Escape ends the
+// trace; a click away from every curve ends it
 // too, and so does a double click, which goes back to the designed view and takes
 // away the trace its first click started. The marker is a transparent widget over the free area that takes no
 // input, never part of the picture; it follows the camera, and the trace ends
@@ -33,8 +37,8 @@ class CurveTrace : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr double reach = 5;            // from a click to a curve's dot, in logical pixels
-    static constexpr std::int64_t bigStep = 100;  // samples, with Shift
+    static constexpr double reach = 5;  // from a click to a curve's dot, in logical pixels
+    static constexpr int bigStep = 10;  // pixel columns, with Shift
 
     CurveTrace(MainWindow& window, CoordinateReadout& readout);
 
@@ -47,6 +51,18 @@ public:
     // To the next curve of the scene (+1) or the previous one (-1), round the
     // scene's Draws, at its point nearest to the x traced.
     void nextCurve(int direction);
+    // Starts a trace of the last curve drawn at its point nearest to the centre
+    // of the view; whether there was one.
+    bool traceLast();
+    // By so many pixel columns of the view, or so many units of x (left if negative).
+    void stepColumns(int columns);
+    void stepUnits(int units);
+    // To the curve's first or last point.
+    void toEnd(bool last);
+    // To the next key point of the curve on the right (+1) or on the left (-1).
+    void nextKeyPoint(int direction);
+    // The name of the key point traced, if the trace stands on one.
+    [[nodiscard]] const QString& keyPoint() const { return m_keyPoint; }
     void end();
 
     [[nodiscard]] bool tracing() const { return m_samples.has_value(); }
@@ -82,6 +98,7 @@ private:
     std::size_t m_curve = 0;
     std::uint64_t m_sample = 0;
     double m_y = 0;
+    QString m_keyPoint;
     LeftClick m_click;
 };
 
