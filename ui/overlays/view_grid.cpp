@@ -17,7 +17,7 @@
 
 namespace korvesta {
 
-ViewGrid::ViewGrid(MainWindow& window) : QWidget(&window), m_window(window) {
+ViewGrid::ViewGrid(MainWindow& window) : QWidget(&window), m_window(window), m_canvas(&window.canvas()) {
     setObjectName(QStringLiteral("viewGrid"));
     setAccessibleName(tr("شبكة تملأ العرض"));
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
@@ -104,7 +104,8 @@ void ViewGrid::paintEvent(QPaintEvent*) {
 }
 
 bool ViewGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window.canvas() && event->type() == QEvent::Resize) {
+    // The canvas as kept: while the window is destroyed, it is no window any more.
+    if (watched == m_canvas && event->type() == QEvent::Resize) {
         place();
         update();
     }

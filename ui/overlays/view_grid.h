@@ -53,6 +53,7 @@ private:
     void place();
 
     MainWindow& m_window;
+    const QObject* m_canvas;  // the window's canvas, whose events it watches
     QAction* m_switch = nullptr;
     std::tuple<bool, int, QRgb> m_drawnWith{false, -1, 0};  // shown, the grid's colour and the back colour, painted
 };
