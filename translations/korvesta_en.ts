@@ -1880,6 +1880,11 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>علامات على الرسم</source>
         <translation>Marks on the drawing</translation>
     </message>
+    <message>
+        <source>؛ </source>
+        <comment>between the points marked, read aloud</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>korvesta::NumberBox</name>

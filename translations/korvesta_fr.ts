@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>%1 ينقل التركيز من اللوحة إلى منطقة الرسم ثم يعيده إلى حيث كان، و%2 أو زر القائمة يفتح قائمة ما عليه التركيز، وقائمة منطقة الرسم من الأزرار.</source>
-        <translation>%1 fait passer le focus du panneau à la zone de dessin puis le ramène où il était ; %2 ou la touche Menu ouvre le menu de ce qui a le focus, et celui de la zone de dessin depuis un bouton.</translation>
+        <translation>%1 fait passer le focus du panneau à la zone de dessin puis le ramène où il était&#xa0;; %2 ou la touche Menu ouvre le menu de ce qui a le focus, et celui de la zone de dessin depuis un bouton.</translation>
     </message>
     <message>
         <source>النقر على منحنى مرسوم أو قربه، أو %1 في منطقة الرسم لآخر منحنى رُسم، يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها عمود نقاط من الشاشة (ومع %2 عشرة، ومع %3 وحدة كاملة من س)، و%4 و%5 إلى أول المنحنى وآخره، والسهمان الأعلى والأسفل إلى النقطة المهمة التالية أو السابقة (الرأس أو المركز ونقاط التقاطع والقيم القصوى ونقاط الانقلاب وجوار خط التقارب الرأسي) ويُذكر اسمها، و%6 أو Page Up إلى المنحنى التالي وPage Down إلى السابق، و%7 ينهي التتبّع.</source>
-        <translation>Un clic sur une courbe tracée, ou près d&apos;elle, ou %1 dans la zone de dessin pour la dernière courbe tracée, la suit : une marque se place sur le point tracé le plus proche, et le cadre des coordonnées affiche x et y de ce point tels que le tracé les a calculés. Les flèches gauche et droite déplacent la marque d&apos;une colonne de pixels de l&apos;écran (de dix avec %2, d&apos;une unité entière de x avec %3), %4 et %5 au début et à la fin de la courbe, les flèches haut et bas au point remarquable suivant ou précédent (sommet ou centre, intersections, extremums, points d&apos;inflexion, près d&apos;une asymptote verticale), qui est nommé, %6 ou Page Up à la courbe suivante et Page Down à la précédente, et %7 arrête le suivi.</translation>
+        <translation>Un clic sur une courbe tracée, ou près d&apos;elle, ou %1 dans la zone de dessin pour la dernière courbe tracée, la suit&#xa0;: une marque se place sur le point tracé le plus proche, et le cadre des coordonnées affiche x et y de ce point tels que le tracé les a calculés. Les flèches gauche et droite déplacent la marque d&apos;une colonne de pixels de l&apos;écran (de dix avec %2, d&apos;une unité entière de x avec %3), %4 et %5 au début et à la fin de la courbe, les flèches haut et bas au point remarquable suivant ou précédent (sommet ou centre, intersections, extremums, points d&apos;inflexion, près d&apos;une asymptote verticale), qui est nommé, %6 ou Page Up à la courbe suivante et Page Down à la précédente, et %7 arrête le suivi.</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1879,11 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>علامات على الرسم</source>
         <translation>Marques sur le dessin</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <comment>between the points marked, read aloud</comment>
+        <translation> ; </translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,9 @@ TEST_F(MathVoiceTest, EveryTextOfTheWindowsReadsAsATeacherWritesIt) {
     const QString vertex = bare(features->browser().toPlainText());
     EXPECT_TRUE(vertex.contains(QStringLiteral("(−2، 3)"))) << vertex.toStdString();
     EXPECT_TRUE(std::ranges::any_of(marks.points, [](const MarkPoint& p) { return bare(p.label) == "(−2، 3)"; }));
+    // And assistive tools hear the marks in words.
+    const QString heard = window.findChild<MarksOverlay*>()->accessibleDescription();
+    EXPECT_TRUE(heard.contains(QStringLiteral("س تساوي سالب اثنين وص تساوي ثلاثة"))) << heard.toStdString();
 }
 
 TEST_F(MathVoiceTest, TheFeaturesAreSpokenInWords) {

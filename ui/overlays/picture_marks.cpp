@@ -137,6 +137,11 @@ MarksOverlay::MarksOverlay(MainWindow& window) : QWidget(&window), m_window(wind
 
 void MarksOverlay::setMarks(Kind kind, PictureMarks marks) {
     (kind == Kind::features ? m_features : m_table) = std::move(marks);
+    // What assistive tools read of the marks: each point in words.
+    QStringList said;
+    for (const MarkPoint& point : this->marks().points)
+        said << spokenText(mathWriter().point({Number::of(point.at.x()), Number::of(point.at.y())}));
+    setAccessibleDescription(said.join(tr("؛ ", "between the points marked, read aloud")));
     update();
 }
 
