@@ -157,7 +157,7 @@ struct Words {
     std::array<std::string_view, 20> ones;
     std::array<std::string_view, 10> tens;
     std::string_view minus, point, approximately, infinity, minusInfinity, plusInfinity, unknown;
-    std::string_view plus, less, times, over, equals, of, x10;
+    std::string_view plus, less, times, over, equals, x10;
 };
 
 constexpr Words arabicWords{{"صفر",       "واحد",     "اثنين",   "ثلاثة",    "أربعة",      "خمسة",     "ستة",
@@ -176,7 +176,6 @@ constexpr Words arabicWords{{"صفر",       "واحد",     "اثنين",   "ث
                             "في",
                             "على",
                             "يساوي",
-                            "",
                             "في عشرة أس"};
 constexpr Words englishWords{
     {"zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
@@ -194,7 +193,6 @@ constexpr Words englishWords{
     "times",
     "over",
     "equals",
-    "",
     "times ten to the power"};
 constexpr Words frenchWords{
     {"zéro", "un",   "deux",  "trois",  "quatre",   "cinq",   "six",   "sept",     "huit",     "neuf",
@@ -212,7 +210,6 @@ constexpr Words frenchWords{
     "fois",
     "sur",
     "égale",
-    "",
     "fois dix puissance"};
 
 const Words& wordsOf(Language language) {
@@ -833,7 +830,6 @@ MathText MathWriter::point(const Point& p) const {
         if (f != Form::spoken) {
             return w.run(cat({"(", w.number(p.x, f), w.separator(), w.number(p.y, f), ")"}));
         }
-        const Words& words = w.words();
         const std::string x = w.number(p.x, f), y = w.number(p.y, f);
         switch (m_language) {
         case Language::arabic: return cat({m_profile.variable, " تساوي ", x, " و", m_profile.value, " تساوي ", y});
@@ -841,7 +837,6 @@ MathText MathWriter::point(const Point& p) const {
             return cat({m_profile.variable, " equals ", x, " and ", m_profile.value, " equals ", y});
         case Language::french: break;
         }
-        (void)words;
         return cat({m_profile.variable, " égale ", x, " et ", m_profile.value, " égale ", y});
     });
 }
