@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/controls/label_places.h"
 #include "ui/texts/text_style.h"
 
 namespace korvesta {
@@ -19,8 +20,8 @@ constexpr int edgeMargin = 8;  // between the banner and the edges of the free a
 
 }  // namespace
 
-NoticeBanner::NoticeBanner(QWidget& panel, Covered covered, QWidget* parent)
-    : QLabel(parent), m_panel(panel), m_covered(std::move(covered)), m_status(new QStatusBar(parent)) {
+NoticeBanner::NoticeBanner(QWidget& panel, LabelPlaces& places, QWidget* parent)
+    : QLabel(parent), m_panel(panel), m_places(places), m_status(new QStatusBar(parent)) {
     setObjectName(QStringLiteral("notice"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -35,6 +36,7 @@ NoticeBanner::NoticeBanner(QWidget& panel, Covered covered, QWidget* parent)
     setAccessibleDescription(QCoreApplication::translate("NoticeBanner", "تنبيه"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
     hide();
+    places.track(*this);
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     parent->installEventFilter(this);
@@ -114,9 +116,13 @@ void NoticeBanner::place() {
     const int centre = free.left() + (free.width() - this->width()) / 2;
     const int right = inside.right() + 1 - this->width(), left = inside.left();
     const int top = inside.top(), bottom = inside.bottom() + 1 - this->height();
-    const std::array<QPoint, 6> places{
-        {{centre, top}, {centre, bottom}, {right, top}, {left, top}, {right, bottom}, {left, bottom}}};
-    move(*std::ranges::min_element(places, {}, [this](QPoint at) { return m_covered(QRect(at, size())); }));
+    const std::array<QRect, 6> places{{{QPoint(centre, top), size()},
+                                       {QPoint(centre, bottom), size()},
+                                       {QPoint(right, top), size()},
+                                       {QPoint(left, top), size()},
+                                       {QPoint(right, bottom), size()},
+                                       {QPoint(left, bottom), size()}}};
+    move(m_places.choose(places, LabelPlaces::Choice::leastCovered, this).topLeft());
 }
 
 }  // namespace korvesta

@@ -20,8 +20,8 @@ void addFeatures(MainWindow& window) {
     addKeyboardPaths(window);
     new ViewGrid(window);  // behind every other overlay
     auto* readout = new CoordinateReadout(
-        window.canvas(), [&window] { return window.freeArea(); }, &window);
-    new AxisNumbersOverlay(window, {readout});
+        window.canvas(), [&window] { return window.freeArea(); }, window.labelPlaces(), &window);
+    new AxisNumbersOverlay(window);
     new MarksOverlay(window);
     auto* preview = new CurvePreview(window);
     // The previous curves lie under the preview, their switch beside its.

@@ -1,15 +1,16 @@
 #include "ui/overlays/axis_numbers_overlay.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <tuple>
 
 #include "platform/arithmetic.h"
 #include "platform/qt/color.h"
 #include "ui/controls/contrast.h"
 #include "ui/controls/glyph_ink.h"
+#include "ui/controls/label_places.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -98,29 +99,17 @@ void paintAxisNumbers(QPainter& painter, const AxisNumbers& numbers, const QFont
     painter.restore();
 }
 
-AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear)
-    : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("axisNumbers"));
-    setAccessibleName(tr("أرقام المحاور"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    for (QWidget* widget : keepClear) {
-        m_keepClear.emplace_back(widget);
-        widget->installEventFilter(this);
-    }
-    window.canvas().installEventFilter(this);
+AxisNumbersOverlay::AxisNumbersOverlay(MainWindow& window)
+    : Overlay(window, QStringLiteral("axisNumbers"), tr("أرقام المحاور")) {
     window.afterEachOperation([overlay = QPointer(this)] {
         if (overlay) overlay->follow();
     });
-    // A zoom or a move of the picture moves the numbers with it.
-    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    // Behind the panel and whatever stands in front of the drawing.
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
+    // A label that comes, moves or goes in front of the picture clears a number's place or takes it.
+    connect(&window.labelPlaces(), &LabelPlaces::changed, this, qOverload<>(&QWidget::update));
     follow();
 }
+
+bool AxisNumbersOverlay::shows() const { return m_window.state().axesShown == 1; }
 
 void AxisNumbersOverlay::follow() {
     // Hidden while there are no numbers, and painted again only when what they are
@@ -128,7 +117,7 @@ void AxisNumbersOverlay::follow() {
     // nothing under the numbers. The mapping tells its own changes.
     const std::tuple<int, int, QRgb> with(m_window.state().axesShown, m_window.state().gridColorIndex,
                                           m_window.canvas().backColor());
-    setVisible(std::get<0>(with) == 1);
+    setVisible(shows());
     if (with == m_drawnWith) return;
     m_drawnWith = with;
     update();
@@ -139,9 +128,8 @@ AxisNumbers AxisNumbersOverlay::layout(bool keepClear) const {
     const Canvas& canvas = m_window.canvas();
     std::vector<Box> clear;
     if (keepClear)
-        for (const QPointer<QWidget>& widget : m_keepClear)
-            if (widget && widget->isVisible())
-                clear.push_back(boxOf(QRect(canvas.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size())));
+        for (const QRect& label : m_window.labelPlaces().taken())
+            clear.push_back(boxOf(QRect(canvas.mapFrom(&m_window, label.topLeft()), label.size())));
     return axisNumbersOf(m_window, clear);
 }
 
@@ -162,30 +150,6 @@ void AxisNumbersOverlay::paintOn(QPainter& painter, bool keepClear) const {
 void AxisNumbersOverlay::paintOver(QImage& picture) const {
     QPainter painter(&picture);
     paintOn(painter);
-}
-
-void AxisNumbersOverlay::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintOn(painter, true);
-}
-
-bool AxisNumbersOverlay::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == &m_window.canvas()) place();
-        update();
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move: update(); break;
-    default: break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AxisNumbersOverlay::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
 }
 
 }  // namespace korvesta

@@ -4,14 +4,13 @@
 #include <QFont>
 #include <QImage>
 #include <QLocale>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <span>
 #include <tuple>
 #include <vector>
 
 #include "ui/overlays/axis_numbers.h"
+#include "ui/overlays/overlay.h"
 
 class QPainter;
 
@@ -38,20 +37,18 @@ class MainWindow;
 void paintAxisNumbers(QPainter& painter, const AxisNumbers& numbers, const QFont& font, QColor axes, QColor back,
                       const QLocale& locale = QLocale());
 
-// The numbers on the axes, with «س» and «ص», while the axes are shown: a
-// transparent widget over the free drawing area, in front of the canvas and
-// behind everything else, that takes no input. It is no part of the retained
-// picture; copying, saving and printing paint it over the picture.
-class AxisNumbersOverlay : public QWidget {
+// The numbers on the axes, with «س» and «ص», while the axes are shown: an
+// overlay whose numbers give way to every other label in front of the picture
+// (the readout, a notice, the labels of marks). Copying, saving and printing
+// paint it over the picture.
+class AxisNumbersOverlay : public Overlay {
     Q_OBJECT
 
 public:
-    // keepClear: widgets in front of the free area, such as the coordinate
-    // readout, whose place no label takes while they show.
-    AxisNumbersOverlay(MainWindow& window, std::vector<QWidget*> keepClear);
+    explicit AxisNumbersOverlay(MainWindow& window);
 
     // The labels as they stand now, in the canvas's logical pixels; none while
-    // the axes are not shown. Without keepClear, as if no widget stood in front.
+    // the axes are not shown. Without keepClear, as if no other label stood in front.
     [[nodiscard]] AxisNumbers layout(bool keepClear = true) const;
     // What a label says: its number in the digits of locale, or the axis's name.
     [[nodiscard]] static QString textOf(const AxisLabel& label, const QLocale& locale = QLocale());
@@ -64,16 +61,13 @@ public:
     void paintOver(QImage& picture) const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool shows() const override;
+    void paint(QPainter& painter) override { paintOn(painter, true); }
 
 private:
-    void place();
     // Shows the numbers as the state has them after an operation.
     void follow();
 
-    MainWindow& m_window;
-    std::vector<QPointer<QWidget>> m_keepClear;
     std::tuple<int, int, QRgb> m_drawnWith{-1, -1, 0};  // the axes' flag and colour, and the back colour, painted
 };
 

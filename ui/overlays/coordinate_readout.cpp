@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <array>
 
 #include "platform/qt/canvas.h"
+#include "ui/controls/label_places.h"
 #include "ui/texts/notation.h"
 #include "ui/texts/text_style.h"
 
@@ -16,8 +19,9 @@ constexpr int cornerMargin = 6;  // between the label and the corner, in pixels
 
 }  // namespace
 
-CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> freeArea, QWidget* parent)
-    : QLabel(parent), m_canvas(canvas), m_freeArea(std::move(freeArea)) {
+CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> freeArea, LabelPlaces& places,
+                                     QWidget* parent)
+    : QLabel(parent), m_canvas(canvas), m_freeArea(std::move(freeArea)), m_places(places) {
     setObjectName(QStringLiteral("coordinateReadout"));
     setTextFormat(Qt::PlainText);
     setAccessibleDescription(QStringLiteral("إحداثيات النقطة التي تحت المؤشر في منطقة الرسم"));
@@ -32,6 +36,7 @@ CoordinateReadout::CoordinateReadout(Canvas& canvas, std::function<QRect()> free
     setFont(programFont(10));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the canvas keeps the pointer
     hide();
+    places.track(*this);
     m_canvas.setMouseTracking(true);
     m_canvas.installEventFilter(this);
     // Under a pointer that stays still, the point changes with the view and the camera.
@@ -100,9 +105,14 @@ void CoordinateReadout::follow(QPointF pixel) {
 void CoordinateReadout::place() {
     resize(sizeHint());
     const QRect free = m_freeArea();
-    QPoint corner(free.right() + 1 - cornerMargin - width(), free.bottom() + 1 - cornerMargin - height());
-    corner.setX(std::max(corner.x(), free.left()));  // never over the panel
-    move(m_canvas.mapTo(parentWidget(), corner));
+    const int right = std::max(free.right() + 1 - cornerMargin - width(), free.left());  // never over the panel
+    const int left = std::min(free.left() + cornerMargin, right);
+    const int bottom = free.bottom() + 1 - cornerMargin - height(), top = free.top() + cornerMargin;
+    std::array<QRect, 4> corners;
+    std::ranges::transform(std::array<QPoint, 4>{{{right, bottom}, {left, bottom}, {right, top}, {left, top}}},
+                           corners.begin(),
+                           [&](QPoint at) { return QRect(m_canvas.mapTo(parentWidget(), at), size()); });
+    move(m_places.choose(corners, LabelPlaces::Choice::firstFree, this).topLeft());
 }
 
 }  // namespace korvesta

@@ -9,17 +9,20 @@
 namespace korvesta {
 
 class Canvas;
+class LabelPlaces;
 
 // The user coordinates under the pointer, «س = 2.00   ص = 1.00», in a small
-// label at the bottom right corner of the free drawing area. It stands in front
+// label at the bottom right corner of the free drawing area, or at the first
+// other corner where no other label stands (left, then top). It stands in front
 // of the canvas and is no part of the picture; it shows only while the pointer
 // is over the free area, and its text is also what assistive tools read.
 class CoordinateReadout : public QLabel {
     Q_OBJECT
 
 public:
-    // freeArea gives the free drawing area in the canvas's logical pixels.
-    CoordinateReadout(Canvas& canvas, std::function<QRect()> freeArea, QWidget* parent);
+    // freeArea gives the free drawing area in the canvas's logical pixels;
+    // places: the labels in front of parent's picture, where the readout takes its own.
+    CoordinateReadout(Canvas& canvas, std::function<QRect()> freeArea, LabelPlaces& places, QWidget* parent);
 
     // The readout for a point in user coordinates, with two decimals in the
     // digits of locale; each number is kept left to right inside the Arabic text.
@@ -40,6 +43,7 @@ private:
 
     Canvas& m_canvas;
     std::function<QRect()> m_freeArea;
+    LabelPlaces& m_places;
     QPointF m_pointer;  // where the pointer was last, in the canvas's logical pixels
     bool m_pinned = false;
     bool m_pointerIn = false;  // the pointer is over the free area

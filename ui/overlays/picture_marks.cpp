@@ -1,16 +1,16 @@
 #include "ui/overlays/picture_marks.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/key_features.h"
 #include "platform/qt/color.h"
 #include "ui/controls/contrast.h"
+#include "ui/controls/label_places.h"
 #include "ui/overlays/number_text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -56,8 +56,9 @@ PictureMarks featureMarks(std::span<const DrawRecord> records, const QLocale& lo
     return marks;
 }
 
-void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping& mapping, QRgb back) {
-    if (marks.empty()) return;
+std::vector<QRectF> paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping& mapping, QRgb back,
+                               std::span<const QRectF> taken) {
+    if (marks.empty()) return {};
     painter.save();
     painter.setClipRect(mapping.area);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -97,6 +98,8 @@ void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping&
     painter.setLayoutDirection(Qt::LeftToRight);
     const QFontMetricsF metrics(font, painter.device());
     const QColor backColor(back);
+    std::vector<QRectF> labels(taken.begin(), taken.end());
+    const auto painted = static_cast<std::ptrdiff_t>(labels.size());
     for (const MarkPoint& point : marks.points) {
         if (point.at.x() < left || point.at.x() > right || point.at.y() < bottom || point.at.y() > top) continue;
         const QPointF at = mapping.toDevice(point.at);
@@ -107,11 +110,23 @@ void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping&
         painter.setPen(QPen(color, ringPen * px));
         painter.drawEllipse(at, ringRadius * px, ringRadius * px);
         if (point.label.isEmpty()) continue;
-        // Above and to the right of the point; to its left or below it where the area ends.
+        // Above and to the right of the point; to its left or below it where the
+        // area ends, or where a label stands already.
         const double width = metrics.horizontalAdvance(point.label), gap = labelGap * px;
-        QPointF origin(at.x() + gap, at.y() - gap - metrics.descent());
-        if (origin.x() + width > mapping.area.right()) origin.setX(at.x() - gap - width);
-        if (origin.y() - metrics.ascent() < mapping.area.top()) origin.setY(at.y() + gap + metrics.ascent());
+        std::array<double, 2> xs{at.x() + gap, at.x() - gap - width};
+        std::array<double, 2> ys{at.y() - gap - metrics.descent(), at.y() + gap + metrics.ascent()};
+        if (xs[0] + width > mapping.area.right()) std::swap(xs[0], xs[1]);
+        if (ys[0] - metrics.ascent() < mapping.area.top()) std::swap(ys[0], ys[1]);
+        const auto boxAt = [&](QPointF origin) {
+            return QRectF(origin.x(), origin.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent())
+                .adjusted(-halo * px, -halo * px, halo * px, halo * px);
+        };
+        const std::array<QPointF, 4> places{{{xs[0], ys[0]}, {xs[1], ys[0]}, {xs[0], ys[1]}, {xs[1], ys[1]}}};
+        const auto free = std::ranges::find_if(places, [&](QPointF origin) {
+            return std::ranges::none_of(labels, [box = boxAt(origin)](const QRectF& l) { return l.intersects(box); });
+        });
+        const QPointF origin = free == places.end() ? places[0] : *free;
+        labels.push_back(boxAt(origin));
         QPainterPath outline;
         outline.addText(origin, font, point.label);
         painter.strokePath(outline, QPen(backColor, 2 * halo * px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -119,20 +134,14 @@ void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping&
         painter.drawText(origin, point.label);
     }
     painter.restore();
+    labels.erase(labels.begin(), labels.begin() + painted);
+    return labels;
 }
 
-MarksOverlay::MarksOverlay(MainWindow& window) : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("pictureMarks"));
-    setAccessibleName(tr("علامات على الرسم"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    window.canvas().installEventFilter(this);
-    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
-    show();
+MarksOverlay::MarksOverlay(MainWindow& window)
+    : Overlay(window, QStringLiteral("pictureMarks"), tr("علامات على الرسم")) {
+    // The labels keep clear of the others as they come, move and go.
+    connect(&window.labelPlaces(), &LabelPlaces::changed, this, qOverload<>(&QWidget::update));
 }
 
 void MarksOverlay::setMarks(Kind kind, PictureMarks marks) {
@@ -142,7 +151,7 @@ void MarksOverlay::setMarks(Kind kind, PictureMarks marks) {
     for (const MarkPoint& point : this->marks().points)
         said << spokenText(mathWriter().point({Number::of(point.at.x()), Number::of(point.at.y())}));
     setAccessibleDescription(said.join(tr("؛ ", "between the points marked, read aloud")));
-    update();
+    refresh();
 }
 
 PictureMarks MarksOverlay::marks() const {
@@ -168,19 +177,14 @@ void MarksOverlay::paintOver(QImage& picture) const {
     paintMarks(painter, marks(), mapping(), m_window.canvas().backColor());
 }
 
-void MarksOverlay::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintMarks(painter, marks(), mapping(), m_window.canvas().backColor());
-}
-
-bool MarksOverlay::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void MarksOverlay::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
+void MarksOverlay::paint(QPainter& painter) {
+    LabelPlaces& places = m_window.labelPlaces();
+    std::vector<QRectF> others;
+    for (const QRect& label : places.taken(this)) others.emplace_back(label.translated(-pos()));
+    std::vector<QRect> labels;
+    for (const QRectF& label : paintMarks(painter, marks(), mapping(), m_window.canvas().backColor(), others))
+        labels.push_back(label.toAlignedRect().translated(pos()));
+    places.hold(this, std::move(labels));
 }
 
 }  // namespace korvesta

@@ -2,16 +2,15 @@
 
 #include <QLocale>
 #include <QPointF>
-#include <QPointer>
 #include <QRectF>
 #include <QRgb>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/host.h"
+#include "ui/overlays/overlay.h"
 
 class QPainter;
 
@@ -58,14 +57,17 @@ struct MarkMapping {
     double pixel = 1;
 };
 // Paints marks, clipped to the mapping's area, back the colour that their
-// labels stand out from.
-void paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping& mapping, QRgb back);
+// labels stand out from. Each label stands at the first of the four places
+// about its point (above and to the right first, else where the area does not
+// cut it) that overlaps no label of taken and no label painted before it, else
+// at the first; the labels' rectangles, in the device's units.
+std::vector<QRectF> paintMarks(QPainter& painter, const PictureMarks& marks, const MarkMapping& mapping, QRgb back,
+                               std::span<const QRectF> taken = {});
 
-// The marks as an overlay over the free drawing area, in front of the canvas and
-// behind the panel, that takes no input: never part of the retained picture;
-// copying, saving and printing paint them over the picture. Each kind of marks
-// is set by whoever shows it and kept until it is set again.
-class MarksOverlay : public QWidget {
+// The marks as an overlay, their labels clear of the other labels in front of
+// the picture; copying, saving and printing paint them over the picture. Each
+// kind of marks is set by whoever shows it and kept until it is set again.
+class MarksOverlay : public Overlay {
     Q_OBJECT
 
 public:
@@ -79,14 +81,12 @@ public:
     void paintOver(QImage& picture) const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool shows() const override { return !m_features.empty() || !m_table.empty(); }
+    void paint(QPainter& painter) override;
 
 private:
-    void place();
     [[nodiscard]] MarkMapping mapping() const;
 
-    MainWindow& m_window;
     PictureMarks m_features, m_table;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/overlays/view_grid.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
@@ -17,14 +16,7 @@
 
 namespace korvesta {
 
-ViewGrid::ViewGrid(MainWindow& window) : QWidget(&window), m_window(window), m_canvas(&window.canvas()) {
-    setObjectName(QStringLiteral("viewGrid"));
-    setAccessibleName(tr("شبكة تملأ العرض"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-
+ViewGrid::ViewGrid(MainWindow& window) : Overlay(window, QStringLiteral("viewGrid"), tr("شبكة تملأ العرض")) {
     Canvas& canvas = window.canvas();
     m_switch = new QAction(tr("شبكة تملأ العرض"), &canvas);
     m_switch->setObjectName(QStringLiteral("fillingGridSwitch"));
@@ -35,14 +27,9 @@ ViewGrid::ViewGrid(MainWindow& window) : QWidget(&window), m_window(window), m_c
     // Kept between runs when the user switches it.
     connect(m_switch, &QAction::triggered, this, [](bool on) { UserSettings::setFillingGrid(on); });
 
-    canvas.installEventFilter(this);
     window.afterEachOperation([grid = QPointer(this)] {
         if (grid) grid->follow();
     });
-    // A zoom or a move of the picture moves the lines with it.
-    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
     follow();
 }
 
@@ -96,25 +83,6 @@ void ViewGrid::paintOn(QPainter& painter) const {
     painter.setClipRegion(region.translated(-free.topLeft()), Qt::IntersectClip);
     painter.fillRect(QRect(QPoint(0, 0), free.size()), ink);
     painter.restore();
-}
-
-void ViewGrid::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintOn(painter);
-}
-
-bool ViewGrid::eventFilter(QObject* watched, QEvent* event) {
-    // The canvas as kept: while the window is destroyed, it is no window any more.
-    if (watched == m_canvas && event->type() == QEvent::Resize) {
-        place();
-        update();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ViewGrid::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
 }
 
 }  // namespace korvesta

@@ -1,26 +1,24 @@
 #pragma once
 
 #include <QRgb>
-#include <QWidget>
 #include <tuple>
 #include <vector>
+
+#include "ui/overlays/overlay.h"
 
 class QAction;
 class QPainter;
 
 namespace korvesta {
 
-class MainWindow;
-
 // The grid across the whole free drawing area, at any zoom and move, while the
 // grid is drawn and the switch «شبكة تملأ العرض» of the drawing area's menu is
 // on: the grid drawn in the picture covers only the designed square. Its lines
 // run through the numbers of the axes, at their step along each axis, where the
 // grid of the designed view runs too; they are light and translucent, so that a
-// curve under them still reads. A transparent widget over the free area, in
-// front of the canvas and behind every other overlay, that takes no input and
-// is no part of the picture; the switch is kept between runs and starts off.
-class ViewGrid : public QWidget {
+// curve under them still reads. An overlay behind every other; the switch is
+// kept between runs and starts off.
+class ViewGrid : public Overlay {
     Q_OBJECT
 
 public:
@@ -43,17 +41,13 @@ public:
     static constexpr double lineAlpha = 0.25;  // of the numbers' ink
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool shows() const override;
+    void paint(QPainter& painter) override { paintOn(painter); }
 
 private:
-    [[nodiscard]] bool shows() const;
     // Shows the lines as the state has them after an operation.
     void follow();
-    void place();
 
-    MainWindow& m_window;
-    const QObject* m_canvas;  // the window's canvas, whose events it watches
     QAction* m_switch = nullptr;
     std::tuple<bool, int, QRgb> m_drawnWith{false, -1, 0};  // shown, the grid's colour and the back colour, painted
 };

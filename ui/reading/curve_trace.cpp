@@ -73,22 +73,11 @@ std::optional<Hit> nearestPoint(const Canvas& canvas, const std::optional<Surfac
 }  // namespace
 
 CurveTrace::CurveTrace(MainWindow& window, CoordinateReadout& readout)
-    : QWidget(&window), m_window(window), m_readout(readout), m_canvas(&window.canvas()) {
-    setObjectName(QStringLiteral("curveTrace"));
-    setAccessibleName(tr("تتبّع المنحنى"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    // Installed after the camera's, so it sees the canvas's keys first.
-    window.canvas().installEventFilter(this);
+    : Overlay(window, QStringLiteral("curveTrace"), tr("تتبّع المنحنى")), m_readout(readout) {
+    // Its filter, installed after the camera's, sees the canvas's keys first.
     window.afterEachOperation([trace = QPointer(this)] {
         if (trace) trace->followScene();
     });
-    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
-    hide();
 }
 
 QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const QLocale& locale) {
@@ -133,9 +122,7 @@ void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample
     m_samples.emplace(std::move(samples));
     m_y = m_samples->y(sample).value_or(0);
     m_readout.pin(textFor(families[m_record->family], x(), m_y));
-    place();
-    show();
-    update();
+    refresh();
 }
 
 void CurveTrace::step(std::int64_t samples) {
@@ -259,7 +246,7 @@ void CurveTrace::end() {
     m_samples.reset();
     m_record.reset();
     m_readout.unpin();
-    hide();
+    refresh();
 }
 
 QPointF CurveTrace::markerAt() const {
@@ -276,8 +263,7 @@ void CurveTrace::followScene() {
 }
 
 bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
-    // The canvas as kept: while the window is destroyed, it is no window any more.
-    if (watched != m_canvas) return QWidget::eventFilter(watched, event);
+    if (watched != canvas()) return Overlay::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -295,7 +281,6 @@ bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    case QEvent::Resize: place(); return false;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         // While a trace runs its keys are its own: Home is not the designed view then.
@@ -339,15 +324,14 @@ bool CurveTrace::eventFilter(QObject* watched, QEvent* event) {
         action();
         return true;
     }
-    default: return false;
+    default: return Overlay::eventFilter(watched, event);
     }
 }
 
-void CurveTrace::paintEvent(QPaintEvent*) {
+void CurveTrace::paint(QPainter& painter) {
     if (!m_samples) return;
     const QPointF centre = markerAt() - QPointF(m_window.freeArea().topLeft());
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y())) return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor back(m_window.canvas().backColor());
     const QColor ink = inkOn(back);
@@ -362,11 +346,6 @@ void CurveTrace::paintEvent(QPaintEvent*) {
         painter.drawLine(centre - QPointF(0, markerRadius + 4), centre - QPointF(0, markerRadius - 2));
         painter.drawLine(centre + QPointF(0, markerRadius - 2), centre + QPointF(0, markerRadius + 4));
     }
-}
-
-void CurveTrace::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
 }
 
 }  // namespace korvesta

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QPointF>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,12 +11,11 @@
 #include "engine/families.h"
 #include "platform/surface.h"
 #include "ui/overlays/left_click.h"
+#include "ui/overlays/overlay.h"
 
 namespace korvesta {
 
 class CoordinateReadout;
-class MainWindow;
-
 // The trace of a drawn curve. A click on or near a curve (a click that does not
 // move: a drag still moves the picture) puts a marker on the point of the curve
 // nearest to it, and the readout shows that sample's x and y as the Draw
@@ -30,10 +28,9 @@ class MainWindow;
 // the scene, Shift+Tab and Page Down to the previous one, and Escape ends the
 // trace; a click away from every curve ends it
 // too, and so does a double click, which goes back to the designed view and takes
-// away the trace its first click started. The marker is a transparent widget over the free area that takes no
-// input, never part of the picture; it follows the camera, and the trace ends
-// when its curve goes (undo, clear).
-class CurveTrace : public QWidget {
+// away the trace its first click started. The marker is an overlay; it follows
+// the camera, and the trace ends when its curve goes (undo, clear).
+class CurveTrace : public Overlay {
     Q_OBJECT
 
 public:
@@ -79,19 +76,17 @@ public:
                                          const QLocale& locale = QLocale());
 
 protected:
+    [[nodiscard]] bool shows() const override { return tracing(); }
+    void paint(QPainter& painter) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Traces sample of the scene's Draw curve, which has a point there.
     void go(std::size_t curve, DrawSamples samples, std::uint64_t sample);
     // After an operation, an undo or a redo: the trace ends if its curve went.
     void followScene();
-    void place();
 
-    MainWindow& m_window;
     CoordinateReadout& m_readout;
-    const QObject* m_canvas;
     std::optional<DrawRecord> m_record;  // the Draw traced
     std::optional<SurfaceView> m_view;   // the view it was drawn in
     std::optional<DrawSamples> m_samples;

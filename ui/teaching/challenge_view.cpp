@@ -1,7 +1,6 @@
 #include "ui/teaching/challenge_view.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,7 +14,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
+#include "ui/controls/label_places.h"
 #include "ui/controls/notice_banner.h"
 #include "ui/menu/commands.h"
 #include "ui/teaching/curve_preview.h"
@@ -35,14 +36,8 @@ constexpr int bannerMargin = 8;  // between the banner and the edges of the free
 
 }  // namespace
 
-ChallengeView::ChallengeView(MainWindow& window) : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("challengeTarget"));
-    setAccessibleName(tr("المنحنى المطلوب"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-
+ChallengeView::ChallengeView(MainWindow& window)
+    : Overlay(window, QStringLiteral("challengeTarget"), tr("المنحنى المطلوب")) {
     Canvas& canvas = window.canvas();
     m_switch = new QAction(tr("تحدٍّ: طابق المنحنى"), &canvas);
     m_switch->setObjectName(QStringLiteral("challengeSwitch"));
@@ -69,16 +64,10 @@ ChallengeView::ChallengeView(MainWindow& window) : QWidget(&window), m_window(wi
     connect(m_reveal, &QAction::triggered, this, &ChallengeView::reveal);
 
     buildBanner();
-    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    canvas.installEventFilter(this);
-    if (QWidget* panel = window.control("Picture1")) {
-        stackUnder(panel);
-        m_banner->stackUnder(panel);
-    }
+    if (QWidget* panel = window.control("Picture1")) m_banner->stackUnder(panel);
     // A notice of the window still shows over the banner.
     if (auto* notice = window.findChild<NoticeBanner*>()) notice->raise();
-    place();
-    hide();
+    window.labelPlaces().track(*m_banner);
 }
 
 void ChallengeView::buildBanner() {
@@ -155,11 +144,10 @@ void ChallengeView::start(std::uint32_t seed) {
     }
     m_check->setVisible(true);
     m_reveal->setVisible(true);
-    place();
-    show();
+    refresh();
+    placed();
     m_banner->show();
     m_banner->setAccessibleDescription(m_title->text());
-    update();
 }
 
 void ChallengeView::end() {
@@ -171,7 +159,7 @@ void ChallengeView::end() {
     m_check->setVisible(false);
     m_reveal->setVisible(false);
     m_banner->hide();
-    hide();
+    refresh();
 }
 
 QString ChallengeView::check() {
@@ -199,30 +187,22 @@ void ChallengeView::say(const QString& text) {
     m_answer->setText(text);
     m_answer->show();
     m_banner->setAccessibleDescription(tr("%1، %2").arg(m_title->text(), text));
-    place();
+    placed();
 }
 
-bool ChallengeView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void ChallengeView::place() {
+void ChallengeView::placed() {
     const QRect free = m_window.freeArea();
     const QPoint corner = m_window.canvas().mapTo(&m_window, free.topLeft());
-    setGeometry(QRect(corner, free.size()));
     const int width = std::max(1, free.width() - 2 * bannerMargin);
     // As high as its lines need at that width, the answer's wrapped.
     QLayout* layout = m_banner->layout();
-    m_banner->setFixedSize(
+    const QSize size(
         width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height());
-    m_banner->move(corner + QPoint(bannerMargin, bannerMargin));
-}
-
-void ChallengeView::paintEvent(QPaintEvent*) {
-    if (size() != m_window.freeArea().size()) place();
-    QPainter painter(this);
-    paintOn(painter);
+    m_banner->setFixedSize(size);
+    const std::array<QRect, 2> places{
+        {{corner + QPoint(bannerMargin, bannerMargin), size},
+         {corner + QPoint(bannerMargin, free.height() - bannerMargin - size.height()), size}}};
+    m_banner->move(m_window.labelPlaces().choose(places, LabelPlaces::Choice::firstFree, m_banner).topLeft());
 }
 
 void ChallengeView::paintOn(QPainter& painter) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "engine/challenge.h"
+#include "ui/overlays/overlay.h"
 
 class QAction;
 class QFrame;
@@ -23,9 +23,9 @@ class MainWindow;
 // draws over it. «تحقق» says whether their curve is the same and, where not,
 // which of its features already are; «الحل» shows the coefficients; a new seed
 // gives a new curve, the same one for the same seed on every machine. The band
-// is a transparent widget over the free area that takes no input and is never
-// part of the picture; ending the challenge takes it and the banner away.
-class ChallengeView : public QWidget {
+// is an overlay; the banner stands at the top of the free area, or at its bottom
+// where another label stands at the top. Ending the challenge takes both away.
+class ChallengeView : public Overlay {
     Q_OBJECT
 
 public:
@@ -50,15 +50,15 @@ public:
     static constexpr int bandAlpha = 110;   // of 255
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool shows() const override { return m_challenge.has_value(); }
+    void paint(QPainter& painter) override { paintOn(painter); }
+    // Places the banner over the free area, as high as its lines need.
+    void placed() override;
 
 private:
     void buildBanner();
-    void place();
     void say(const QString& text);
 
-    MainWindow& m_window;
     QAction* m_switch = nullptr;
     QAction* m_check = nullptr;
     QAction* m_reveal = nullptr;

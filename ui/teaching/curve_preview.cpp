@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -34,14 +33,7 @@ constexpr std::size_t mostIntervals = 1 << 14;
 
 }  // namespace
 
-CurvePreview::CurvePreview(MainWindow& window) : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("curvePreview"));
-    setAccessibleName(tr("معاينة المنحنى"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-
+CurvePreview::CurvePreview(MainWindow& window) : Overlay(window, QStringLiteral("curvePreview"), tr("معاينة المنحنى")) {
     Canvas& canvas = window.canvas();
     m_switch = new QAction(tr("معاينة المنحنى أثناء الكتابة"), &canvas);
     m_switch->setObjectName(QStringLiteral("previewSwitch"));
@@ -61,11 +53,6 @@ CurvePreview::CurvePreview(MainWindow& window) : QWidget(&window), m_window(wind
     window.afterEachOperation([preview = QPointer(this)] {
         if (preview) preview->follow();
     });
-    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    canvas.installEventFilter(this);
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
-    hide();
 }
 
 bool CurvePreview::switchedOn() const { return m_switch->isChecked(); }
@@ -80,24 +67,7 @@ void CurvePreview::follow() {
     if (family) values = m_window.familyValues(*family);
     m_family = values ? family : nullptr;
     if (values) m_values = *values;
-    setVisible(m_family != nullptr);
-    update();
-}
-
-bool CurvePreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void CurvePreview::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
-}
-
-void CurvePreview::paintEvent(QPaintEvent*) {
-    if (size() != m_window.freeArea().size()) place();
-    QPainter painter(this);
-    paintOn(painter);
+    refresh();
 }
 
 void paintCurve(QPainter& painter, MainWindow& window, FamilyId family, const BoxValues& values, double from, double to,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <optional>
 
 #include "engine/families.h"
 #include "engine/transformation.h"
+#include "ui/overlays/overlay.h"
 
 class QAction;
 class QPainter;
@@ -25,11 +25,10 @@ void paintCurve(QPainter& painter, MainWindow& window, FamilyId family, const Bo
 // The curve of the family being edited, following every keystroke: while a box
 // of a family has the focus and every box of that family holds a number, the
 // family's curve with those values, dashed in the family's colour, and beneath
-// it the line that says how it comes from its parent. A transparent widget over
-// the free drawing area, in front of the canvas and behind the panel, that takes
-// no input; it is never part of the picture, which only a Draw draws into. A
-// switch in the drawing area's context menu turns it off and on; it starts on.
-class CurvePreview : public QWidget {
+// it the line that says how it comes from its parent. An overlay, never part of
+// the picture, which only a Draw draws into. A switch in the drawing area's
+// context menu turns it off and on; it starts on.
+class CurvePreview : public Overlay {
     Q_OBJECT
 
 public:
@@ -48,16 +47,14 @@ public:
     static constexpr double penWidth = 2;  // logical pixels
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool shows() const override { return m_family != nullptr; }
+    void paint(QPainter& painter) override { paintOn(painter); }
 
 private:
     // Takes the focused family and its values afresh, and shows or hides.
     void follow();
-    void place();
     void paintLine(QPainter& painter, const QString& line) const;
 
-    MainWindow& m_window;
     QAction* m_switch = nullptr;
     const FamilySpec* m_family = nullptr;
     BoxValues m_values{};

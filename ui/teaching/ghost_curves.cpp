@@ -1,7 +1,6 @@
 #include "ui/teaching/ghost_curves.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QPainter>
 #include <QPen>
 #include <array>
@@ -31,28 +30,16 @@ std::array<std::optional<DrawRecord>, familyCount> previousDraws(const Scene& sc
 
 }  // namespace
 
-GhostCurves::GhostCurves(MainWindow& window) : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("ghostCurves"));
-    setAccessibleName(tr("المنحنيات السابقة"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-
+GhostCurves::GhostCurves(MainWindow& window) : Overlay(window, QStringLiteral("ghostCurves"), tr("المنحنيات السابقة")) {
     Canvas& canvas = window.canvas();
     m_switch = new QAction(tr("إظهار المنحنى السابق"), &canvas);
     m_switch->setObjectName(QStringLiteral("ghostSwitch"));
     m_switch->setCheckable(true);
     addViewSwitch(canvas, m_switch);
-    connect(m_switch, &QAction::toggled, this, &GhostCurves::follow);
+    connect(m_switch, &QAction::toggled, this, &GhostCurves::refresh);
     window.afterEachOperation([ghosts = QPointer(this)] {
-        if (ghosts) ghosts->follow();
+        if (ghosts) ghosts->refresh();
     });
-    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    canvas.installEventFilter(this);
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
-    hide();
 }
 
 bool GhostCurves::switchedOn() const { return m_switch->isChecked(); }
@@ -64,27 +51,6 @@ int GhostCurves::shown() const {
     int count = 0;
     for (const std::optional<DrawRecord>& record : previousDraws(m_window.scene())) count += record.has_value();
     return count;
-}
-
-void GhostCurves::follow() {
-    setVisible(shown() > 0);
-    update();
-}
-
-bool GhostCurves::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == &m_window.canvas()) place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void GhostCurves::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
-}
-
-void GhostCurves::paintEvent(QPaintEvent*) {
-    if (size() != m_window.freeArea().size()) place();
-    QPainter painter(this);
-    paintOn(painter);
 }
 
 void GhostCurves::paintOn(QPainter& painter) const {

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/overlays/overlay.h"
 
 class QAction;
 class QPainter;
 
 namespace korvesta {
 
-class MainWindow;
-
 // The previous curve of each family, kept faint for comparison: while the
 // switch «إظهار المنحنى السابق» of the drawing area's context menu is on, the
 // Draw of each family before its latest one since the last clear, made in the
 // view in force, is painted again over it as a wide light band in its colour.
-// A transparent widget over the free drawing area that takes no input, never
-// part of the picture; the switch starts off.
-class GhostCurves : public QWidget {
+// An overlay; the switch starts off.
+class GhostCurves : public Overlay {
     Q_OBJECT
 
 public:
@@ -33,14 +30,10 @@ public:
     static constexpr int bandAlpha = 70;    // of 255
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool shows() const override { return shown() > 0; }
+    void paint(QPainter& painter) override { paintOn(painter); }
 
 private:
-    void follow();
-    void place();
-
-    MainWindow& m_window;
     QAction* m_switch = nullptr;
 };
 

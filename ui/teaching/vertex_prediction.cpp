@@ -34,16 +34,9 @@ QString pointText(double x, double y) {
 
 }  // namespace
 
-VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("vertexPrediction"));
-    setAccessibleName(tr("توقّع الرأس"));
-    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-
+VertexPrediction::VertexPrediction(MainWindow& window)
+    : Overlay(window, QStringLiteral("vertexPrediction"), tr("توقّع الرأس")) {
     Canvas& canvas = window.canvas();
-    m_canvas = &canvas;
     m_switch = new QAction(tr("توقّع الرأس قبل الرسم"), &canvas);
     m_switch->setObjectName(QStringLiteral("predictionSwitch"));
     m_switch->setCheckable(true);
@@ -53,16 +46,11 @@ VertexPrediction::VertexPrediction(MainWindow& window) : QWidget(&window), m_win
         m_guess.actual.reset();
         m_guess.result.clear();
         if (on) m_window.showNotice(tr("انقر حيث تتوقع رأس المنحنى (أو مركزه) ثم اضغط «رسم»"), NoticeBanner::showTime);
-        setVisible(false);
+        refresh();
     });
     window.afterEachOperation([prediction = QPointer(this)] {
         if (prediction) prediction->followScene();
     });
-    connect(&canvas, &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    canvas.installEventFilter(this);
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
-    place();
-    hide();
 }
 
 bool VertexPrediction::switchedOn() const { return m_switch->isChecked(); }
@@ -77,8 +65,7 @@ void VertexPrediction::predict(QPointF at) {
     m_guess.drawsBefore = m_window.scene().draws().size();
     m_window.showNotice(tr("توقعك: %1. اضغط «رسم» لترى الرأس الحقيقي").arg(pointText(at.x(), at.y())),
                         NoticeBanner::showTime);
-    setVisible(true);
-    update();
+    refresh();
 }
 
 void VertexPrediction::followScene() {
@@ -89,7 +76,7 @@ void VertexPrediction::followScene() {
     if (!m_guess.actual) {
         m_window.showNotice(tr("لهذا المنحنى لا رأس ولا مركز تماثل"), NoticeBanner::showTime);
         m_guess.prediction.reset();
-        hide();
+        refresh();
         return;
     }
     const double x = m_guess.actual->at.x.value, y = m_guess.actual->at.y.value;
@@ -103,8 +90,7 @@ void VertexPrediction::followScene() {
 }
 
 bool VertexPrediction::eventFilter(QObject* watched, QEvent* event) {
-    // The canvas as kept: while the window is destroyed, it is no window any more.
-    if (watched != m_canvas) return QWidget::eventFilter(watched, event);
+    if (watched != canvas()) return Overlay::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -117,27 +103,15 @@ bool VertexPrediction::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && switchedOn()) {
                 m_guess = m_beforeClick;
-                update();
+                refresh();
             }
         } else if (at && switchedOn() && m_window.freeArea().contains(at->toPoint()) && !m_window.busy()) {
             predict(m_window.canvas().userAt(*at));
         }
         return false;
     }
-    case QEvent::Resize: place(); return false;
-    default: return false;
+    default: return Overlay::eventFilter(watched, event);
     }
-}
-
-void VertexPrediction::place() {
-    const QRect free = m_window.freeArea();
-    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
-}
-
-void VertexPrediction::paintEvent(QPaintEvent*) {
-    if (size() != m_window.freeArea().size()) place();
-    QPainter painter(this);
-    paintOn(painter);
 }
 
 void VertexPrediction::paintOn(QPainter& painter) const {

@@ -2,28 +2,25 @@
 
 #include <QPointF>
 #include <QString>
-#include <QWidget>
 #include <cstddef>
 #include <optional>
 
 #include "engine/challenge.h"
 #include "ui/overlays/left_click.h"
+#include "ui/overlays/overlay.h"
 
 class QAction;
 class QPainter;
 
 namespace korvesta {
 
-class MainWindow;
-
 // Predicting the vertex: while the switch «توقّع الرأس قبل الرسم» of the drawing
 // area's context menu is on, a click on the free area (a click that does not
 // move: a drag still moves the picture) marks where the student expects the
 // vertex of the curve they are about to draw, or its centre where it has none.
 // The next Draw shows the real one beside the mark, joined to it, and says how
-// far apart they are, beside them. A transparent widget over the free area that takes no
-// input, never part of the picture; the switch starts off.
-class VertexPrediction : public QWidget {
+// far apart they are, beside them. An overlay; the switch starts off.
+class VertexPrediction : public Overlay {
     Q_OBJECT
 
 public:
@@ -43,16 +40,14 @@ public:
     void paintOn(QPainter& painter) const;
 
 protected:
+    [[nodiscard]] bool shows() const override { return m_guess.prediction.has_value(); }
+    void paint(QPainter& painter) override { paintOn(painter); }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void followScene();
     void paintResult(QPainter& painter, QPointF near) const;
-    void place();
 
-    MainWindow& m_window;
-    QObject* m_canvas = nullptr;  // the window's canvas, whose events it watches
     QAction* m_switch = nullptr;
     LeftClick m_click;
     struct Guess {

@@ -33,6 +33,7 @@
 #include "ui/controls/face_button.h"
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/formula_label.h"
+#include "ui/controls/label_places.h"
 #include "ui/controls/notice_banner.h"
 #include "ui/controls/number_box.h"
 #include "ui/texts/color_names.h"
@@ -168,10 +169,13 @@ MainWindow::MainWindow() {
     setGeometry(screen ? placeWindow(designed, screen->availableGeometry(), frame) : designed);
     m_hold = new InputHold(*this);
     build();
-    m_notice = new NoticeBanner(
-        *control("Picture1"),
-        [this](const QRect& area) { return NoticeBanner::inkIn(m_canvas->picture(area), m_canvas->backColor()); },
+    m_labelPlaces = new LabelPlaces(
+        [this](const QRect& area) {
+            return NoticeBanner::inkIn(m_canvas->picture(QRect(m_canvas->mapFrom(this, area.topLeft()), area.size())),
+                                       m_canvas->backColor());
+        },
         this);
+    m_notice = new NoticeBanner(*control("Picture1"), *m_labelPlaces, this);
     m_canvas->addCover(*m_notice);
     // The first texts are in place before any change event is connected.
     for (const Binding& binding : bindings)

@@ -36,6 +36,7 @@ class CameraControl;
 class FaceButton;
 struct Notation;
 class InputHold;
+class LabelPlaces;
 class NoticeBanner;
 class PanelScroll;
 
@@ -73,6 +74,8 @@ public:
     [[nodiscard]] const PlotState& state() const { return m_state; }
     // The part of the canvas that the panel leaves free, in the canvas's logical pixels.
     [[nodiscard]] QRect freeArea() const;
+    // The labels that stand in front of the picture, in the window's coordinates.
+    [[nodiscard]] LabelPlaces& labelPlaces() { return *m_labelPlaces; }
     // The control of the description with this name, or nullptr.
     [[nodiscard]] QWidget* control(std::string_view name) const;
     // The values of a family's boxes, its coefficients and its domain, if every
@@ -215,6 +218,7 @@ private:
     std::array<QLineEdit*, textBoxCount> m_boxes{};
     std::array<FaceButton*, engineButtonCount> m_engineButtons{};
     QProgressDialog* m_progress = nullptr;
+    LabelPlaces* m_labelPlaces = nullptr;
     NoticeBanner* m_notice = nullptr;  // in front of the canvas, beside the panel
     QElapsedTimer m_runTime;
     bool m_running = false;

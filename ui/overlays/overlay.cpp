@@ -1,0 +1,57 @@
+#include "ui/overlays/overlay.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "ui/controls/label_places.h"
+#include "ui/window/main_window.h"
+
+namespace korvesta {
+
+Overlay::Overlay(MainWindow& window, const QString& name, const QString& shown)
+    : QWidget(&window), m_window(window), m_canvas(&window.canvas()) {
+    setObjectName(name);
+    setAccessibleName(shown);
+    setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    window.canvas().installEventFilter(this);
+    // A zoom or a move of the picture moves what it shows with it.
+    connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
+    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
+    place();
+    hide();
+}
+
+void Overlay::refresh() {
+    setVisible(shows());
+    update();
+}
+
+bool Overlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas && event->type() == QEvent::Resize) {
+        place();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Overlay::paintEvent(QPaintEvent*) {
+    if (size() != m_window.freeArea().size()) place();
+    QPainter painter(this);
+    paint(painter);
+}
+
+void Overlay::hideEvent(QHideEvent* event) {
+    m_window.labelPlaces().hold(this, {});
+    QWidget::hideEvent(event);
+}
+
+void Overlay::place() {
+    const QRect free = m_window.freeArea();
+    setGeometry(QRect(m_window.canvas().mapTo(&m_window, free.topLeft()), free.size()));
+    placed();
+}
+
+}  // namespace korvesta
