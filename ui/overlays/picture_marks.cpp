@@ -122,8 +122,11 @@ std::vector<QRectF> paintMarks(QPainter& painter, const PictureMarks& marks, con
                 .adjusted(-halo * px, -halo * px, halo * px, halo * px);
         };
         const std::array<QPointF, 4> places{{{xs[0], ys[0]}, {xs[1], ys[0]}, {xs[0], ys[1]}, {xs[1], ys[1]}}};
+        // Compared in whole pixels of the device, as the places of the window's labels are.
         const auto free = std::ranges::find_if(places, [&](QPointF origin) {
-            return std::ranges::none_of(labels, [box = boxAt(origin)](const QRectF& l) { return l.intersects(box); });
+            return std::ranges::none_of(labels, [box = boxAt(origin).toAlignedRect()](const QRectF& label) {
+                return label.toAlignedRect().intersects(box);
+            });
         });
         const QPointF origin = free == places.end() ? places[0] : *free;
         labels.push_back(boxAt(origin));
