@@ -11,10 +11,10 @@
 
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/label_places.h"
-#include "ui/features/coordinate_readout.h"
-#include "ui/features/curve_trace.h"
-#include "ui/features/overlay.h"
-#include "ui/features/picture_marks.h"
+#include "ui/overlays/coordinate_readout.h"
+#include "ui/overlays/overlay.h"
+#include "ui/overlays/picture_marks.h"
+#include "ui/reading/curve_trace.h"
 
 namespace korvesta {
 namespace {
@@ -80,7 +80,10 @@ protected:
         QTest::mouseMove(control("Picture1"), QPoint(5, 5));
     }
     // The free area in the window's coordinates.
-    QRect free() { return window.freeArea().translated(window.canvas().pos()); }
+    QRect free() {
+        const QRect area = window.freeArea();
+        return {window.canvas().mapTo(&window, area.topLeft()), area.size()};
+    }
     static bool apart(const std::vector<QRect>& labels) {
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j)
@@ -95,7 +98,9 @@ TEST_F(OverlayTest, EveryOverlayLiesOverTheFreeAreaUnderThePanelAndTakesNoInput)
     for (const Overlay* overlay : overlays) names.insert(overlay->objectName());
     EXPECT_EQ(names, (std::set<QString>{"viewGrid", "axisNumbers", "pictureMarks", "curvePreview", "ghostCurves",
                                         "challengeTarget", "vertexPrediction", "curveTrace"}));
-    const QObjectList stacking = window.children();  // from the back
+    // The panel, or what of the window it stands in: the window's children are in their stacking order.
+    QWidget* panel = control("Picture1");
+    while (panel->parentWidget() != &window) panel = panel->parentWidget();
     for (const QSize size : {window.size(), window.size() + QSize(200, 120)}) {
         window.resize(size);
         QApplication::processEvents();
@@ -103,7 +108,7 @@ TEST_F(OverlayTest, EveryOverlayLiesOverTheFreeAreaUnderThePanelAndTakesNoInput)
             SCOPED_TRACE(overlay->objectName().toStdString());
             EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
             EXPECT_EQ(overlay->focusPolicy(), Qt::NoFocus);
-            EXPECT_LT(window.children().indexOf(overlay), window.children().indexOf(control("Picture1")));
+            EXPECT_LT(window.children().indexOf(overlay), window.children().indexOf(panel));
             EXPECT_EQ(overlay->geometry(), free());
         }
     }

@@ -19,9 +19,16 @@ Overlay::Overlay(MainWindow& window, const QString& name, const QString& shown)
     window.canvas().installEventFilter(this);
     // A zoom or a move of the picture moves what it shows with it.
     connect(&window.canvas(), &Canvas::mappingChanged, this, qOverload<>(&QWidget::update));
-    if (QWidget* panel = window.control("Picture1")) stackUnder(panel);
+    stackUnderPanel(*this, window);
     place();
     hide();
+}
+
+void Overlay::stackUnderPanel(QWidget& widget, MainWindow& window) {
+    QWidget* panel = window.control("Picture1");
+    // Only a sibling can be stacked under.
+    while (panel && panel->parentWidget() != &window) panel = panel->parentWidget();
+    if (panel) widget.stackUnder(panel);
 }
 
 void Overlay::refresh() {

@@ -22,6 +22,10 @@ public:
     // name: the object's name; shown: what assistive tools call it.
     Overlay(MainWindow& window, const QString& name, const QString& shown);
 
+    // Puts widget, a child of window, under the panel, or under whatever of the
+    // window the panel stands in.
+    static void stackUnderPanel(QWidget& widget, MainWindow& window);
+
 protected:
     // Whether there is anything to show now.
     [[nodiscard]] virtual bool shows() const = 0;

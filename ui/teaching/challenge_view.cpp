@@ -64,7 +64,7 @@ ChallengeView::ChallengeView(MainWindow& window)
     connect(m_reveal, &QAction::triggered, this, &ChallengeView::reveal);
 
     buildBanner();
-    if (QWidget* panel = window.control("Picture1")) m_banner->stackUnder(panel);
+    stackUnderPanel(*m_banner, window);
     // A notice of the window still shows over the banner.
     if (auto* notice = window.findChild<NoticeBanner*>()) notice->raise();
     window.labelPlaces().track(*m_banner);
