@@ -9,7 +9,7 @@
 namespace korvesta {
 
 Overlay::Overlay(MainWindow& window, const QString& name, const QString& shown)
-    : QWidget(&window), m_window(window), m_canvas(&window.canvas()) {
+    : QWidget(&window), m_window(window), m_canvas(&window.canvas()), m_places(&window.labelPlaces()) {
     setObjectName(name);
     setAccessibleName(shown);
     setLayoutDirection(Qt::LeftToRight);  // placed by the drawing's coordinates, never mirrored
@@ -51,7 +51,7 @@ void Overlay::paintEvent(QPaintEvent*) {
 }
 
 void Overlay::hideEvent(QHideEvent* event) {
-    m_window.labelPlaces().hold(this, {});
+    if (m_places) m_places->hold(this, {});
     QWidget::hideEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -7,6 +8,7 @@ class QPainter;
 
 namespace korvesta {
 
+class LabelPlaces;
 class MainWindow;
 
 // A transparent widget over the free drawing area of the window, in front of
@@ -51,6 +53,7 @@ private:
     void place();
 
     const QObject* m_canvas;
+    QPointer<LabelPlaces> m_places;  // gone first while the window is destroyed
 };
 
 }  // namespace korvesta
