@@ -142,6 +142,27 @@ TEST_F(OverlayTest, TheNoticeAndTheLabelOfATraceNeverOverlap) {
     }
 }
 
+// The line of words under the preview of the curve being typed is a label too:
+// a notice that would stand at the bottom, under a curve along the top, keeps clear of it.
+TEST_F(OverlayTest, ANoticeKeepsClearOfThePreviewsLine) {
+    box("s")->setText("0");
+    box("cc")->setText("4.5");  // y = 4.5
+    click("Command1");
+    box("s")->setText("1");
+    QWidget* typed = box("s");
+    typed->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == typed; }));
+    auto* preview = window.findChild<Overlay*>("curvePreview");
+    ASSERT_TRUE(preview->isVisible());
+    preview->repaint();
+    auto* notice = window.findChild<QLabel*>("notice");
+    window.showNotice(QString(60, QChar(0x0628)), 60000);
+    const std::vector<QRect> others = window.labelPlaces().taken(notice);
+    ASSERT_EQ(others.size(), 1u) << "the preview's line";
+    EXPECT_GT(others[0].top(), free().center().y());
+    EXPECT_FALSE(notice->geometry().intersects(others[0]));
+}
+
 // Points close to each other, around the origin and the bottom right corner
 // where the readout shows: no label covers another, nor the readout.
 TEST_F(OverlayTest, LabelsOfMarksStandApartAndClearOfTheReadout) {

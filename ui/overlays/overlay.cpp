@@ -50,6 +50,19 @@ void Overlay::paintEvent(QPaintEvent*) {
     paint(painter);
 }
 
+std::vector<QRect> Overlay::othersLabels() const {
+    std::vector<QRect> labels = m_places ? m_places->taken(this) : std::vector<QRect>();
+    for (QRect& label : labels) label.translate(-pos());
+    return labels;
+}
+
+void Overlay::holdLabels(const std::vector<QRect>& labels) {
+    if (!m_places) return;
+    std::vector<QRect> held;
+    for (const QRect& label : labels) held.push_back(label.translated(pos()));
+    m_places->hold(this, std::move(held));
+}
+
 void Overlay::hideEvent(QHideEvent* event) {
     if (m_places) m_places->hold(this, {});
     QWidget::hideEvent(event);

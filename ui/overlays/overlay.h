@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QPainter;
 
@@ -38,6 +39,10 @@ protected:
     void refresh();
     // Called once it is placed over the free area anew.
     virtual void placed() {}
+    // The labels of the others, and holds its own, in its own coordinates: what
+    // it writes in boxes over the picture, which the other labels keep clear of.
+    [[nodiscard]] std::vector<QRect> othersLabels() const;
+    void holdLabels(const std::vector<QRect>& labels);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) final;

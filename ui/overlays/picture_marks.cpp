@@ -181,13 +181,12 @@ void MarksOverlay::paintOver(QImage& picture) const {
 }
 
 void MarksOverlay::paint(QPainter& painter) {
-    LabelPlaces& places = m_window.labelPlaces();
     std::vector<QRectF> others;
-    for (const QRect& label : places.taken(this)) others.emplace_back(label.translated(-pos()));
+    for (const QRect& label : othersLabels()) others.emplace_back(label);
     std::vector<QRect> labels;
     for (const QRectF& label : paintMarks(painter, marks(), mapping(), m_window.canvas().backColor(), others))
-        labels.push_back(label.toAlignedRect().translated(pos()));
-    places.hold(this, std::move(labels));
+        labels.push_back(label.toAlignedRect());
+    holdLabels(labels);
 }
 
 }  // namespace korvesta

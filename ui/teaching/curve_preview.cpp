@@ -112,20 +112,36 @@ void CurvePreview::paintOn(QPainter& painter) const {
     paintCurve(painter, m_window, m_family->id, m_values, m_values[static_cast<std::size_t>(m_family->start.box)],
                m_values[static_cast<std::size_t>(m_family->end.box)],
                QPen(color, penWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
-    paintLine(painter, withLocalDigits(toQString(describeTransformation(m_family->id, m_values, readerWording()))));
+    paintLine(painter, line());
+}
+
+void CurvePreview::paint(QPainter& painter) {
+    paintOn(painter);
+    // Its line of words is a label the others keep clear of, with the box round it.
+    if (m_family)
+        holdLabels(
+            {lineBox(line()).adjusted(-lineMargin, -lineMargin / 2.0, lineMargin, lineMargin / 2.0).toAlignedRect()});
+}
+
+QString CurvePreview::line() const {
+    return withLocalDigits(toQString(describeTransformation(m_family->id, m_values, readerWording())));
+}
+
+QRectF CurvePreview::lineBox(const QString& line) const {
+    const QRect free = m_window.freeArea();
+    const QFontMetricsF metrics(programFont(11, QFont::Bold));
+    const double width = std::max(1.0, free.width() - 4.0 * lineMargin);
+    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e4), Qt::AlignCenter | Qt::TextWordWrap, line);
+    return {lineMargin * 2 + (width - needed.width()) / 2, free.height() - lineMargin * 2 - needed.height(),
+            needed.width(), needed.height()};
 }
 
 void CurvePreview::paintLine(QPainter& painter, const QString& line) const {
-    const QRect free = m_window.freeArea();
     const QFont font = programFont(11, QFont::Bold);
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(QGuiApplication::layoutDirection());
     option.setWrapMode(QTextOption::WordWrap);
-    const QFontMetricsF metrics(font);
-    const double width = std::max(1.0, free.width() - 4.0 * lineMargin);
-    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e4), Qt::AlignCenter | Qt::TextWordWrap, line);
-    const QRectF text(lineMargin * 2 + (width - needed.width()) / 2, free.height() - lineMargin * 2 - needed.height(),
-                      needed.width(), needed.height());
+    const QRectF text = lineBox(line);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <optional>
 
@@ -48,11 +49,14 @@ public:
 
 protected:
     [[nodiscard]] bool shows() const override { return m_family != nullptr; }
-    void paint(QPainter& painter) override { paintOn(painter); }
+    void paint(QPainter& painter) override;
 
 private:
     // Takes the focused family and its values afresh, and shows or hides.
     void follow();
+    // The line of words under the curve, and the box it is written in.
+    [[nodiscard]] QString line() const;
+    [[nodiscard]] QRectF lineBox(const QString& line) const;
     void paintLine(QPainter& painter, const QString& line) const;
 
     QAction* m_switch = nullptr;
