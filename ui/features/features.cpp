@@ -8,6 +8,7 @@
 #include "ui/features/ghost_curves.h"
 #include "ui/features/picture_actions.h"
 #include "ui/features/picture_marks.h"
+#include "ui/features/speech.h"
 #include "ui/features/vertex_prediction.h"
 #include "ui/features/view_grid.h"
 #include "ui/window/main_window.h"
@@ -28,6 +29,7 @@ void addFeatures(MainWindow& window) {
     (new ChallengeView(window))->stackUnder(preview);
     new VertexPrediction(window);
     new CurveTrace(window, *readout);
+    new Speech(window);
 }
 
 }  // namespace korvesta
