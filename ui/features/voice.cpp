@@ -10,6 +10,7 @@ SpeechVoice::SpeechVoice(const QLocale& language) : m_home(new QObject) {
         if (QTextToSpeech::availableEngines().isEmpty()) return;
         m_engine = new QTextToSpeech(m_home);
         if (m_engine->state() == QTextToSpeech::Error) {
+            m_state = QTextToSpeech::Error;
             delete m_engine;
             m_engine = nullptr;
             return;

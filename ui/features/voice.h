@@ -27,14 +27,15 @@ public:
 
     void say(const QString& text) override;
 
-    // The engine's state once it is set up; nothing before, or where there is no engine.
+    // The engine's state once it is set up, Error where it could not be; nothing
+    // before, or where there is no engine.
     [[nodiscard]] std::optional<QTextToSpeech::State> state() const;
 
 private:
     QThread m_thread;
     QObject* m_home;                    // lives on m_thread, and the engine with it
     QTextToSpeech* m_engine = nullptr;  // set and used on m_thread only
-    std::atomic<int> m_state = -1;      // the engine's state, -1 before it is set up or without one
+    std::atomic<int> m_state = -1;      // the engine's state, -1 before it is set up or without an engine
 };
 
 }  // namespace korvesta
