@@ -824,20 +824,35 @@ MathText MathWriter::bound(const Bound& b) const {
     });
 }
 
-MathText MathWriter::point(const Point& p) const {
-    const Writer w(m_profile, m_language);
+namespace {
+
+// A point whose coordinates number writes in each form.
+MathText pointOf(const Writer& w, const auto& number) {
     return allForms([&](Form f) {
-        if (f != Form::spoken) {
-            return w.run(cat({"(", w.number(p.x, f), w.separator(), w.number(p.y, f), ")"}));
-        }
-        const std::string x = w.number(p.x, f), y = w.number(p.y, f);
-        switch (m_language) {
-        case Language::arabic: return cat({m_profile.variable, " تساوي ", x, " و", m_profile.value, " تساوي ", y});
-        case Language::english:
-            return cat({m_profile.variable, " equals ", x, " and ", m_profile.value, " equals ", y});
+        const std::string x = number(0, f), y = number(1, f);
+        if (f != Form::spoken) return w.run(cat({"(", x, w.separator(), y, ")"}));
+        const MathProfile& profile = w.profile();
+        switch (w.language()) {
+        case Language::arabic: return cat({profile.variable, " تساوي ", x, " و", profile.value, " تساوي ", y});
+        case Language::english: return cat({profile.variable, " equals ", x, " and ", profile.value, " equals ", y});
         case Language::french: break;
         }
-        return cat({m_profile.variable, " égale ", x, " et ", m_profile.value, " égale ", y});
+        return cat({profile.variable, " égale ", x, " et ", profile.value, " égale ", y});
+    });
+}
+
+}  // namespace
+
+MathText MathWriter::point(const Point& p) const {
+    const Writer w(m_profile, m_language);
+    return pointOf(w, [&](int which, Form f) { return w.number(which == 0 ? p.x : p.y, f); });
+}
+
+MathText MathWriter::point(double x, double y, int digits) const {
+    const Writer w(m_profile, m_language);
+    return pointOf(w, [&](int which, Form f) {
+        const double v = which == 0 ? x : y;
+        return std::isinf(v) ? w.infinity(v < 0, f) : w.digits(significant(v == 0 ? 0 : v, digits), f);
     });
 }
 

@@ -86,6 +86,8 @@ public:
     [[nodiscard]] MathText bound(const Bound& b) const;
     // (x، y) in the profile's order: x first in its reading direction.
     [[nodiscard]] MathText point(const Point& p) const;
+    // A point computed, each coordinate to so many significant digits, without "≈".
+    [[nodiscard]] MathText point(double x, double y, int digits = 10) const;
     // A bracket turned away from an end left out: [2، +∞[.
     [[nodiscard]] MathText interval(const Interval& i) const;
     // ℝ, ℝ − {a}, {a}, ∅, or intervals joined by ∪.

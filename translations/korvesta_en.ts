@@ -180,6 +180,10 @@
         <source>رُسم منحنى %1 من س = %2 إلى س = %3.</source>
         <translation>%1 drawn from x = %2 to x = %3.</translation>
     </message>
+    <message>
+        <source>تساوي</source>
+        <translation>equals</translation>
+    </message>
 </context>
 <context>
     <name>Families</name>
@@ -646,6 +650,10 @@
         <source>النقر على منحنى مرسوم أو قربه، أو %1 في منطقة الرسم لآخر منحنى رُسم، يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها عمود نقاط من الشاشة (ومع %2 عشرة، ومع %3 وحدة كاملة من س)، و%4 و%5 إلى أول المنحنى وآخره، والسهمان الأعلى والأسفل إلى النقطة المهمة التالية أو السابقة (الرأس أو المركز ونقاط التقاطع والقيم القصوى ونقاط الانقلاب وجوار خط التقارب الرأسي) ويُذكر اسمها، و%6 أو Page Up إلى المنحنى التالي وPage Down إلى السابق، و%7 ينهي التتبّع.</source>
         <translation>A click on or near a drawn curve, or %1 in the drawing area for the last curve drawn, traces it: a mark stands on the nearest point drawn, and the coordinates box writes the x and y of that point as the Draw computed them. The left and right arrows move the mark by a pixel column of the screen (ten with %2, a whole unit of x with %3), %4 and %5 to the start and the end of the curve, the up and down arrows to the next or previous key point (the vertex or centre, the intercepts, the extrema, the points of inflection, beside a vertical asymptote), which is named, %6 or Page Up to the next curve and Page Down to the previous one, and %7 ends the trace.</translation>
     </message>
+    <message>
+        <source>«النطق» في قائمة منطقة الرسم يقرأ بصوت سطح المكتب نتيجة كل رسم وكل تنبيه، والتراجع والإعادة، والقيمة عند س، وكل خطوة من تتبّع المنحنى، وسطر التحويل بعد أن تهدأ كتابة المعامل. يعمل من تلقاء نفسه ما دام قارئ شاشة يعمل، ويبقى البرنامج كما هو إن لم يكن في النظام صوت.</source>
+        <translation>«النطق» (Speech) in the drawing area&apos;s menu reads aloud, in the desktop&apos;s voice, the result of every Draw and every notice, undo and redo, the value at an x, each step of a curve&apos;s trace, and the transformation line once the typing of a coefficient rests. It is on by itself while a screen reader runs, and the program works as before where the system has no voice.</translation>
+    </message>
 </context>
 <context>
     <name>KeyFeatures</name>
@@ -969,6 +977,22 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>تعذّر رسم الصورة من جديد: %1</source>
         <translation>The picture could not be drawn again: %1</translation>
+    </message>
+    <message>
+        <source>تراجع</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>إعادة</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>%1. لا منحنى في الرسم.</source>
+        <translation>%1. No curve in the picture.</translation>
+    </message>
+    <message>
+        <source>%1. عدد المنحنيات في الرسم: %2.</source>
+        <translation>%1. Curves in the picture: %2.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1844,10 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>، </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1، %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::GhostCurves</name>
@@ -2033,6 +2061,13 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     </message>
 </context>
 <context>
+    <name>korvesta::Speech</name>
+    <message>
+        <source>النطق</source>
+        <translation>Speech</translation>
+    </message>
+</context>
+<context>
     <name>korvesta::ValueAtDialog</name>
     <message>
         <source>فيها ما لا يصح في عدد ولا في عملية حسابية</source>
@@ -2141,6 +2176,10 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>لا تُحسب س: %1.</source>
         <translation>x cannot be computed: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

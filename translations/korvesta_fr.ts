@@ -180,6 +180,10 @@
         <source>رُسم منحنى %1 من س = %2 إلى س = %3.</source>
         <translation>%1&#xa0;: tracé de x = %2 à x = %3.</translation>
     </message>
+    <message>
+        <source>تساوي</source>
+        <translation>égale</translation>
+    </message>
 </context>
 <context>
     <name>Families</name>
@@ -646,6 +650,10 @@
         <source>النقر على منحنى مرسوم أو قربه، أو %1 في منطقة الرسم لآخر منحنى رُسم، يتتبّعه: تقف علامة على أقرب نقطة رُسمت منه، ويكتب مربع الإحداثيات س وص تلك النقطة كما حسبهما الرسم. السهمان الأيمن والأيسر ينقلانها عمود نقاط من الشاشة (ومع %2 عشرة، ومع %3 وحدة كاملة من س)، و%4 و%5 إلى أول المنحنى وآخره، والسهمان الأعلى والأسفل إلى النقطة المهمة التالية أو السابقة (الرأس أو المركز ونقاط التقاطع والقيم القصوى ونقاط الانقلاب وجوار خط التقارب الرأسي) ويُذكر اسمها، و%6 أو Page Up إلى المنحنى التالي وPage Down إلى السابق، و%7 ينهي التتبّع.</source>
         <translation>Un clic sur une courbe tracée, ou près d&apos;elle, ou %1 dans la zone de dessin pour la dernière courbe tracée, la suit&#xa0;: une marque se place sur le point tracé le plus proche, et le cadre des coordonnées affiche x et y de ce point tels que le tracé les a calculés. Les flèches gauche et droite déplacent la marque d&apos;une colonne de pixels de l&apos;écran (de dix avec %2, d&apos;une unité entière de x avec %3), %4 et %5 au début et à la fin de la courbe, les flèches haut et bas au point remarquable suivant ou précédent (sommet ou centre, intersections, extremums, points d&apos;inflexion, près d&apos;une asymptote verticale), qui est nommé, %6 ou Page Up à la courbe suivante et Page Down à la précédente, et %7 arrête le suivi.</translation>
     </message>
+    <message>
+        <source>«النطق» في قائمة منطقة الرسم يقرأ بصوت سطح المكتب نتيجة كل رسم وكل تنبيه، والتراجع والإعادة، والقيمة عند س، وكل خطوة من تتبّع المنحنى، وسطر التحويل بعد أن تهدأ كتابة المعامل. يعمل من تلقاء نفسه ما دام قارئ شاشة يعمل، ويبقى البرنامج كما هو إن لم يكن في النظام صوت.</source>
+        <translation>«النطق» (Synthèse vocale) dans le menu de la zone de dessin lit à voix haute, avec la voix du bureau, le résultat de chaque tracé et de chaque avis, l&apos;annulation et le rétablissement, la valeur en un x, chaque pas du suivi d&apos;une courbe, et la ligne de transformation une fois la saisie d&apos;un coefficient terminée. Elle s&apos;active d&apos;elle-même tant qu&apos;un lecteur d&apos;écran fonctionne, et le programme fonctionne comme avant si le système n&apos;a pas de voix.</translation>
+    </message>
 </context>
 <context>
     <name>KeyFeatures</name>
@@ -969,6 +977,22 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>تعذّر رسم الصورة من جديد: %1</source>
         <translation>Le dessin n’a pas pu être redessiné : %1</translation>
+    </message>
+    <message>
+        <source>تراجع</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>إعادة</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>%1. لا منحنى في الرسم.</source>
+        <translation>%1. Aucune courbe dans le dessin.</translation>
+    </message>
+    <message>
+        <source>%1. عدد المنحنيات في الرسم: %2.</source>
+        <translation>%1. Courbes dans le dessin : %2.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1844,10 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>، </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1، %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>korvesta::GhostCurves</name>
@@ -1883,7 +1911,7 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>؛ </source>
         <comment>between the points marked, read aloud</comment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2061,13 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     </message>
 </context>
 <context>
+    <name>korvesta::Speech</name>
+    <message>
+        <source>النطق</source>
+        <translation>Synthèse vocale</translation>
+    </message>
+</context>
+<context>
     <name>korvesta::ValueAtDialog</name>
     <message>
         <source>فيها ما لا يصح في عدد ولا في عملية حسابية</source>
@@ -2141,6 +2176,10 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>لا تُحسب س: %1.</source>
         <translation>x ne peut pas être calculé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,9 @@ TEST(MathTextTest, WritesPointsIntervalsAndSetsInTheProfilesOrder) {
     // x first in the direction the profile reads: a right-to-left run.
     EXPECT_EQ(arabic.point(vertex).plain, "\u2067(\u2066−٢\u2069، \u2066٣\u2069)\u2069");
     EXPECT_EQ(arabic.point(vertex).spoken, "س تساوي سالب اثنين وص تساوي ثلاثة");
+    // A point computed, to its digits and never "about".
+    EXPECT_EQ(bare(arabic.point(0.5, 1.0 / 3, 4).plain), "(٠٫٥، ٠٫٣٣٣٣)");
+    EXPECT_EQ(arabic.point(-1, 2, 7).spoken, "س تساوي سالب واحد وص تساوي اثنين");
     EXPECT_EQ(bare(arabic.interval(drawn).plain), "[−٥، +∞[");
     EXPECT_EQ(arabic.interval(drawn).spoken, "الفترة من سالب خمسة مشمولًا إلى ما لا نهاية");
     EXPECT_EQ(bare(arabic.set(std::span(&all, 1)).plain), "ح");

@@ -77,6 +77,11 @@ id=$(readelf -n "$program" | awk '/Build ID/ { print $3 }')
 ! grep -q "\.debug_info" <<<"$(readelf -S "$program")" || fail "the program is not stripped"
 
 dpkg-deb -f "$deb" Recommends | grep -qw "qt6-wayland" || fail "the package does not recommend qt6-wayland"
+# The voice: Qt's speech library and its speech-dispatcher plugin, loaded at run time.
+for needed in libqt6texttospeech6 qt6-speech-speechd-plugin; do
+  dpkg-deb -f "$deb" Depends | grep -qw "$needed" || fail "the package does not depend on $needed"
+done
+dpkg-deb -f "$deb" Recommends | grep -qw "speech-dispatcher" || fail "the package does not recommend speech-dispatcher"
 if command -v fc-list >/dev/null; then
   bash "$here/check_arabic_font.sh" "$deb" "$source" || fail "no Arabic font among the dependencies"
 else

@@ -315,6 +315,7 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "تحقق",
                                   "الحل",
                                   "توقّع الرأس قبل الرسم",
+                                  "النطق",
                                   "",
                                   "مساعدة",
                                   "حول كورفيستا",

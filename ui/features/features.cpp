@@ -1,6 +1,7 @@
 #include "ui/features/features.h"
 
 #include "ui/features/picture_actions.h"
+#include "ui/features/speech.h"
 #include "ui/menu/keyboard.h"
 #include "ui/overlays/axis_numbers_overlay.h"
 #include "ui/overlays/coordinate_readout.h"
@@ -30,6 +31,7 @@ void addFeatures(MainWindow& window) {
     (new ChallengeView(window))->stackUnder(preview);
     new VertexPrediction(window);
     new CurveTrace(window, *readout);
+    new Speech(window);
 }
 
 }  // namespace korvesta

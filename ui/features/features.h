@@ -8,8 +8,8 @@ class MainWindow;
 // printing it from the drawing area's context menu or by shortcut, the help,
 // the coordinate readout, the grid that fills the view, the numbers on the
 // axes, the trace of a curve and its value at an x, the preview of the curve
-// being edited, the challenge of matching a curve and the prediction of a
-// vertex. The window owns them.
+// being edited, the challenge of matching a curve, the prediction of a
+// vertex, and speaking what the window tells. The window owns them.
 void addFeatures(MainWindow& window);
 
 }  // namespace korvesta

@@ -13,6 +13,7 @@ const QString notationKey = QStringLiteral("texts/notation");
 const QString languageKey = QStringLiteral("texts/language");
 const QString previewKey = QStringLiteral("drawing/preview");
 const QString fillingGridKey = QStringLiteral("drawing/fillingGrid");
+const QString speechKey = QStringLiteral("reading/speech");
 
 // The program's own file, apart from the native user settings, which Qt's
 // dialogs would fill with their history.
@@ -52,5 +53,13 @@ bool UserSettings::fillingGrid() { return open().value(fillingGridKey, false).to
 void UserSettings::setFillingGrid(bool on) {
     set(fillingGridKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
+
+std::optional<bool> UserSettings::speech() {
+    const QVariant value = open().value(speechKey);
+    if (!value.isValid()) return std::nullopt;
+    return value.toBool();
+}
+
+void UserSettings::setSpeech(bool on) { set(speechKey, on ? QStringLiteral("true") : QStringLiteral("false")); }
 
 }  // namespace korvesta

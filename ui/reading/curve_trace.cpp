@@ -86,6 +86,11 @@ QString CurveTrace::textFor(const FamilySpec& family, double x, double y, const 
              plainText(mathWriter(locale).decimal(y, traceDigits)));
 }
 
+QString CurveTrace::spokenFor(const FamilySpec& family, double x, double y, bool named) {
+    const QString point = spokenText(mathWriter().point(x, y, traceDigits));
+    return named ? tr("%1، %2").arg(translated("Families", family.name), point) : point;
+}
+
 bool CurveTrace::traceAt(QPointF pixel) {
     const Canvas& canvas = m_window.canvas();
     const std::vector<DrawRecord> draws = m_window.scene().draws();
@@ -117,11 +122,13 @@ bool CurveTrace::traceAt(QPointF pixel) {
 
 void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample) {
     m_keyPoint.clear();
+    const bool another = !m_samples || curve != m_curve;
     m_curve = curve;
     m_sample = sample;
     m_samples.emplace(std::move(samples));
     m_y = m_samples->y(sample).value_or(0);
     m_readout.pin(textFor(families[m_record->family], x(), m_y));
+    m_window.say(spokenFor(families[m_record->family], x(), m_y, another));
     refresh();
 }
 
@@ -239,6 +246,7 @@ void CurveTrace::nextKeyPoint(int direction) {
     go(m_curve, *m_samples, *pick);
     m_keyPoint = name;
     m_readout.pin(textFor(families[m_record->family], x(), m_y) + tr("، ") + name);
+    m_window.say(spokenFor(families[m_record->family], x(), m_y, false) + tr("، ") + name);
 }
 
 void CurveTrace::end() {

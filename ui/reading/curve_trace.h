@@ -74,6 +74,8 @@ public:
     // What the readout says of a sample: «الدالة الكسرية: س = 0.5   ص = 2».
     [[nodiscard]] static QString textFor(const FamilySpec& family, double x, double y,
                                          const QLocale& locale = QLocale());
+    // What a voice says of a sample, with the family's name where the trace comes to its curve.
+    [[nodiscard]] static QString spokenFor(const FamilySpec& family, double x, double y, bool named);
 
 protected:
     [[nodiscard]] bool shows() const override { return tracing(); }

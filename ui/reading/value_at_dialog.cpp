@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -123,14 +124,21 @@ ValueAtDialog::ValueAtDialog(const Scene& scene, QWidget* parent)
 
 void ValueAtDialog::ask(MainWindow& window) {
     ValueAtDialog dialog(window.scene(), &window);
+    connect(&dialog, &ValueAtDialog::told, &window,
+            [&window](const QString& words) { window.say(words, MainWindow::Saying::afterTyping); });
     placeBesidePicture(dialog, window);
     dialog.exec();
 }
 
 QString ValueAtDialog::valueText(const DrawRecord& record, double x, const QLocale& locale) {
+    return valueIn(record, x, plainText, locale);
+}
+
+QString ValueAtDialog::valueIn(const DrawRecord& record, double x, QString (*form)(const MathText&),
+                               const QLocale& locale) {
     if (!(x >= record.start && x <= record.end)) return tr("خارج المجال");
     const std::optional<double> y = valueAt(record, x);
-    return y ? plainText(mathWriter(locale).decimal(*y)) : tr("غير معرّفة");
+    return y ? form(mathWriter(locale).decimal(*y)) : tr("غير معرّفة");
 }
 
 QString ValueAtDialog::problemText(const Parsed& parsed) {
@@ -148,10 +156,15 @@ void ValueAtDialog::compute() {
     const bool empty = m_x->text().trimmed().isEmpty();
     m_problem->setText(parsed.value || empty ? QString() : problemText(parsed));
     m_problem->setVisible(!parsed.value && !empty);
+    QStringList spoken;
     for (std::size_t row = 0; row < m_draws.size(); ++row) {
         QTableWidgetItem* item = m_table->item(static_cast<int>(row), 2);
         item->setText(parsed.value ? valueText(m_draws[row], *parsed.value) : QString());
+        if (parsed.value)
+            spoken << tr("%1: %2.").arg(m_table->item(static_cast<int>(row), 0)->text(),
+                                        valueIn(m_draws[row], *parsed.value, spokenText));
     }
+    if (!empty) emit told(parsed.value ? spoken.join(QLatin1Char(' ')) : m_problem->text());
 }
 
 }  // namespace korvesta

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math_text.h"
 #include "platform/expression.h"
 #include "platform/host.h"
 
@@ -38,8 +39,15 @@ public:
     // Why the text of x gives no number, with the character where it lies.
     [[nodiscard]] static QString problemText(const Parsed& parsed);
 
+signals:
+    // What the values shown say aloud, each curve's y in words, or why x gives no number.
+    void told(const QString& words);
+
 private:
     void compute();
+    // valueText, its number in form.
+    [[nodiscard]] static QString valueIn(const DrawRecord& record, double x, QString (*form)(const MathText&),
+                                         const QLocale& locale = QLocale());
 
     std::vector<DrawRecord> m_draws;
     QLineEdit* m_x;

@@ -16,6 +16,8 @@ struct DrawNotice {
     // without a value, the pole passed over, the Draw stopped. A Draw that drew all
     // it was asked is told to assistive tools only.
     bool shows = false;
+    // The same in words for a voice, its mathematics spoken.
+    QString spoken;
 };
 
 // A Draw that drew all it was asked says which curve it drew, its formula with

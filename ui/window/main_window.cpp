@@ -430,14 +430,16 @@ void MainWindow::watchFamilyBoxes() {
         const auto heading = std::ranges::find_if(
             controls, [&](const ControlSpec& c) { return c.kind == Kind::label && c.text == family.heading; });
         QWidget* label = control(heading->name);
-        const auto describe = [this, &family, label] {
+        const auto line = [this, &family] {
             const std::optional<BoxValues> values = familyValues(family);
-            const QString line =
-                values
-                    ? notated(withLocalDigits(toQString(describeTransformation(family.id, *values, readerWording()))))
-                    : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
-            label->setToolTip(paragraph(line));
-            label->setAccessibleDescription(line);
+            return values ? notated(
+                                withLocalDigits(toQString(describeTransformation(family.id, *values, readerWording()))))
+                          : QCoreApplication::translate("MainWindow", "في خانات الدالة ما ليس عددًا.");
+        };
+        const auto describe = [line, label] {
+            const QString text = line();
+            label->setToolTip(paragraph(text));
+            label->setAccessibleDescription(text);
         };
         describe();
         m_describers.push_back(describe);
@@ -456,6 +458,10 @@ void MainWindow::watchFamilyBoxes() {
             connect(numberBox, &QLineEdit::textChanged, this, check);
             connect(numberBox, &QLineEdit::textChanged, this, describe);
         }
+        // What the user types, not what a lesson or undo puts in the boxes.
+        for (const FamilyBox& coefficient : family.coefficients)
+            connect(m_boxes[static_cast<std::size_t>(coefficient.box)], &QLineEdit::textEdited, this,
+                    [this, line] { say(line(), Saying::afterTyping); });
     }
 }
 
@@ -599,8 +605,9 @@ void MainWindow::run(const Binding& binding) {
         const DrawNotice told = drawNotice(*m_drawn, stopped, [this](std::string_view name) {
             return static_cast<QLineEdit*>(control(name))->text();
         });
-        if (told.shows) showNotice(told.text, NoticeBanner::showTime);
+        if (told.shows) m_notice->showNotice(told.text, NoticeBanner::showTime);
         else m_notice->tell(told.text);
+        say(told.spoken);
     }
     if (failure) report(*failure, box);
     m_hold->deliver();
@@ -740,14 +747,25 @@ void MainWindow::takeOver(MainWindow& old) {
 
 void MainWindow::undo() {
     if (m_running || m_ending) return;
+    const bool undoing = m_history.canUndo();
     m_history.undo();
     for (const std::function<void()>& listener : m_afterOperation) listener();
+    if (undoing) sayUndone(QCoreApplication::translate("MainWindow", "تراجع"));
 }
 
 void MainWindow::redo() {
     if (m_running || m_ending) return;
+    const bool redoing = m_history.canRedo();
     m_history.redo();
     for (const std::function<void()>& listener : m_afterOperation) listener();
+    if (redoing) sayUndone(QCoreApplication::translate("MainWindow", "إعادة"));
+}
+
+void MainWindow::sayUndone(const QString& command) {
+    const auto curves = static_cast<std::int64_t>(m_scene.draws().size());
+    say(curves == 0 ? QCoreApplication::translate("MainWindow", "%1. لا منحنى في الرسم.").arg(command)
+                    : QCoreApplication::translate("MainWindow", "%1. عدد المنحنيات في الرسم: %2.")
+                          .arg(command, spokenText(mathWriter().number(Number(curves)))));
 }
 
 void MainWindow::render() {
@@ -828,9 +846,16 @@ std::optional<ShownArea> MainWindow::shownArea() const {
                      std::min(corner.y(), opposite.y()), std::max(corner.y(), opposite.y())};
 }
 
-void MainWindow::notice(Notice notice) { m_notice->showNotice(noticeText(notice)); }
+void MainWindow::notice(Notice notice) { showNotice(noticeText(notice), NoticeBanner::showTime); }
 
-void MainWindow::showNotice(const QString& text, int time) { m_notice->showNotice(text, time); }
+void MainWindow::showNotice(const QString& text, int time) {
+    m_notice->showNotice(text, time);
+    say(text);
+}
+
+void MainWindow::say(const QString& words, Saying when) {
+    for (const auto& listener : m_saidListeners) listener(words, when);
+}
 
 void MainWindow::setExitKeys(QList<QKeySequence> keys) {
     m_hold->setExitKeys(std::move(keys), [this] { quit(); });

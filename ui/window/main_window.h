@@ -49,6 +49,10 @@ class PanelScroll;
 // Draw, and closing the window or its exit button ends it and the program.
 class MainWindow : public QWidget, public Controls, public Host {
 public:
+    // When words for a voice are said: at once, or once the typing they follow
+    // has rested, so that each keystroke does not say them again.
+    enum class Saying { now, afterTyping };
+
     MainWindow();
     ~MainWindow() override;
 
@@ -96,6 +100,14 @@ public:
     // Calls listener after each operation, and after each undo and redo, once
     // what it changed is in place.
     void afterEachOperation(std::function<void()> listener) { m_afterOperation.push_back(std::move(listener)); }
+    // Words for a voice that reads to the user, beyond what the controls show:
+    // the result of each Draw, each notice, each undo and redo with what the
+    // picture then holds, the transformation a family's coefficients make as they
+    // are typed, and what the windows around the picture tell.
+    void say(const QString& words, Saying when = Saying::now);
+    void whenSaid(std::function<void(const QString& words, Saying when)> listener) {
+        m_saidListeners.push_back(std::move(listener));
+    }
 
     // Undo and redo of what the buttons of the panel did: each puts back the
     // picture, the state record and the captions and faces of the buttons as they
@@ -171,6 +183,8 @@ private:
     void report(const QString& message, std::optional<TextBox> box);
     // The picture could not be drawn again from the scene.
     void renderFailed(const Error& error);
+    // Says what undo or redo (command, as the menu names it) left in the picture.
+    void sayUndone(const QString& command);
     // Knows the description describe writes now, so that applyNotation writes it again.
     void learnDescription(std::function<QString()> describe);
     // Draws the scene again on the canvas under the current camera, once the
@@ -228,6 +242,7 @@ private:
     std::optional<ErrorKind> m_lastError;
     std::optional<DrawRecord> m_drawn;  // the Draw of the running operation, once it has ended
     std::vector<std::function<void()>> m_afterOperation;
+    std::vector<std::function<void(const QString&, Saying)>> m_saidListeners;
     std::vector<std::function<void()>> m_describers;    // what tells the formulas and the headings' lines
     QHash<QString, std::string_view> m_captionSources;  // each caption shown, by the text it was written from
     // Each description an engine button can be given, by what writes it in the language in use.
