@@ -199,6 +199,10 @@ TEST_F(TraceTest, TheKeyboardAloneExploresACurveFromEndToEndAndItsKeyPoints) {
         EXPECT_NEAR(trace->x(), point.x, step);
         EXPECT_EQ(trace->keyPoint().toStdString(), point.name);
         EXPECT_TRUE(readout->text().endsWith(QString::fromUtf8(point.name)));
+        // The sample the steps reach there is 0 but for rounding, which the readout does not show.
+        if (point.x == 0) {
+            EXPECT_TRUE(plain(readout->text()).contains("س = 0   ص = −3")) << readout->text().toStdString();
+        }
     }
     key(Qt::Key_Down);
     EXPECT_NEAR(trace->x(), 1, step);

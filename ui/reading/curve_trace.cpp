@@ -127,9 +127,20 @@ void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample
     m_sample = sample;
     m_samples.emplace(std::move(samples));
     m_y = m_samples->y(sample).value_or(0);
-    m_readout.pin(textFor(families[m_record->family], x(), m_y));
-    m_window.say(spokenFor(families[m_record->family], x(), m_y, another));
+    m_readout.pin(textFor(families[m_record->family], shown(x(), true), shown(m_y, false)));
+    m_window.say(spokenFor(families[m_record->family], shown(x(), true), shown(m_y, false), another));
     refresh();
+}
+
+double CurveTrace::shown(double value, bool across) const {
+    // A sample's x or y nearer to 0 than a billionth of the view is 0 as the
+    // picture shows it: the sum of the steps that reaches 0 leaves a trace of
+    // rounding (1.7 × 10⁻¹² for the vertex of x²) that no student should read.
+    const Canvas& canvas = m_window.canvas();
+    const QRectF free(m_window.freeArea());
+    const QPointF a = canvas.userAt(free.topLeft()), b = canvas.userAt(free.bottomRight());
+    const double extent = across ? std::fabs(b.x() - a.x()) : std::fabs(b.y() - a.y());
+    return std::fabs(value) < extent * 1e-9 ? 0 : value;
 }
 
 void CurveTrace::step(std::int64_t samples) {
@@ -245,8 +256,8 @@ void CurveTrace::nextKeyPoint(int direction) {
     const QString name = tr(next->name);
     go(m_curve, *m_samples, *pick);
     m_keyPoint = name;
-    m_readout.pin(textFor(families[m_record->family], x(), m_y) + tr("، ") + name);
-    m_window.say(spokenFor(families[m_record->family], x(), m_y, false) + tr("، ") + name);
+    m_readout.pin(textFor(families[m_record->family], shown(x(), true), shown(m_y, false)) + tr("، ") + name);
+    m_window.say(spokenFor(families[m_record->family], shown(x(), true), shown(m_y, false), false) + tr("، ") + name);
 }
 
 void CurveTrace::end() {

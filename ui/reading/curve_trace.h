@@ -87,6 +87,8 @@ private:
     void go(std::size_t curve, DrawSamples samples, std::uint64_t sample);
     // After an operation, an undo or a redo: the trace ends if its curve went.
     void followScene();
+    // x (across) or y as the readout writes it: 0 where it is nearer to 0 than the view can tell.
+    [[nodiscard]] double shown(double value, bool across) const;
 
     CoordinateReadout& m_readout;
     std::optional<DrawRecord> m_record;  // the Draw traced
