@@ -115,6 +115,10 @@ TEST_F(MathVoiceTest, EveryTextOfTheWindowsReadsAsATeacherWritesIt) {
     expectWrittenAsATeacherDoes(texts.accessible);
     expectNoMarkup(texts.accessible);
 
+    // One kind of digits: the locale's, Western here, in the sentences that write their own zero too.
+    static const QRegularExpression arabicIndic(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+    EXPECT_FALSE(arabicIndic.match(features->browser().toPlainText()).hasMatch());
+
     // A point reads the same on the picture and in the features: the vertex of
     // −|x + 2| + 3 is (−2، 3) in both, x first.
     const QString vertex = bare(features->browser().toPlainText());

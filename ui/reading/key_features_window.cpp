@@ -500,9 +500,9 @@ void KeyFeaturesWindow::showOver(MainWindow& window) {
 void KeyFeaturesWindow::refresh() {
     const std::vector<DrawRecord> records = latestDraws(m_window.scene());
     const int scrolled = m_browser->verticalScrollBar()->value();
-    // In the notation's names, and its digits where it sets them: some sentences write their zero.
+    // In the notation's names and digits: some sentences write their zero.
     const QString text = html(records, m_window);
-    m_browser->setHtml(notated(currentNotation().digits == Digits::asSystem ? text : withLocalDigits(text)));
+    m_browser->setHtml(notated(withLocalDigits(text)));
     m_browser->setAccessibleDescription(spoken(records));
     m_browser->verticalScrollBar()->setValue(scrolled);
     markPicture();
