@@ -1786,6 +1786,30 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
         <source>%1، %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>رأسه عند %1</source>
+        <translation>its vertex at %1</translation>
+    </message>
+    <message>
+        <source>مركز تناظره عند %1</source>
+        <translation>its centre of symmetry at %1</translation>
+    </message>
+    <message>
+        <source>يقطع محور السينات عند %1</source>
+        <translation>it crosses the x-axis at %1</translation>
+    </message>
+    <message>
+        <source>يقطع محور الصادات عند %1</source>
+        <translation>it crosses the y-axis at %1</translation>
+    </message>
+    <message>
+        <source>له خط تقارب رأسي عند %1</source>
+        <translation>a vertical asymptote at %1</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>korvesta::CurvePreview</name>

@@ -992,7 +992,7 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     </message>
     <message>
         <source>%1. عدد المنحنيات في الرسم: %2.</source>
-        <translation>%1. Courbes dans le dessin : %2.</translation>
+        <translation>%1. Courbes dans le dessin&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1786,30 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
         <source>%1، %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>رأسه عند %1</source>
+        <translation>son sommet en %1</translation>
+    </message>
+    <message>
+        <source>مركز تناظره عند %1</source>
+        <translation>son centre de symétrie en %1</translation>
+    </message>
+    <message>
+        <source>يقطع محور السينات عند %1</source>
+        <translation>elle coupe l’axe des abscisses en %1</translation>
+    </message>
+    <message>
+        <source>يقطع محور الصادات عند %1</source>
+        <translation>elle coupe l’axe des ordonnées en %1</translation>
+    </message>
+    <message>
+        <source>له خط تقارب رأسي عند %1</source>
+        <translation>une asymptote verticale en %1</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>korvesta::CurvePreview</name>
@@ -2179,7 +2203,7 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

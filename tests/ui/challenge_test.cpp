@@ -99,6 +99,17 @@ TEST_F(ChallengeViewTest, CheckSaysWhetherTheBoxesMatch) {
     EXPECT_EQ(view->check(), QStringLiteral("اكتب عددًا في كل خانة من خانات «دالة المقياس» ثم اضغط «تحقق»."));
 }
 
+TEST_F(ChallengeViewTest, TheCurveToMatchIsToldInWordsWithoutItsCoefficients) {
+    view->start(42);  // y = 2/(x + 1) − 1
+    QString told;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->accessibleName() == QStringLiteral("التحدي")) told = w->accessibleDescription();
+    EXPECT_TRUE(told.contains(QStringLiteral("له خط تقارب رأسي عند سالب واحد"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("مركز تناظره عند س تساوي سالب واحد وص تساوي سالب واحد")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("يساوي"))) << "no formula: " << told.toStdString();
+}
+
 TEST_F(ChallengeViewTest, TheSolutionShowsTheCoefficients) {
     view->start(42);
     ASSERT_EQ(view->challenge()->family, FamilyId::rational);

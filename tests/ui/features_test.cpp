@@ -1038,6 +1038,8 @@ TEST_F(TranslatedToolsTest, MenuDialogsAndMessagesAreTranslated) {
     EXPECT_EQ(banner->layoutDirection(), Qt::LeftToRight);
     texts << textsOf(*banner);
     texts.removeOne(challenge->answer());  // the verdict and the solution are the engine's and the notation's
+    // The curve to match, in words: its numbers are spoken in the language the notation is in use with.
+    texts.removeOne(banner->accessibleDescription());
 
     const QTemporaryDir folder;
     texts << PictureActions::saveImage(QImage(2, 2, QImage::Format_RGB32), folder.filePath("a.xyz")).value_or("-")

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/key_features.h"
 #include "ui/controls/label_places.h"
 #include "ui/controls/notice_banner.h"
 #include "ui/menu/commands.h"
@@ -147,7 +148,26 @@ void ChallengeView::start(std::uint32_t seed) {
     refresh();
     placed();
     m_banner->show();
-    m_banner->setAccessibleDescription(m_title->text());
+    m_banner->setAccessibleDescription(tr("%1، %2").arg(m_title->text(), targetInWords()));
+}
+
+QString ChallengeView::targetInWords() const {
+    // The grey curve as a sighted student reads it off the picture, its
+    // coefficients kept hidden: where it turns or is centred, where it crosses
+    // the axes, its vertical asymptotes.
+    DrawRecord target{
+        .family = static_cast<std::uint8_t>(m_challenge->family), .start = m_challenge->start, .end = m_challenge->end};
+    target.values = m_challenge->values;
+    const KeyFeatures f = keyFeatures(target);
+    const MathWriter writer = mathWriter();
+    QStringList said;
+    if (f.vertex) said << tr("رأسه عند %1").arg(spokenText(writer.point(*f.vertex)));
+    if (f.centre) said << tr("مركز تناظره عند %1").arg(spokenText(writer.point(*f.centre)));
+    for (const Number& x : f.xIntercepts) said << tr("يقطع محور السينات عند %1").arg(spokenText(writer.number(x)));
+    if (f.yIntercept) said << tr("يقطع محور الصادات عند %1").arg(spokenText(writer.number(f.yIntercept->y)));
+    for (const Line& a : f.asymptotes)
+        if (a.vertical) said << tr("له خط تقارب رأسي عند %1").arg(spokenText(writer.number(a.at)));
+    return said.join(tr("، "));
 }
 
 void ChallengeView::end() {

@@ -56,6 +56,8 @@ protected:
     void placed() override;
 
 private:
+    // The curve to match in words, without its coefficients.
+    [[nodiscard]] QString targetInWords() const;
     void buildBanner();
     void say(const QString& text);
 

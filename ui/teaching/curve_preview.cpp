@@ -17,6 +17,7 @@
 #include "platform/qt/color.h"
 #include "ui/menu/commands.h"
 #include "ui/menu/user_settings.h"
+#include "ui/texts/notation.h"
 #include "ui/texts/text.h"
 #include "ui/texts/text_style.h"
 #include "ui/window/main_window.h"
@@ -67,6 +68,8 @@ void CurvePreview::follow() {
     if (family) values = m_window.familyValues(*family);
     m_family = values ? family : nullptr;
     if (values) m_values = *values;
+    // What assistive tools read of the dashed curve: its formula in words.
+    setAccessibleDescription(m_family ? spokenText(mathWriter().formula(m_family->id, m_values)) : QString());
     refresh();
 }
 
