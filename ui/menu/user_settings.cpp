@@ -13,6 +13,7 @@ const QString notationKey = QStringLiteral("texts/notation");
 const QString languageKey = QStringLiteral("texts/language");
 const QString previewKey = QStringLiteral("drawing/preview");
 const QString fillingGridKey = QStringLiteral("drawing/fillingGrid");
+const QString curveSoundKey = QStringLiteral("reading/curveSound");
 
 // The program's own file, apart from the native user settings, which Qt's
 // dialogs would fill with their history.
@@ -52,5 +53,12 @@ bool UserSettings::fillingGrid() { return open().value(fillingGridKey, false).to
 void UserSettings::setFillingGrid(bool on) {
     set(fillingGridKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
+
+std::optional<bool> UserSettings::curveSound() {
+    const QVariant on = open().value(curveSoundKey);
+    return on.isValid() ? std::optional(on.toBool()) : std::nullopt;
+}
+
+void UserSettings::setCurveSound(bool on) { set(curveSoundKey, on ? QStringLiteral("true") : QStringLiteral("false")); }
 
 }  // namespace korvesta

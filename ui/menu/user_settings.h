@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace korvesta {
 
 // What the program keeps between runs: only what a user chose beyond the
 // designed window: the notation and the language chosen, whether the curve being
-// edited is previewed, whether the grid fills the view, and the folder a picture was last saved in. The window's
+// edited is previewed, whether the grid fills the view, whether the curve traced
+// is heard, and the folder a picture was last saved in. The window's
 // place, its boxes and its colours always start as designed. Kept in
 // korvesta/korvesta.conf in the user's configuration folder ($XDG_CONFIG_HOME,
 // else ~/.config), read and written at each use; a file that cannot be read or
@@ -29,6 +31,9 @@ public:
     // Whether the grid, while it is drawn, fills the view at any zoom: off unless switched on.
     [[nodiscard]] static bool fillingGrid();
     static void setFillingGrid(bool on);
+    // Whether the curve traced is heard, if the user ever switched it.
+    [[nodiscard]] static std::optional<bool> curveSound();
+    static void setCurveSound(bool on);
 };
 
 }  // namespace korvesta

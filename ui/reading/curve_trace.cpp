@@ -136,6 +136,7 @@ void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample
     place();
     show();
     update();
+    emit moved();
 }
 
 void CurveTrace::step(std::int64_t samples) {

@@ -78,6 +78,10 @@ public:
     [[nodiscard]] static QString textFor(const FamilySpec& family, double x, double y,
                                          const QLocale& locale = QLocale());
 
+signals:
+    // The trace started or went to another sample.
+    void moved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
