@@ -4,11 +4,13 @@
 // on the same where there is none (as on a build machine).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QSettings>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
@@ -35,7 +37,7 @@ double frequencyOf(const Sound& note) {
 bool blips(const Sound& note) {
     double re = 0, im = 0;
     for (std::size_t i = 0; i < Sound::rate / 100; ++i) {
-        const double angle = 2 * M_PI * markPitch * static_cast<double>(i) / Sound::rate;
+        const double angle = 2 * std::numbers::pi * markPitch * static_cast<double>(i) / Sound::rate;
         const double v = (note.samples[2 * i] + note.samples[2 * i + 1]) / 32767.0;
         re += v * std::cos(angle);
         im += v * std::sin(angle);
@@ -81,7 +83,15 @@ TEST_F(CurveSoundTest, TheSwitchIsInTheMenuStartsOffWithoutAScreenReaderAndIsKep
     EXPECT_EQ(play->shortcut(), QKeySequence(Qt::Key_P));
     EXPECT_FALSE(play->isEnabled());  // nothing is heard while it is off
 
+    // Until the user chooses, it follows the screen reader, which may start later.
+    QAccessible::setActive(true);
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(play->isEnabled());
+    QAccessible::setActive(false);
+    EXPECT_FALSE(toggle->isChecked());
+
     toggle->trigger();
+    QAccessible::setActive(false);
     EXPECT_TRUE(sound->switchedOn());
     EXPECT_TRUE(play->isEnabled());
     EXPECT_EQ(UserSettings::curveSound(), true);

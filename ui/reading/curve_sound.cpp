@@ -80,6 +80,14 @@ CurveSound::CurveSound(MainWindow& window, CurveTrace& trace) : QObject(&window)
     connect(m_play, &QAction::triggered, this, &CurveSound::playCurve);
 
     connect(&trace, &CurveTrace::moved, this, &CurveSound::traceMoved);
+    // A screen reader may start or stop while the program runs.
+    QAccessible::installActivationObserver(this);
+}
+
+CurveSound::~CurveSound() { QAccessible::removeActivationObserver(this); }
+
+void CurveSound::accessibilityActiveChanged(bool active) {
+    if (!m_chosen) m_switch->setChecked(active);
 }
 
 bool CurveSound::switchedOn() const { return m_switch->isChecked(); }
@@ -98,8 +106,6 @@ bool CurveSound::playCurve() {
 }
 
 void CurveSound::traceMoved() {
-    // A screen reader may start after the program.
-    if (!m_chosen) m_switch->setChecked(QAccessible::isActive());
     const std::size_t curve = m_trace.curve();
     const double from = m_curve == curve ? m_x : m_trace.x();
     m_curve = curve;

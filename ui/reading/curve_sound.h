@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <cstddef>
 #include <functional>
@@ -23,7 +24,7 @@ class MainWindow;
 // there is none, nothing is heard and nothing else changes. The switch is kept
 // between runs; until the user first switches it, it follows whether a screen
 // reader runs.
-class CurveSound : public QObject {
+class CurveSound : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -31,6 +32,7 @@ public:
     using Player = std::function<void(const Sound&)>;
 
     CurveSound(MainWindow& window, CurveTrace& trace);
+    ~CurveSound() override;
 
     [[nodiscard]] bool switchedOn() const;
     // For this run: kept only when the user switches it.
@@ -41,6 +43,7 @@ public:
     void setPlayer(Player player) { m_player = std::move(player); }
 
 private:
+    void accessibilityActiveChanged(bool active) override;
     void traceMoved();
     // The view of the picture as the Draw of scene().draws() at curve shows under the camera.
     [[nodiscard]] SurfaceView viewOf(std::size_t curve) const;
