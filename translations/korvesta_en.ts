@@ -654,6 +654,10 @@
         <source>«النطق» في قائمة منطقة الرسم يقرأ بصوت سطح المكتب نتيجة كل رسم وكل تنبيه، والتراجع والإعادة، والقيمة عند س، وكل خطوة من تتبّع المنحنى، وسطر التحويل بعد أن تهدأ كتابة المعامل. يعمل من تلقاء نفسه ما دام قارئ شاشة يعمل، ويبقى البرنامج كما هو إن لم يكن في النظام صوت.</source>
         <translation>«النطق» (Speech) in the drawing area&apos;s menu reads aloud, in the desktop&apos;s voice, the result of every Draw and every notice, undo and redo, the value at an x, each step of a curve&apos;s trace, and the transformation line once the typing of a coefficient rests. It is on by itself while a screen reader runs, and the program works as before where the system has no voice.</translation>
     </message>
+    <message>
+        <source>مع «صوت المنحنى» في قائمة منطقة الرسم تُسمع كل نقطة يقف عليها التتبّع: نغمة قصيرة تعلو مع ص وتنتقل من الأذن اليسرى إلى اليمنى مع س، أخشن تحت محور السينات، ومعها نقرة عند النقطة المهمة؛ و%1 في منطقة الرسم يُسمع المنحنى كله من يسار العرض إلى يمينه في ثلاث ثوانٍ، صامتًا حيث لا نقطة منه في العرض. ويكون مشغّلًا من تلقاء نفسه مع قارئ الشاشة.</source>
+        <translation>With «صوت المنحنى» (Curve sound) in the drawing area&apos;s menu every point the trace stands on is heard: a short note that rises with y and moves from the left ear to the right with x, harsher below the x axis, with a click at a key point; %1 in the drawing area plays the whole curve from the left of the view to its right in three seconds, silent where none of it is in view. It is on by itself while a screen reader runs.</translation>
+    </message>
 </context>
 <context>
     <name>KeyFeatures</name>
@@ -1820,6 +1824,17 @@ To stop, press %2 or “%3”; the points already drawn stay.</translation>
     <message>
         <source>معاينة المنحنى أثناء الكتابة</source>
         <translation>Preview the curve while typing</translation>
+    </message>
+</context>
+<context>
+    <name>korvesta::CurveSound</name>
+    <message>
+        <source>صوت المنحنى</source>
+        <translation>Curve sound</translation>
+    </message>
+    <message>
+        <source>سماع المنحنى كله</source>
+        <translation>Hear the whole curve</translation>
     </message>
 </context>
 <context>

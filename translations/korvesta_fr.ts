@@ -654,6 +654,10 @@
         <source>«النطق» في قائمة منطقة الرسم يقرأ بصوت سطح المكتب نتيجة كل رسم وكل تنبيه، والتراجع والإعادة، والقيمة عند س، وكل خطوة من تتبّع المنحنى، وسطر التحويل بعد أن تهدأ كتابة المعامل. يعمل من تلقاء نفسه ما دام قارئ شاشة يعمل، ويبقى البرنامج كما هو إن لم يكن في النظام صوت.</source>
         <translation>«النطق» (Synthèse vocale) dans le menu de la zone de dessin lit à voix haute, avec la voix du bureau, le résultat de chaque tracé et de chaque avis, l&apos;annulation et le rétablissement, la valeur en un x, chaque pas du suivi d&apos;une courbe, et la ligne de transformation une fois la saisie d&apos;un coefficient terminée. Elle s&apos;active d&apos;elle-même tant qu&apos;un lecteur d&apos;écran fonctionne, et le programme fonctionne comme avant si le système n&apos;a pas de voix.</translation>
     </message>
+    <message>
+        <source>مع «صوت المنحنى» في قائمة منطقة الرسم تُسمع كل نقطة يقف عليها التتبّع: نغمة قصيرة تعلو مع ص وتنتقل من الأذن اليسرى إلى اليمنى مع س، أخشن تحت محور السينات، ومعها نقرة عند النقطة المهمة؛ و%1 في منطقة الرسم يُسمع المنحنى كله من يسار العرض إلى يمينه في ثلاث ثوانٍ، صامتًا حيث لا نقطة منه في العرض. ويكون مشغّلًا من تلقاء نفسه مع قارئ الشاشة.</source>
+        <translation>Avec « صوت المنحنى » (Son de la courbe) dans le menu de la zone de dessin, chaque point où s&apos;arrête le suivi s&apos;entend : une note brève qui monte avec y et passe de l&apos;oreille gauche à l&apos;oreille droite avec x, plus rauque sous l&apos;axe des abscisses, avec un clic à un point remarquable ; %1 dans la zone de dessin fait entendre toute la courbe de la gauche de la vue à sa droite en trois secondes, muette là où elle n&apos;est pas dans la vue. Il est activé de lui-même quand un lecteur d&apos;écran fonctionne.</translation>
+    </message>
 </context>
 <context>
     <name>KeyFeatures</name>
@@ -1820,6 +1824,17 @@ Pour arrêter, appuyez sur %2 ou sur «&#xa0;%3&#xa0;»&#xa0;; les points déjà
     <message>
         <source>معاينة المنحنى أثناء الكتابة</source>
         <translation>Aperçu de la courbe pendant la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>korvesta::CurveSound</name>
+    <message>
+        <source>صوت المنحنى</source>
+        <translation>Son de la courbe</translation>
+    </message>
+    <message>
+        <source>سماع المنحنى كله</source>
+        <translation>Écouter toute la courbe</translation>
     </message>
 </context>
 <context>

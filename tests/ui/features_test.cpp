@@ -315,6 +315,8 @@ TEST_F(FeaturesTest, ContextMenuOfTheDrawingAreaOffersTheCommandsInArabic) {
                                   "تحقق",
                                   "الحل",
                                   "توقّع الرأس قبل الرسم",
+                                  "صوت المنحنى",
+                                  "سماع المنحنى كله",
                                   "النطق",
                                   "",
                                   "مساعدة",

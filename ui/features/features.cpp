@@ -7,6 +7,7 @@
 #include "ui/overlays/coordinate_readout.h"
 #include "ui/overlays/picture_marks.h"
 #include "ui/overlays/view_grid.h"
+#include "ui/reading/curve_sound.h"
 #include "ui/reading/curve_trace.h"
 #include "ui/teaching/challenge_view.h"
 #include "ui/teaching/curve_preview.h"
@@ -30,7 +31,8 @@ void addFeatures(MainWindow& window) {
     // The curve to match lies under the preview too, so that the student's curve shows over it.
     (new ChallengeView(window))->stackUnder(preview);
     new VertexPrediction(window);
-    new CurveTrace(window, *readout);
+    auto* trace = new CurveTrace(window, *readout);
+    new CurveSound(window, *trace);
     new Speech(window);
 }
 

@@ -14,6 +14,7 @@ const QString languageKey = QStringLiteral("texts/language");
 const QString previewKey = QStringLiteral("drawing/preview");
 const QString fillingGridKey = QStringLiteral("drawing/fillingGrid");
 const QString speechKey = QStringLiteral("reading/speech");
+const QString curveSoundKey = QStringLiteral("reading/curveSound");
 
 // The program's own file, apart from the native user settings, which Qt's
 // dialogs would fill with their history.
@@ -61,5 +62,11 @@ std::optional<bool> UserSettings::speech() {
 }
 
 void UserSettings::setSpeech(bool on) { set(speechKey, on ? QStringLiteral("true") : QStringLiteral("false")); }
+std::optional<bool> UserSettings::curveSound() {
+    const QVariant on = open().value(curveSoundKey);
+    return on.isValid() ? std::optional(on.toBool()) : std::nullopt;
+}
+
+void UserSettings::setCurveSound(bool on) { set(curveSoundKey, on ? QStringLiteral("true") : QStringLiteral("false")); }
 
 }  // namespace korvesta

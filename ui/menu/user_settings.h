@@ -7,10 +7,10 @@ namespace korvesta {
 
 // What the program keeps between runs: only what a user chose beyond the
 // designed window: the notation and the language chosen, whether the curve being
-// edited is previewed, whether the grid fills the view, whether the program speaks, and the folder a picture was last
-// saved in. The window's place, its boxes and its colours always start as designed. Kept in korvesta/korvesta.conf in
-// the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), read and written at each use; a file that cannot
-// be read or written only means nothing is remembered.
+// edited is previewed, whether the grid fills the view, whether the program speaks, whether the curve traced is
+// heard, and the folder a picture was last saved in. The window's place, its boxes and its colours always start as
+// designed. Kept in korvesta/korvesta.conf in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), read
+// and written at each use; a file that cannot be read or written only means nothing is remembered.
 class UserSettings {
 public:
     [[nodiscard]] static QString filePath();
@@ -32,6 +32,9 @@ public:
     // Whether the program speaks, if the user has switched it on or off.
     [[nodiscard]] static std::optional<bool> speech();
     static void setSpeech(bool on);
+    // Whether the curve traced is heard, if the user ever switched it.
+    [[nodiscard]] static std::optional<bool> curveSound();
+    static void setCurveSound(bool on);
 };
 
 }  // namespace korvesta

@@ -130,6 +130,7 @@ void CurveTrace::go(std::size_t curve, DrawSamples samples, std::uint64_t sample
     m_readout.pin(textFor(families[m_record->family], shown(x(), true), shown(m_y, false)));
     m_window.say(spokenFor(families[m_record->family], shown(x(), true), shown(m_y, false), another));
     refresh();
+    emit moved();
 }
 
 double CurveTrace::shown(double value, bool across) const {

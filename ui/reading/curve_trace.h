@@ -77,6 +77,10 @@ public:
     // What a voice says of a sample, with the family's name where the trace comes to its curve.
     [[nodiscard]] static QString spokenFor(const FamilySpec& family, double x, double y, bool named);
 
+signals:
+    // The trace started or went to another sample.
+    void moved();
+
 protected:
     [[nodiscard]] bool shows() const override { return tracing(); }
     void paint(QPainter& painter) override;
