@@ -797,10 +797,6 @@ Expr sumOfPowers(std::span<const PowerTerm> terms) {
 
 std::string superscriptOf(const Number& exponent) { return superscript(exponentDigits(exponent)); }
 
-std::string spokenNumber(const Number& n, MathLanguage language) {
-    return Writer({}, language).number(n, Form::spoken);
-}
-
 // ---- MathWriter -----------------------------------------------------------
 
 MathText MathWriter::number(const Number& n) const {

@@ -127,7 +127,4 @@ private:
 // An exponent raised as plain text writes it, in superscript characters: ², ⁻¹, ¹ᐟ³.
 [[nodiscard]] std::string superscriptOf(const Number& exponent);
 
-// A number in words in a language: "سالب ثلث", "minus one third", "moins un tiers".
-[[nodiscard]] std::string spokenNumber(const Number& n, MathLanguage language);
-
 }  // namespace korvesta

@@ -408,12 +408,12 @@ TEST_F(KeyFeaturesWindowTest, NumbersReadAsTheTextbookWritesThem) {
     const Interval all[] = {{minusInfinity, plusInfinity}};
     const Interval allButThird[] = {{minusInfinity, third}, {third, plusInfinity}};
     const Interval fromTwo[] = {{two, plusInfinity, true, false}};
-    EXPECT_EQ(plain(setText(all, western)), "ح");
-    EXPECT_EQ(plain(setText(allButThird, arabic)), "ح − {١/٣}");
-    EXPECT_EQ(plain(setText(fromTwo, western)), "[2، +∞[");
-    EXPECT_EQ(plain(setText({}, western)), "∅");
+    EXPECT_EQ(plain(plainText(mathWriter(western).set(all))), "ح");
+    EXPECT_EQ(plain(plainText(mathWriter(arabic).set(allButThird))), "ح − {١/٣}");
+    EXPECT_EQ(plain(plainText(mathWriter(western).set(fromTwo))), "[2، +∞[");
+    EXPECT_EQ(plain(plainText(mathWriter(western).set({}))), "∅");
     const PowerTerm cubic[] = {{Number(1), Number(0)}, {Number(-1), Number(1)}, {Number(2), Number(3)}};
-    EXPECT_EQ(plain(sumText(cubic, western)), "1 − س + 2س<sup>3</sup>");
+    EXPECT_EQ(plain(richText(mathWriter(western).sum(cubic))), "1 − س + 2س<sup>3</sup>");
 }
 
 TEST_F(KeyFeaturesWindowTest, TableOfValuesOpensForTheLastDrawnFamilyFromItsDomainStart) {

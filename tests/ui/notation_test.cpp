@@ -94,7 +94,7 @@ TEST_F(NotationTest, EachNotationWritesItsNamesAndDigits) {
         EXPECT_EQ(label("Label1")->accessibleName(), c.formulaRow);
         EXPECT_EQ(plain(CoordinateReadout::textFor({2, -1.5})), c.readout);
         EXPECT_EQ(AxisNumbersOverlay::textOf({LabelKind::xName, 0, 0, {}}), c.axisName);
-        EXPECT_EQ(plain(lineText(line)), c.featureLine);
+        EXPECT_EQ(plain(richText(mathWriter().line(line))), c.featureLine);
         EXPECT_EQ(plain(AxisNumbersOverlay::textOf({LabelKind::xNumber, 2.5, 1, {}})), c.number);
         // The written formula, as help and tooltips show it, in the same names.
         const QString formula = fillFormula(mathWriter().formulaWithBoxes(FamilyId::power).rich,

@@ -11,12 +11,6 @@ QString numberText(const Number& n, const QLocale& locale) { return plainText(ma
 QString decimalText(double v, const QLocale& locale) { return plainText(mathWriter(locale).decimal(v)); }
 QString boundText(const Bound& b, const QLocale& locale) { return plainText(mathWriter(locale).bound(b)); }
 QString pointText(const Point& p, const QLocale& locale) { return plainText(mathWriter(locale).point(p)); }
-QString intervalText(const Interval& i, const QLocale& locale) { return plainText(mathWriter(locale).interval(i)); }
-QString setText(std::span<const Interval> set, const QLocale& locale) { return plainText(mathWriter(locale).set(set)); }
-QString sumText(std::span<const PowerTerm> terms, const QLocale& locale) {
-    return richText(mathWriter(locale).sum(terms));
-}
-QString lineText(const Line& line, const QLocale& locale) { return richText(mathWriter(locale).line(line)); }
 
 QString formulaText(const DrawRecord& record, const QLocale& locale) {
     return richText(mathWriter(locale).formula(families[record.family].id, record.values));

@@ -24,16 +24,6 @@ namespace korvesta {
 [[nodiscard]] QString boundText(const Bound& b, const QLocale& locale = QLocale());
 // "(x، y)", x first in the notation's direction.
 [[nodiscard]] QString pointText(const Point& p, const QLocale& locale = QLocale());
-// An interval as the textbook writes it, a bracket turned away from an end it
-// leaves out: [٢، +∞[.
-[[nodiscard]] QString intervalText(const Interval& i, const QLocale& locale = QLocale());
-// A set of numbers: ح for all of them, ح − {١/٣} for all but one, {٣} for one,
-// ∅ for none, else its intervals joined by ∪.
-[[nodiscard]] QString setText(std::span<const Interval> set, const QLocale& locale = QLocale());
-// A sum of powers of x, "١ + س + س² − ٢س³", rich text.
-[[nodiscard]] QString sumText(std::span<const PowerTerm> terms, const QLocale& locale = QLocale());
-// A line "س = ٢" or "ص = −س + ١", rich text.
-[[nodiscard]] QString lineText(const Line& line, const QLocale& locale = QLocale());
 // The formula of the Draw's family with its values, folded as a teacher writes
 // it, rich text; "؟" for a box it never converted.
 [[nodiscard]] QString formulaText(const DrawRecord& record, const QLocale& locale = QLocale());

@@ -44,20 +44,6 @@ inline constexpr char16_t leftToRightIsolate = 0x2066, rightToLeftIsolate = 0x20
     text.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
     return leftToRight(text);
 }
-// A number in the digits of locale, to seven significant digits (a power of ten
-// from 10^7 on and below 10^-4), with its sign as localNumber writes it; not in a
-// run of its own, for the caller to set apart.
-[[nodiscard]] inline QString localValueText(double value, QLocale locale = QLocale()) {
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (value == 0) value = 0;  // no sign on zero
-    QString text = locale.toString(value, 'g', 7);
-    text.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
-    return text;
-}
-// The same in one left-to-right run.
-[[nodiscard]] inline QString localValue(double value, const QLocale& locale = QLocale()) {
-    return leftToRight(localValueText(value, locale));
-}
 // A text whose numbers are written in Arabic-Indic digits, with the locale's
 // digits and decimal sign in their place, so that the window's numbers are of
 // one kind everywhere.
