@@ -150,13 +150,13 @@ Scene Scene::fromOperations(std::span<const SceneOperation> operations) {
     return scene;
 }
 
-Scene Scene::withoutDraw(std::size_t index) const {
+Scene Scene::withoutDraws(const std::function<bool(std::size_t index, const DrawRecord& draw)>& which) const {
     std::vector<SceneOperation> kept = operations();
-    std::size_t draw = 0;
-    const auto at = std::ranges::find_if(kept, [&](const SceneOperation& operation) {
-        return std::holds_alternative<DrawRecord>(operation) && draw++ == index;
+    std::size_t index = 0;
+    std::erase_if(kept, [&](const SceneOperation& operation) {
+        const auto* draw = std::get_if<DrawRecord>(&operation);
+        return draw && which(index++, *draw);
     });
-    if (at != kept.end()) kept.erase(at);
     return fromOperations(kept);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <variant>
@@ -64,9 +65,9 @@ public:
     // The lines kept last are those that record draws: the record is kept in their place.
     void drewLines(const LinesRecord& record);
 
-    // The scene without the Draw of draws() at index, as if it had never been
-    // drawn; the same scene where there is none at index.
-    [[nodiscard]] Scene withoutDraw(std::size_t index) const;
+    // The scene without the Draws that which picks, by their place in draws()
+    // and their record, as if they had never been drawn.
+    [[nodiscard]] Scene withoutDraws(const std::function<bool(std::size_t index, const DrawRecord& draw)>& which) const;
 
     // The records of the Draws since the last clear, in order.
     [[nodiscard]] std::vector<DrawRecord> draws() const;

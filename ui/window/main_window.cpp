@@ -715,15 +715,12 @@ void MainWindow::swapIn(Scene scene, Held after) {
 
 void MainWindow::removeDraw(std::size_t index) {
     if (m_running || m_ending || index >= m_scene.draws().size()) return;
-    swapIn(m_scene.withoutDraw(index), held());
+    swapIn(m_scene.withoutDraws([index](std::size_t i, const DrawRecord&) { return i == index; }), held());
 }
 
 void MainWindow::removeDraws(const std::function<bool(const DrawRecord&)>& which) {
     if (m_running || m_ending) return;
-    const std::vector<DrawRecord> draws = m_scene.draws();
-    Scene kept = m_scene;
-    for (std::size_t i = draws.size(); i-- > 0;)  // from the last, so that the indices before stay
-        if (which(draws[i])) kept = kept.withoutDraw(i);
+    Scene kept = m_scene.withoutDraws([&which](std::size_t, const DrawRecord& draw) { return which(draw); });
     if (kept.size() != m_scene.size()) swapIn(std::move(kept), held());
 }
 
