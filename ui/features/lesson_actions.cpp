@@ -45,14 +45,8 @@ void PictureActions::saveLesson() {
     dialog.selectFile(QStringLiteral("korvesta-%1.%2")
                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                                QLatin1String(lessonSuffix)));
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString path = dialog.selectedFiles().value(0);
-        if (path.isEmpty()) continue;
-        if (QFileInfo::exists(path) && !confirmReplace(path)) {
-            dialog.selectFile(QFileInfo(path).fileName());
-            continue;
-        }
-        const std::optional<QString> failure = writeLesson(m_window, path);
+    while (const std::optional<QString> path = chosenFile(dialog)) {
+        const std::optional<QString> failure = writeLesson(m_window, *path);
         if (!failure) return;
         report(*failure);
     }
@@ -63,10 +57,8 @@ void PictureActions::openLesson() {
     prepareFileDialog(dialog, QStringLiteral("openLessonDialog"), false, tr("النوع:"));
     dialog.setNameFilters({lessonFilter()});
     dialog.setDirectory(proposedFolder());
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString path = dialog.selectedFiles().value(0);
-        if (path.isEmpty()) continue;
-        const std::optional<QString> failure = readLesson(m_window, path);
+    while (const std::optional<QString> path = chosenFile(dialog)) {
+        const std::optional<QString> failure = readLesson(m_window, *path);
         if (!failure) return;
         report(*failure);
     }

@@ -16,6 +16,7 @@ class QAction;
 #include "ui/menu/commands.h"
 #include "ui/output/picture_render.h"
 
+class QFileDialog;
 class QPrinter;
 
 namespace korvesta {
@@ -96,6 +97,9 @@ private:
     void addNotationChoices();
     void addRemoveCurve();
     [[nodiscard]] bool confirmReplace(const QString& path);
+    // The file chosen in dialog, run again until one is (a dialog to save asks
+    // before it takes a file that exists); none once it is cancelled.
+    [[nodiscard]] std::optional<QString> chosenFile(QFileDialog& dialog);
     void report(const QString& message);
 
     MainWindow& m_window;

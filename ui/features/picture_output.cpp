@@ -104,13 +104,8 @@ void PictureActions::save() {
         });
     dialog.setDirectory(proposedFolder());
     dialog.selectFile(proposedFileName());
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString path = dialog.selectedFiles().value(0);
-        if (path.isEmpty()) continue;
-        if (QFileInfo::exists(path) && !confirmReplace(path)) {
-            dialog.selectFile(QFileInfo(path).fileName());
-            continue;
-        }
+    while (const std::optional<QString> chosen = chosenFile(dialog)) {
+        const QString& path = *chosen;
         const auto type =
             static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
         const double scale = imageTypes[type].scale * m_window.canvas().devicePixelRatioF();
@@ -166,6 +161,19 @@ bool PictureActions::confirmReplace(const QString& path) {
     question.setDefaultButton(question.addButton(tr("إلغاء"), QMessageBox::RejectRole));
     question.exec();
     return question.clickedButton() == replace;
+}
+
+std::optional<QString> PictureActions::chosenFile(QFileDialog& dialog) {
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty()) continue;
+        if (dialog.acceptMode() == QFileDialog::AcceptSave && QFileInfo::exists(path) && !confirmReplace(path)) {
+            dialog.selectFile(QFileInfo(path).fileName());
+            continue;
+        }
+        return path;
+    }
+    return std::nullopt;
 }
 
 void PictureActions::print() {
