@@ -3,10 +3,11 @@
 // designed view that P plays, for the families' default curves.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/families.h"
+#include "engine/sample_sequence.h"
 #include "engine/sonify.h"
 
 namespace korvesta {
@@ -22,7 +23,8 @@ DrawRecord drawn(FamilyId id) {
         const std::size_t i = static_cast<std::size_t>(box.box);
         record.values[i] = std::stod(std::string(textBoxes[i].firstText));
     }
-    record.samples = static_cast<std::uint64_t>(std::floor(10 / family.step)) + 1;
+    // As many samples as the Draw takes, its x added up step by step.
+    record.samples = SampleSequence(record.start, family.step).skipUpTo(record.end, UINT64_MAX);
     return record;
 }
 
