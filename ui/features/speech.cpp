@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPointer>
+#include <optional>
 
 #include "ui/features/voice.h"
 #include "ui/menu/commands.h"
@@ -15,9 +16,14 @@ Speech::Speech(MainWindow& window) : QObject(&window), m_switch(new QAction(tr("
     setObjectName(QStringLiteral("speech"));
     m_switch->setObjectName(QStringLiteral("speechSwitch"));
     m_switch->setCheckable(true);
-    m_switch->setChecked(UserSettings::speech().value_or(QAccessible::isActive()));
+    const std::optional<bool> kept = UserSettings::speech();
+    m_chosen = kept.has_value();
+    m_switch->setChecked(kept.value_or(QAccessible::isActive()));
     addViewSwitch(window.canvas(), m_switch);
-    connect(m_switch, &QAction::triggered, this, [](bool on) { UserSettings::setSpeech(on); });
+    connect(m_switch, &QAction::triggered, this, [this](bool on) {
+        m_chosen = true;
+        UserSettings::setSpeech(on);
+    });
     connect(m_switch, &QAction::toggled, this, [this](bool on) {
         if (!on) m_typing.stop();
     });
@@ -27,9 +33,15 @@ Speech::Speech(MainWindow& window) : QObject(&window), m_switch(new QAction(tr("
     window.whenSaid([speech = QPointer(this)](const QString& words, MainWindow::Saying when) {
         if (speech) speech->hear(words, when);
     });
+    QAccessible::installActivationObserver(this);
 }
 
-Speech::~Speech() = default;
+Speech::~Speech() { QAccessible::removeActivationObserver(this); }
+
+void Speech::accessibilityActiveChanged(bool active) {
+    // A screen reader started or stopped since, while the user has not chosen.
+    if (!m_chosen) m_switch->setChecked(active);
+}
 
 void Speech::setVoice(std::unique_ptr<Voice> voice, int rest) {
     m_voice = std::move(voice);
@@ -41,8 +53,6 @@ bool Speech::on() const { return m_switch->isChecked(); }
 void Speech::setOn(bool on) { m_switch->setChecked(on); }
 
 void Speech::hear(const QString& words, MainWindow::Saying when) {
-    // A screen reader started since, while the user has not chosen.
-    if (!UserSettings::speech() && QAccessible::isActive()) m_switch->setChecked(true);
     if (!on() || words.isEmpty()) return;
     if (when == MainWindow::Saying::afterTyping) {
         m_typed = words;

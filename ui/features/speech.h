@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -18,7 +19,7 @@ class Voice;
 // drawing area's menu turns it on and off and is kept between runs; until it is
 // first switched, it is on while a screen reader runs. Words that follow typing
 // are said once the typing has rested for typingRest milliseconds.
-class Speech : public QObject {
+class Speech : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -36,13 +37,15 @@ public:
     void setOn(bool on);
 
 private:
+    void accessibilityActiveChanged(bool active) override;
     void hear(const QString& words, MainWindow::Saying when);
     void speak(const QString& words);
 
     std::unique_ptr<Voice> m_voice;  // made when first needed
     QAction* m_switch;
-    QTimer m_typing;  // until typing rests
-    QString m_typed;  // what is said then
+    bool m_chosen = false;  // the user switched it, now or in a run before
+    QTimer m_typing;        // until typing rests
+    QString m_typed;        // what is said then
 };
 
 }  // namespace korvesta
